@@ -1,0 +1,35 @@
+#pragma once
+
+// The host's way to the exchange's business server.
+
+#include "platform/data_set.h"
+
+#include <QByteArray>
+#include <QStringList>
+
+/// Fields as NAME=value.
+using TStringArray = QStringList;
+
+/// Every call blocks until the server has answered. On false, `message` is the reason.
+class IDataService {
+public:
+    virtual bool QueryData(const QString& functionCode, const TStringArray& params, QByteArray& stream,
+                           QString& message) = 0;
+    virtual bool GetSingleValue(const QString& functionCode, const TStringArray& params, Value& value,
+                                QString& message) = 0;
+    virtual bool BusinessExecute(const QString& functionCode, const TStringArray& params, const TStringArray* list,
+                                 QString& message) = 0;
+    virtual bool ClientLog(const QString& state, QString& message) = 0;
+
+protected:
+    virtual ~IDataService() = default;
+};
+
+/// Offered by the host object "Common.Orvane".
+class IOrvanePluginService {
+public:
+    virtual IDataService* GetDataService() = 0;
+
+protected:
+    virtual ~IOrvanePluginService() = default;
+};

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "platform/data_set.h"
+
+#include <QByteArray>
+#include <QPointer>
+#include <QStringList>
+#include <QWidget>
+
+#include <memory>
+
+/// What goes into and comes out of the host's `GetHostData` and `CallService`.
+struct TDataInfo {
+    /// Says which of the members are meant.
+    enum Kind : std::uint8_t { TEXT = 2, DATA_SET = 8, OBJECT = 16 };
+
+    std::uint8_t kind = 0;
+    QString text;    ///< A value, or the reason why a service failed.
+    QByteArray data; ///< Empty when the host has none.
+    std::shared_ptr<const DataSet> dataSet;
+    QStringList list;         ///< `OBJECT`, going in: NAME=value lines.
+    QPointer<QWidget> window; ///< `OBJECT`, coming back: the caller owns it.
+};
+
+inline void InitStringDataInfo(TDataInfo& info, const QString& text)
+{
+    info = {.kind = TDataInfo::TEXT, .text = text};
+}
+
+inline void InitListDataInfo(TDataInfo& info, const QStringList& list)
+{
+    info = {.kind = TDataInfo::OBJECT, .list = list};
+}
+
+/// Where a text lies in the record "Trade.LoginRet": in code page 936, filled up with blanks or zeros.
+struct LoginField {
+    int offset;
+    int length;
+};
+
+inline constexpr LoginField LOGIN_FIRM_ID{48, 16};
+inline constexpr LoginField LOGIN_FIRM_NAME{114, 30};
+inline constexpr LoginField LOGIN_IP_ADDRESS{233, 30};
+inline constexpr int LOGIN_RECORD_LENGTH = 263;

@@ -1,0 +1,134 @@
+#include "platform/code_page.h"
+
+#include <QStringDecoder>
+
+#include <algorithm>
+#include <array>
+
+namespace {
+
+constexpr char16_t INVALID = 0xFFFD;
+
+/// Both directions as tables, read once from Qt's converter. Opening a converter costs more than converting a field,
+/// and one that is kept carries state from text to text.
+struct Tables {
+    Tables()
+    {
+        QStringDecoder decoder("GBK");
+        if (!decoder.isValid())
+            qFatal("This build of Qt has no GBK converter");
+
+        const auto learn = [&](std::uint16_t code, QByteArrayView bytes) {
+            // The line break ends whatever an invalid pair has begun.
+            const QString text = decoder(bytes);
+            if (text.size() != 2 || text[0] == INVALID || text[0].unicode() < 0x80)
+                return;
+            characters[code] = text[0].unicode();
+            codes[text[0].unicode()] = code;
+        };
+        learn(0x80, "\x80\n");
+        for (int lead = 0x81; lead <= 0xFE; ++lead) {
+            for (int trail = 0x40; trail <= 0xFE; ++trail) {
+                const char bytes[] = {static_cast<char>(lead), static_cast<char>(trail), '\n'};
+                learn(static_cast<std::uint16_t>(lead << 8 | trail), QByteArrayView(bytes, 3));
+            }
+        }
+    }
+
+    std::array<char16_t, 0x10000> characters{};
+    std::array<std::uint16_t, 0x10000> codes{};
+};
+
+const Tables& GetTables()
+{
+    static const Tables tables;
+    return tables;
+}
+
+/// The one or two bytes of a UTF-16 unit. A surrogate pair is one character, which its low half stands for.
+std::uint16_t CodeOf(QChar unit)
+{
+    if (unit.unicode() < 0x80)
+        return unit.unicode();
+    const std::uint16_t code = GetTables().codes[unit.unicode()];
+    return code ? code : '?';
+}
+
+int WidthOf(QChar unit)
+{
+    return unit.isHighSurrogate() ? 0 : CodeOf(unit) > 0xFF ? 2 : 1;
+}
+
+} // namespace
+
+QString FromCodePage(QByteArrayView bytes)
+{
+    const auto* next = reinterpret_cast<const unsigned char*>(bytes.data());
+    const auto* end = next + bytes.size();
+    if (std::all_of(next, end, [](unsigned char byte) { return byte < 0x80; }))
+        return QString::fromLatin1(bytes);
+
+    const auto& characters = GetTables().characters;
+    QString text(bytes.size(), Qt::Uninitialized);
+    QChar* out = text.data();
+    while (next != end) {
+        const unsigned char lead = *next++;
+        if (lead < 0x80)
+            *out++ = QChar(lead);
+        else if (next != end && characters[lead << 8 | *next])
+            *out++ = characters[lead << 8 | *next++];
+        else
+            *out++ = characters[lead] ? characters[lead] : INVALID;
+    }
+    text.truncate(out - text.constData());
+    return text;
+}
+
+QByteArray ToCodePage(QStringView text)
+{
+    QByteArray bytes(text.size() * 2, Qt::Uninitialized);
+    char* out = bytes.data();
+    for (const QChar unit : text) {
+        if (unit.isHighSurrogate())
+            continue;
+        const std::uint16_t code = CodeOf(unit);
+        if (code > 0xFF)
+            *out++ = static_cast<char>(code >> 8);
+        *out++ = static_cast<char>(code);
+    }
+    bytes.truncate(out - bytes.constData());
+    return bytes;
+}
+
+int ByteLength(QStringView text)
+{
+    int length = 0;
+    for (const QChar unit : text)
+        length += WidthOf(unit);
+    return length;
+}
+
+QString LeftBytes(const QString& text, int bytes)
+{
+    if (text.size() * 2 <= bytes)
+        return text;
+    qsizetype count = 0;
+    for (; count < text.size(); ++count) {
+        bytes -= WidthOf(text[count]);
+        if (bytes < 0)
+            return text.left(count > 0 && text[count - 1].isHighSurrogate() ? count - 1 : count);
+    }
+    return text;
+}
+
+int CompareBytes(const QString& left, const QString& right)
+{
+    const qsizetype common = std::min(left.size(), right.size());
+    for (qsizetype i = 0; i < common; ++i) {
+        if (left[i] == right[i])
+            continue;
+        if (const int difference = CodeOf(left[i]) - CodeOf(right[i]))
+            return difference < 0 ? -1 : 1;
+    }
+    return left.size() == right.size() ? 0 : left.size() < right.size() ? -1 : 1;
+}

@@ -1,0 +1,63 @@
+#include "platform/currency.h"
+
+#include "platform/format.h"
+#include "platform/text.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+constexpr int DECIMALS = 4;
+constexpr int MAX_DIGITS = 19;
+
+} // namespace
+
+std::optional<std::int64_t> RoundHalfEven(double value)
+{
+    if (!(std::fabs(value) < 0x1p63))
+        return std::nullopt;
+    return std::llrint(value);
+}
+
+std::optional<Currency> Currency::FromDouble(double value)
+{
+    const auto raw = RoundHalfEven(value * SCALE);
+    return raw ? std::optional(FromRaw(*raw)) : std::nullopt;
+}
+
+std::optional<Currency> Currency::Parse(QStringView text)
+{
+    const auto number = ParseDecimal(text);
+    if (!number)
+        return std::nullopt;
+
+    const QByteArray& digits = number->digits;
+    const qsizetype kept = digits.size() + number->exponent + DECIMALS;
+    if (digits.isEmpty() || kept < 0)
+        return Currency();
+    if (kept > MAX_DIGITS)
+        return std::nullopt;
+
+    Int128 raw = 0;
+    for (qsizetype i = 0; i < kept; ++i)
+        raw = raw * 10 + (i < digits.size() ? digits[i] - '0' : 0);
+    if (kept < digits.size()) {
+        const bool moreFollows = std::any_of(digits.begin() + kept + 1, digits.end(), [](char c) { return c != '0'; });
+        raw = DivideHalfEven<Int128>(raw * 100 + (digits[kept] - '0') * 10 + moreFollows, 100);
+    }
+    return TryFromRaw(number->negative ? -raw : raw);
+}
+
+Currency Currency::RoundTo(int decimals) const
+{
+    Int128 step = 1;
+    for (int place = std::max(decimals, DECIMALS - MAX_DIGITS); place < DECIMALS; ++place)
+        step *= 10;
+    return FromRaw(Clamp(DivideHalfEven<Int128>(raw_, step) * step));
+}
+
+QString Currency::ToString() const
+{
+    return FormatNumber("0.####", *this);
+}

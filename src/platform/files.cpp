@@ -1,0 +1,91 @@
+#include "platform/files.h"
+
+#include "platform/code_page.h"
+#include "platform/text.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QSaveFile>
+
+namespace {
+
+QString ResolveForWriting(const QString& path)
+{
+    const QString resolved = ResolvePath(path);
+    QDir().mkpath(QFileInfo(resolved).absolutePath());
+    return resolved;
+}
+
+} // namespace
+
+QString ResolvePath(const QString& path)
+{
+    const QString plain = QString(path).replace(u'\\', u'/');
+    if (plain.isEmpty() || QFileInfo::exists(plain))
+        return plain;
+
+    const qsizetype slash = plain.lastIndexOf(u'/');
+    const QString folder = slash < 0 ? QString() : ResolvePath(plain.left(slash)) + u'/';
+    const QString name = plain.mid(slash + 1);
+    if (!name.isEmpty() && !QFileInfo::exists(folder + name)) {
+        for (const QString& entry : QDir(folder).entryList(QDir::AllEntries | QDir::Hidden, QDir::Name)) {
+            if (SameText(entry, name))
+                return folder + entry;
+        }
+    }
+    return folder + name;
+}
+
+QString IncludeBackslash(const QString& path)
+{
+    const QString trimmed = Trim(path);
+    return trimmed.isEmpty() || trimmed.endsWith(u'/') || trimmed.endsWith(u'\\') ? trimmed : trimmed + u'/';
+}
+
+bool FileExists(const QString& path)
+{
+    return QFileInfo(ResolvePath(path)).isFile();
+}
+
+bool EnsureFolder(const QString& path)
+{
+    return !path.isEmpty() && QDir().mkpath(ResolvePath(path));
+}
+
+std::optional<QByteArray> ReadFile(const QString& path)
+{
+    QFile file(ResolvePath(path));
+    if (path.isEmpty() || !file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    QByteArray bytes = file.readAll();
+    return file.error() == QFile::NoError ? std::optional(std::move(bytes)) : std::nullopt;
+}
+
+std::optional<QString> ReadTextFile(const QString& path)
+{
+    const auto bytes = ReadFile(path);
+    if (!bytes)
+        return std::nullopt;
+    return bytes->startsWith("\xEF\xBB\xBF") ? QString::fromUtf8(bytes->sliced(3)) : FromCodePage(*bytes);
+}
+
+bool WriteFile(const QString& path, const QByteArray& bytes, QString* error)
+{
+    QSaveFile file(ResolveForWriting(path));
+    if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit())
+        return true;
+    if (error)
+        *error = file.errorString();
+    return false;
+}
+
+bool WriteTextFile(const QString& path, const QString& text, QString* error)
+{
+    return WriteFile(path, ToCodePage(text), error);
+}
+
+bool AppendToFile(const QString& path, const QByteArray& bytes)
+{
+    QFile file(ResolveForWriting(path));
+    return file.open(QIODevice::Append) && file.write(bytes) == bytes.size() && file.flush();
+}

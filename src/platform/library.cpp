@@ -1,0 +1,73 @@
+#include "platform/library.h"
+
+#include "platform/application.h"
+#include "platform/error.h"
+#include "platform/files.h"
+
+#include <QFileInfo>
+
+#include <dlfcn.h>
+#include <link.h>
+
+namespace {
+
+QString& AssumedFile()
+{
+    static QString file;
+    return file;
+}
+
+/// Qt's own libraries register types and hooks that they never take back, so those that came in with a plug-in must
+/// not leave with it.
+void PinQtLibraries()
+{
+    QByteArrayList names;
+    const auto collect = [](dl_phdr_info* info, std::size_t, void* list) {
+        if (QByteArray(info->dlpi_name).contains("/libQt6"))
+            static_cast<QByteArrayList*>(list)->append(info->dlpi_name);
+        return 0;
+    };
+    dl_iterate_phdr(collect, &names);
+    for (const QByteArray& name : names)
+        dlopen(name.constData(), RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
+}
+
+} // namespace
+
+QString LibraryFile()
+{
+    if (!AssumedFile().isEmpty())
+        return AssumedFile();
+    Dl_info info{};
+    dladdr(reinterpret_cast<void*>(&LibraryFile), &info);
+    return QFileInfo(QFile::decodeName(info.dli_fname)).absoluteFilePath();
+}
+
+QString LibraryFolder()
+{
+    return IncludeBackslash(QFileInfo(LibraryFile()).absolutePath());
+}
+
+void SetLibraryFile(const QString& path)
+{
+    AssumedFile() = path;
+}
+
+SharedLibrary::SharedLibrary(const QString& path)
+    : handle_(dlopen(QFile::encodeName(ResolvePath(path)).constData(), RTLD_LAZY | RTLD_LOCAL))
+{
+    if (!handle_)
+        throw Error(QFile::decodeName(dlerror()));
+}
+
+SharedLibrary::~SharedLibrary()
+{
+    RunDeferredDeletions();
+    PinQtLibraries();
+    dlclose(handle_);
+}
+
+void* SharedLibrary::FindSymbol(const char* name) const
+{
+    return dlsym(handle_, name);
+}

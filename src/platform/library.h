@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QString>
+
+/// The file of the library that holds this code (not of the host program, unless that is the one asking).
+QString LibraryFile();
+
+/// The folder of `LibraryFile`, with a final separator.
+QString LibraryFolder();
+
+/// For a program that links a library's layers into itself: where that library would lie. Empty undoes it.
+void SetLibraryFile(const QString& path);
+
+/// A library loaded by file name, and unloaded with this object.
+class SharedLibrary {
+public:
+    /// Raises an `Error` with the system's reason.
+    explicit SharedLibrary(const QString& path);
+    ~SharedLibrary();
+    Q_DISABLE_COPY_MOVE(SharedLibrary)
+
+    /// The exported function of that name, or none.
+    template <typename Function>
+    Function* Find(const char* name) const
+    {
+        return reinterpret_cast<Function*>(FindSymbol(name));
+    }
+
+private:
+    void* FindSymbol(const char* name) const;
+
+    void* handle_;
+};

@@ -1,0 +1,98 @@
+#include "platform/code_page.h"
+#include "platform/environment.h"
+#include "platform/files.h"
+#include "platform/ini_file.h"
+#include "platform/word_replacer.h"
+#include "platform/xml.h"
+#include "tests/support/testing.h"
+
+#include <QTemporaryDir>
+
+class Files : public testing::Test {
+protected:
+    QString Write(const QString& name, const QString& text)
+    {
+        EXPECT_TRUE(WriteTextFile(folder.filePath(name), text));
+        return folder.filePath(name);
+    }
+
+    QTemporaryDir folder;
+};
+
+TEST_F(Files, NamesAreFoundInAnyCaseAndWithBackslashes)
+{
+    const QString path = Write("Lang/Form.ini", "x");
+    EXPECT_EQ(ResolvePath(folder.path() + "\\LANG\\form.INI"), path);
+    EXPECT_EQ(ResolvePath(folder.path() + "\\lang\\New\\a.txt"), folder.filePath("Lang/New/a.txt"));
+}
+
+TEST_F(Files, AFailedWriteIsReported)
+{
+    QString error;
+    EXPECT_FALSE(WriteFile(Write("file", "x") + "/below", "y", &error));
+    EXPECT_FALSE(error.isEmpty());
+}
+
+TEST_F(Files, AnEditedIniKeepsItsCommentsOrderAndCommas)
+{
+    const QString path =
+        Write("a.ini", "[Zeta]\r\n; 字体\r\nFont=宋体,9,,0\r\nB=1\r\nA=2\r\n[Alpha]\r\nK=東\r\n; 结束\r\n");
+    IniFile ini(path);
+    ini.WriteString("zeta", "b", "two\r\nlines");
+    ini.WriteBool("Zeta", "Added", true);
+    ASSERT_TRUE(ini.Save());
+
+    EXPECT_EQ(ReadTextFile(path)->split("\r\n", Qt::SkipEmptyParts).join('|').toLower(),
+              "[zeta]|; 字体|font=宋体,9,,0|b=two lines|a=2|added=1|[alpha]|k=東|; 结束");
+    EXPECT_EQ(ini.Sections(), QStringList({"Zeta", "Alpha"}));
+    EXPECT_EQ(ini.ReadSection("ZETA").first(), (IniEntry{"Font", "宋体,9,,0"}));
+}
+
+TEST_F(Files, SavingAnIniKeepsWhatOthersWroteMeanwhile)
+{
+    IniFile first(folder.filePath("a.ini"));
+    IniFile second(first.Path());
+    first.WriteInteger("S", "One", 1);
+    second.WriteInteger("S", "Two", 2);
+    ASSERT_TRUE(first.Save() && second.Save());
+    EXPECT_EQ(IniFile(first.Path()).ReadSection("S"), QList<IniEntry>({{"One", "1"}, {"Two", "2"}}));
+}
+
+TEST_F(Files, XmlSurvivesBeingSavedAgain)
+{
+    const QString path = Write("a.xml", R"(<Root Z="東" A="1"/>)");
+    pugi::xml_document document;
+    ASSERT_TRUE(LoadXml(path, document));
+    SetAttribute(document.first_child(), "A", "<&\"");
+    ASSERT_TRUE(SaveXml(path, document) && LoadXml(path, document));
+    EXPECT_STREQ(document.first_child().first_attribute().value(), "東");
+    EXPECT_EQ(Attribute(document.first_child(), "A"), "<&\"");
+
+    QString error;
+    EXPECT_FALSE(ParseXml("<Root>\n<a></Root>", document, &error));
+    EXPECT_TRUE(error.contains("第2行")) << error;
+}
+
+TEST_F(Files, AWholeWordWinsOverThePieces)
+{
+    Write("WordList.ini", "[WordList]\n买入=订立\n卖出=\n[VagueList]\n卖=售\nab=买\n买=购\n");
+    TWordReplaceClass words;
+    words.AddFolder(folder.path());
+    EXPECT_EQ(words.Replace("买入"), "订立");
+    EXPECT_EQ(words.Replace("卖出"), "售出");
+    EXPECT_EQ(words.Replace("AB入"), "购入");
+}
+
+TEST(Environment, OnlyWebAddressesAreOpenedAndLogsAreFlushedBeforeTheEnd)
+{
+    QStringList events;
+    EnvironmentOverrides overrides;
+    overrides.openAddress = [&](const QString& address) { events += address; };
+    overrides.endProcess = [&](int) { events += "end"; };
+    const FlushAtExit log([&] { events += "flush"; });
+
+    for (const char* address : {"file:///bin/sh", "calc.exe", "javascript:1", "HTTPS://localhost/a"})
+        OpenWebAddress(address);
+    EndProcess();
+    EXPECT_EQ(events, QStringList({"HTTPS://localhost/a", "flush", "end"}));
+}
