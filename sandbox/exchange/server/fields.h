@@ -1,0 +1,41 @@
+#pragma once
+
+#include "platform/currency.h"
+#include "platform/error.h"
+
+#include <QHash>
+#include <QStringList>
+
+namespace exchange {
+
+inline constexpr char16_t FIELD_SEPARATOR = 0x01;
+inline constexpr char16_t RECORD_SEPARATOR = 0x06;
+
+/// Raised by whoever turns a request down. Its text reaches the client as the reason.
+class Refusal : public Error {
+public:
+    using Error::Error;
+};
+
+/// The NAME=value items of a request, read by name without regard to case. The first item of a name counts.
+class Fields {
+public:
+    Fields() = default;
+    explicit Fields(const QStringList& items);
+
+    /// From a text whose items are separated by 0x01. Empty items are skipped.
+    static Fields Parse(const QString& text);
+
+    bool Has(const QString& name) const;
+    QString Text(const QString& name) const; ///< Trimmed; empty when absent.
+
+    // These refuse a field that is missing or has another form.
+    QString Required(const QString& name) const;
+    Currency Amount(const QString& name) const;
+    std::int64_t Integer(const QString& name) const;
+
+private:
+    QHash<QString, QString> values_;
+};
+
+} // namespace exchange
