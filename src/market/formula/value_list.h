@@ -1,0 +1,41 @@
+#pragma once
+
+#include "platform/currency.h"
+
+#include <QString>
+
+#include <memory>
+#include <span>
+#include <vector>
+
+/// Marks a bar that has no result.
+inline constexpr Currency NoValue = -10000000;
+
+inline constexpr int MAX_SERIES_LENGTH = 50000;
+
+/// A named series: one value for each bar, the oldest first.
+struct TValueList {
+    QString Name; ///< In lower case.
+    std::vector<Currency> Values;
+    bool Trimmable = true; ///< It loses values when bars are dropped.
+
+    int Count() const { return static_cast<int>(Values.size()); }
+
+    /// 0 outside the series.
+    Currency At(int bar) const { return bar >= 0 && bar < Count() ? Values[bar] : Currency(); }
+};
+
+/// Series in the order in which they were made. Names are given in lower case, and a series never moves.
+class SeriesList {
+public:
+    TValueList* Find(const QString& name) const;
+    TValueList& FindOrAdd(const QString& name);
+    void Clear() { series_.clear(); }
+
+    bool IsEmpty() const { return series_.empty(); }
+    auto begin() const { return series_.begin(); }
+    auto end() const { return series_.end(); }
+
+private:
+    std::vector<std::unique_ptr<TValueList>> series_;
+};
