@@ -1,0 +1,70 @@
+#pragma once
+
+#include "sandbox/exchange/feed/feed_quote.h"
+#include "sandbox/exchange/feed/ware_table.h"
+#include "sandbox/exchange/server/connection.h"
+
+#include <QDateTime>
+#include <QTimer>
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+
+namespace exchange {
+
+/// The exchange's "Market" service. It makes up each ware's past, lets the rest of the market trade once a second, and
+/// adds the deals of the exchange's books. Wares are named by their id alone, and every change is pushed at once.
+class MarketFeed : public Service {
+public:
+    MarketFeed();
+    ~MarketFeed() override;
+
+    void Received(Connection& connection, const Packet& request) override;
+    void Closed(Connection& connection) override;
+
+    // The trading side.
+
+    /// None for an unknown ware.
+    std::optional<FeedQuote> Quote(const QString& wareId);
+
+    /// A deal of the exchange's books: it becomes a tick, and part of the quote and the bars.
+    void ReportDeal(const QString& wareId, Currency price, std::int64_t quantity, bool buyerInitiated);
+
+    /// The exchange's resting orders, which from now on are the ware's depth. The rest of the market then trades only
+    /// from the best bid to the best ask. Until a ware has been given a book, the feed makes one up around its price.
+    void ReportBook(const QString& wareId, const FeedBook& book);
+
+    // For tests.
+
+    /// While the feed is frozen, its clock stands and the rest of the market does not trade.
+    void SetFrozen(bool frozen);
+
+    /// Starts afresh at that time with other wares or sessions, and without the books reported so far.
+    void Restart(const QDateTime& now, std::vector<SeedWare> wares = SeedWares(),
+                 std::vector<SeedBlock> blocks = SeedBlocks());
+
+    /// Moves the clock on and lets the rest of the market trade, also while frozen. A later date starts a new day.
+    void Advance(int seconds);
+
+    /// Closes the day, moves the clock to the start of the next one, and pushes its date.
+    void StartNewDay();
+
+    /// Changes whatever `change` changes, without a deal.
+    void PushQuote(const QString& wareId, const std::function<void(FeedQuote&)>& change);
+
+    /// Lists a ware, and pushes it as a modification.
+    void AddWare(const SeedWare& ware);
+
+    /// Leaves the ware out of the next base data.
+    void DropWare(const QString& wareId);
+
+    /// The bodies of the subscriptions received, oldest first.
+    const QByteArrayList& Subscriptions() const { return subscriptions_; }
+
+private:
+    QByteArrayList subscriptions_;
+};
+
+} // namespace exchange
