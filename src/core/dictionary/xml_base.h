@@ -1,0 +1,33 @@
+#pragma once
+
+#include "platform/xml.h"
+
+#include <QString>
+
+#include <memory>
+
+/// One open XML file. Read and change it through `Root` and the routines of platform/xml.h.
+class TXMLBase {
+public:
+    /// For a file that the module cannot run without: raises an `Error` when it is missing, and tells the user and
+    /// ends the process when it is damaged. A blank name means "DictData.dat" beside the library.
+    explicit TXMLBase(const QString& fileName);
+    virtual ~TXMLBase() = default;
+    Q_DISABLE_COPY_MOVE(TXMLBase)
+
+    /// For any other file: none when it is missing or damaged. `error` receives the reason.
+    static std::unique_ptr<TXMLBase> TryOpen(const QString& fileName, QString* error = nullptr);
+
+    const QString& FileName() const { return fileName_; }
+    pugi::xml_node Root() const { return document_.document_element(); }
+
+    // Both raise an `Error` when the file cannot be written.
+    void Save() const;
+    void SaveAs(const QString& fileName) const; ///< A blank name means the file's own.
+
+private:
+    TXMLBase() = default;
+
+    QString fileName_;
+    pugi::xml_document document_;
+};

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "core/requests/analyze_format_string.h"
+#include "core/requests/data_base.h"
+
+/// An operation on the trading server, such as an order, and its answer.
+///
+///     TOperationDataGeneral request;
+///     if (!request.Execute("PL_XJ_DownOrder", {{"WAREID", ware}, {"PRICE", price}}))
+///         return ShowError(request.GetLastError());
+///     const QString serial = request.GetString("SERIALNO");
+class TOperationDataGeneral : public TTradeDataBase {
+public:
+    /// Waits for the answer. A failure is shown as a notice and leaves no answer; an unknown protocol sends nothing.
+    bool Execute(const QString& protocol, const FieldList& body = {});
+    bool SendCommand(std::uint16_t command, const QString& text);
+
+    // The answer's first row, trimmed. What is absent, or is no number, reads as empty or 0.
+    QString GetString(const QString& name) const { return row_.Text(name); }
+    int GetInt(const QString& name) const { return row_.Int(name); }
+    double GetFloat(const QString& name) const { return row_.Float(name); }
+    Currency GetCurr(const QString& name) const { return row_.Curr(name); }
+    const FieldList& Row() const { return row_; }
+
+    const TAnalyzeFormatString& Answer() const { return analyzer_; }
+
+private:
+    void Reset();
+
+    TAnalyzeFormatString analyzer_;
+    FieldList row_;
+};
+
+enum class WareQueryKind { Spot, Financing };
+
+/// Asks for a ware's prices and limits. After an answer the owner window gets `NOTIFY_WARE_INFO`.
+class TQueryWareInfo : public TOperationDataGeneral {
+public:
+    bool QueryWare(const QString& wareId, const QString& bsFlag, const QString& dbFlag,
+                   WareQueryKind kind = WareQueryKind::Spot, const QString& flag = "C");
+    bool QueryZQWare(const QString& wareId);
+
+    /// The ware last asked for.
+    const QString& GetWareID() const { return wareId_; }
+
+private:
+    bool Query(const QString& protocol, const FieldList& body);
+
+    QString wareId_;
+};
