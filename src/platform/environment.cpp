@@ -99,6 +99,8 @@ FlushAtExit::~FlushAtExit()
 EnvironmentOverrides::EnvironmentOverrides()
     : previous_(Current())
 {
+    if (previous_)
+        static_cast<EnvironmentHooks&>(*this) = *previous_;
     Publish(this);
 }
 

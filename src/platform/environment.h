@@ -36,17 +36,8 @@ private:
     std::function<void()> flush_;
 };
 
-/// While it lives, each member that is set stands in for the real thing. The host and every library have their own
-/// copy of this layer, so it is found through the application object. The clocks are also read by worker threads.
-class EnvironmentOverrides {
-public:
-    EnvironmentOverrides();
-    ~EnvironmentOverrides();
-    Q_DISABLE_COPY_MOVE(EnvironmentOverrides)
-
-    /// The newest one alive, or none.
-    static const EnvironmentOverrides* Current();
-
+/// Each member that is set stands in for the real thing. The clocks are also read by worker threads.
+struct EnvironmentHooks {
     std::function<std::int64_t()> tickCount;
     std::function<QDateTime()> now;
     std::function<void(int exitCode)> endProcess;
@@ -54,6 +45,18 @@ public:
     std::function<void(const QString& file)> playFile;
     std::function<void(int hertz, int milliseconds)> playTone;
     QString programFolder;
+};
+
+/// Hooks that hold while this object lives, starting from those that held before. The host and every library have
+/// their own copy of this layer, so they are found through the application object.
+class EnvironmentOverrides : public EnvironmentHooks {
+public:
+    EnvironmentOverrides();
+    ~EnvironmentOverrides();
+    Q_DISABLE_COPY_MOVE(EnvironmentOverrides)
+
+    /// The newest one alive, or none.
+    static const EnvironmentOverrides* Current();
 
 private:
     const EnvironmentOverrides* previous_;

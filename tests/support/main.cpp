@@ -1,5 +1,6 @@
 #include "platform/application.h"
 #include "platform/environment.h"
+#include "platform/font.h"
 
 #include <QApplication>
 #include <QTemporaryDir>
@@ -21,6 +22,7 @@ int main(int argc, char** argv)
 
     PrepareApplication();
     const QApplication application(argc, argv);
+    QApplication::setFont(MakeFont("微软雅黑"));
     QApplication::setQuitOnLastWindowClosed(false);
 
     EnvironmentOverrides quiet;

@@ -1,0 +1,50 @@
+#include "platform/application.h"
+#include "platform/font.h"
+#include "sandbox/app/sandbox.h"
+#include "sandbox/host/dialogs.h"
+#include "sandbox/host/host_window.h"
+
+#include <QApplication>
+#include <QCommandLineParser>
+#include <QStandardPaths>
+
+namespace {
+
+QString WorkingFolder(const QApplication& application)
+{
+    const QCommandLineOption folder("folder", "Where the settings, logs and books are kept.", "path",
+                                    QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation));
+    QCommandLineParser parser;
+    parser.setApplicationDescription("Runs Quillon and Fundrail against a simulated exchange and bank.");
+    parser.addHelpOption();
+    parser.addOption(folder);
+    parser.process(application);
+    return parser.value(folder);
+}
+
+void Run(const QString& folder)
+{
+    Sandbox sandbox(folder);
+    sandbox.Host().SetBoxHandler(ShowMessageBox);
+
+    HostWindow window(sandbox.Host());
+    QObject::connect(&window, &HostWindow::Closed, qApp, [] { QApplication::exit(); });
+    window.show();
+    if (!window.MainForm())
+        window.ShowLogin();
+    QApplication::exec();
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    PrepareApplication();
+    const QApplication application(argc, argv);
+    QApplication::setFont(MakeFont("微软雅黑"));
+    // The quick order window hides the host's.
+    QApplication::setQuitOnLastWindowClosed(false);
+
+    const auto report = [](const QString& text) { ShowMessageBox(BoxKind::Error, text); };
+    return Guarded([&] { Run(WorkingFolder(application)); }, report) ? EXIT_SUCCESS : EXIT_FAILURE;
+}

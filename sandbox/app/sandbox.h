@@ -1,0 +1,24 @@
+#pragma once
+
+#include "platform/environment.h"
+#include "sandbox/host/host_application.h"
+#include "sandbox/web/web_server.h"
+
+/// Everything that the libraries need around them, put together: an installation in `folder`, the simulated servers,
+/// and a host that knows where they listen. A `HostWindow` on that host loads the libraries.
+class Sandbox {
+public:
+    /// Raises an `Error` when the folder cannot be written or a server cannot start.
+    explicit Sandbox(const QString& folder);
+    ~Sandbox();
+
+    const Installation& Files() const { return installation_; }
+    WebServer& Web() { return web_; }
+    HostApplication& Host() { return host_; }
+
+private:
+    Installation installation_;
+    EnvironmentOverrides environment_;
+    WebServer web_;
+    HostApplication host_;
+};

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "sandbox/host/host_application.h"
+
+#include <QDialog>
+
+class QLabel;
+class QLineEdit;
+
+/// A modal box with plain text and Chinese buttons, over the active window. True is "yes".
+bool ShowMessageBox(BoxKind kind, const QString& text);
+
+/// Logs a trader in; it is accepted once the exchange has accepted them.
+class LoginDialog : public QDialog {
+public:
+    LoginDialog(HostApplication& host, QWidget* parent);
+
+    void accept() override;
+
+private:
+    HostApplication& host_;
+    QLineEdit* trader_;
+    QLineEdit* password_;
+    QLabel* error_;
+};

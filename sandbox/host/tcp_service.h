@@ -1,0 +1,81 @@
+#pragma once
+
+#include "hostapi/tcp_service.h"
+
+#include <QSet>
+#include <QTcpSocket>
+
+#include <chrono>
+#include <deque>
+#include <optional>
+
+/// One connection to a server on this machine.
+///
+/// A packet has no request number: the peer answers each waited request once and in order, under the request's code.
+class TcpService : public QObject, public ITCPService {
+    Q_OBJECT
+
+public:
+    TcpService();
+    ~TcpService() override;
+
+    /// Replaces the present connection.
+    bool Connect(quint16 port);
+
+    void SetAnswerTimeout(std::chrono::milliseconds timeout) { answerTimeout_ = timeout; }
+    void SetQuiet(bool quiet) { quiet_ = quiet; }
+
+    void RegisterPushCodes(ITCPListener* listener, const std::vector<int>& codes) override;
+    void RegisterCommand(ITCPListener* listener, int code) override;
+    void Apply(ITCPListener* listener) override;
+    void Unregister(ITCPListener* listener) override;
+    void Release(ITCPListener* listener) override;
+    bool IsConnected() const override;
+    void Close() override;
+    bool SendAndWait(const TSocketPacket& request, TSocketPacket& answer) override;
+    bool Send(const TSocketPacket& packet) override;
+    QString GetLastError() const override { return lastError_; }
+    bool IsQuiet() const override { return quiet_; }
+
+signals:
+    /// Comes from the event loop, and not for `Close`.
+    void ConnectionLost();
+
+private:
+    struct Codes {
+        QSet<int> pushes;
+        int command = -1;
+    };
+
+    struct Registration {
+        ITCPListener* listener;
+        Codes requested;
+        Codes applied;
+    };
+
+    struct Wait {
+        std::uint16_t code;
+        std::vector<TSocketPacket> packets;
+        bool done = false;
+    };
+
+    Registration& RegistrationOf(ITCPListener* listener);
+    bool Wants(ITCPListener* listener, int code) const;
+    bool Fail(const QString& reason);
+    void ReadPackets();
+    void Route(TSocketPacket packet);
+    void ScheduleDelivery();
+    void DeliverPushes();
+
+    QTcpSocket socket_;
+    std::chrono::milliseconds answerTimeout_{15000};
+    bool quiet_ = false;
+    bool closing_ = false;
+    QString lastError_;
+
+    std::vector<Registration> registrations_;
+    std::optional<Wait> wait_;
+    std::deque<std::uint16_t> owedAnswers_; ///< Codes of the answers that nobody waits for any more.
+    std::deque<TSocketPacket> pushes_;
+    bool deliveryPending_ = false;
+};

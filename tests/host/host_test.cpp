@@ -1,0 +1,135 @@
+#include "hostapi/interface_module.h"
+#include "platform/code_page.h"
+#include "sandbox/host/dialogs.h"
+#include "tests/support/sandbox_test.h"
+#include "tests/support/scripted_peer.h"
+
+#include <QProcess>
+#include <QShortcut>
+
+using testing::ElementsAre;
+
+namespace {
+
+struct BusListener : TInterfaceModule {
+    BusListener(IHostApplication& host, std::uint32_t code) { host.GetMessageBus()->Subscribe(GetHandle(), {code}); }
+    void HandleHostMessage(const WindowMessage& message) override
+    {
+        heard += Format("%d %s", message.p1, message.text);
+    }
+
+    QStringList heard;
+};
+
+QStringList Exports(const QString& library)
+{
+    QProcess nm;
+    nm.start("nm", {"--dynamic", "--defined-only", "--just-symbols", library});
+    nm.waitForFinished();
+    return QString(nm.readAll()).split(u'\n', Qt::SkipEmptyParts);
+}
+
+bool IsMapped(const QString& name)
+{
+    QFile maps("/proc/self/maps");
+    return maps.open(QIODevice::ReadOnly) && maps.readAll().contains(name.toUtf8());
+}
+
+using HostTest = SandboxTest;
+
+TEST_F(HostTest, TheLibrariesLoadByNameExportOnlyTheirEntryPointsAndUnload)
+{
+    EXPECT_THAT(Exports(Files().LibraryFile("Quillon")), ElementsAre("InitModule", "InterfaceVersion"));
+    EXPECT_THAT(Exports(Files().LibraryFile("Fundrail")),
+                ElementsAre("CloseAllForm", "OpenFundrail", "OpenFundrailEx", "SetFundrailVerify"));
+
+    OpenWindow();
+    EXPECT_TRUE(boxes.isEmpty());
+    EXPECT_TRUE(IsMapped("/Quillon.so") && IsMapped("/Fundrail.so"));
+    CloseWindow();
+    EXPECT_FALSE(IsMapped("/Quillon.so") || IsMapped("/Fundrail.so"));
+}
+
+TEST_F(HostTest, AMissingOrOutdatedLibraryIsReported)
+{
+    QFile::remove(Files().LibraryFile("Quillon"));
+    QFile::remove(Files().LibraryFile("Fundrail"));
+    QFile::link(QCoreApplication::applicationDirPath() + "/outdated_module.so", Files().LibraryFile("Quillon"));
+    OpenWindow();
+    ASSERT_EQ(boxes.size(), 2);
+    EXPECT_TRUE(boxes[0].text.contains("1.0.19") && boxes[0].text.contains("1.0.20")) << boxes[0].text;
+    EXPECT_TRUE(boxes[1].text.startsWith("找不到模块文件")) << boxes[1].text;
+}
+
+TEST_F(HostTest, TheLoginDialogShowsARefusalAndALogoutForgetsTheTrader)
+{
+    const ScriptedPeer exchange([](PeerConnection& client) {
+        if (client.ReadPacket().endsWith("TRADERID=T1\x01TRADPWD=right\x01"))
+            client.WritePacket(1, ToCodePage(u"FIRMNAME\x01"
+                                             "FIRMID\x06東方\x01"
+                                             "F1\x06"));
+        else
+            client.WritePacket(1, ToCodePage(u"密码错误"), true, "00002");
+    });
+    Host().Ports().trade = exchange.Port();
+    BusListener logins(Host(), HOST_LOGGED_IN);
+
+    LoginDialog dialog(Host(), nullptr);
+    dialog.show();
+    QTest::keyClicks(Child(&dialog, "trader"), "T1");
+    const auto enter = [&](const QString& password) {
+        QTest::keyClicks(Child(&dialog, "password"), password);
+        QTest::keyClick(Child(&dialog, "password"), Qt::Key_Return);
+    };
+    enter("wrong");
+    EXPECT_EQ(Child<QLabel>(&dialog, "error")->text(), "密码错误");
+    EXPECT_TRUE(Host().IsLoggedOff());
+    SaveScreen(&dialog, "host_login");
+
+    enter("right");
+    TDataInfo record;
+    Host().GetHostData("Trade.LoginRet", record);
+    EXPECT_EQ(logins.heard.size(), 1);
+    EXPECT_EQ(record.data.mid(48, 3), QByteArray("F1\0", 3));
+    EXPECT_EQ(record.data.mid(114, 4), ToCodePage(u"東方"));
+
+    Host().SetHostValue("Trade.TraderID", "");
+    Host().GetHostData("Trade.LoginRet", record);
+    EXPECT_TRUE(Host().IsLoggedOff() && record.data.isEmpty() && Host().GetHostValue("Trade.Password").isEmpty());
+}
+
+TEST_F(HostTest, EachKeyIsRelayedOnceAndNoneUnderAModalWindow)
+{
+    const InputRelay relay(Host());
+    BusListener keys(Host(), HOST_KEY);
+    QWidget form;
+    auto* edit = new QLineEdit(new QWidget(&form));
+    new QShortcut(Qt::Key_F5, &form);
+    form.show();
+    edit->setFocus();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+
+    for (const Qt::Key key : {Qt::Key_F1, Qt::Key_P, Qt::Key_F5})
+        QTest::keyClick(form.windowHandle(), key);
+    QTest::keyClick(edit, Qt::Key_7, Qt::KeypadModifier);
+    EXPECT_THAT(keys.heard, ElementsAre("112 ", "80 p", "116 ", "103 7"));
+    EXPECT_EQ(edit->text(), "p7");
+
+    QDialog box(&form);
+    box.open();
+    QTest::keyClick(&box, Qt::Key_F1);
+    EXPECT_EQ(keys.heard.size(), 4);
+}
+
+TEST_F(HostTest, NoticesShowWithoutTheEventLoop)
+{
+    OpenWindow();
+    Host().Notify("指令发送失败<BR><b>原因</b>", NoticeKind::RequestFailed);
+    Host().ShowTip("委托已成交");
+    const auto labels = window->findChildren<QLabel*>();
+    EXPECT_TRUE(std::ranges::any_of(
+        labels, [](QLabel* label) { return label->isVisible() && label->text() == "指令发送失败\n<b>原因</b>"; }));
+    SaveScreen(window.get(), "host_window");
+}
+
+} // namespace

@@ -1,0 +1,36 @@
+#include "hostapi/interface_module.h"
+#include "hostapi/socket_packet.h"
+#include "tests/support/testing.h"
+
+TEST(SocketPacket, HeaderHasLengthLowByteFirstAndCodeHighByteFirst)
+{
+    EXPECT_EQ(TSocketPacket(5, 0x1255).ToBytes().toHex(), "0500125530303030304e0030" + QByteArray(50, '0'));
+}
+
+TEST(SocketPacket, StreamPositionsCountFromTheBody)
+{
+    TSocketPacket packet;
+    packet.SetBodyText("abc");
+    EXPECT_EQ(packet.Seek(-1, TSocketPacket::Origin::End), 2);
+    packet.Write(QByteArray(300, 'x'));
+    EXPECT_EQ(packet.GetDeclaredBodySize(), 302);
+    packet.Seek(1);
+    EXPECT_EQ(packet.Read(2), "bx");
+    EXPECT_THAT([&] { packet.Seek(-1); }, testing::ThrowsMessage<Error>("Stream seek out of bounds (-1)"));
+}
+
+TEST(InterfaceModule, OnlyHostCodesReachItAndItsHandleDiesWithIt)
+{
+    struct Listener : TInterfaceModule {
+        void HandleHostMessage(const WindowMessage& message) override { codes += message.number; }
+        QList<std::uint32_t> codes;
+    };
+    auto listener = std::make_unique<Listener>();
+    const WindowHandle handle = listener->GetHandle();
+    for (const std::uint32_t code : {0xE000, 0xE001, 0xEFFF, 0xF000})
+        SendWindowMessage(handle, {code});
+    EXPECT_THAT(listener->codes, testing::ElementsAre(0xE001, 0xEFFF));
+
+    listener.reset();
+    EXPECT_FALSE(handle);
+}

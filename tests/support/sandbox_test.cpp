@@ -1,0 +1,75 @@
+#include "tests/support/sandbox_test.h"
+
+#include "platform/application.h"
+
+void PrintTo(const ShownBox& box, std::ostream* out)
+{
+    constexpr const char* kinds[] = {"information", "warning", "error", "question"};
+    *out << kinds[static_cast<int>(box.kind)] << " \"" << box.text << '"';
+}
+
+SandboxTest::SandboxTest()
+{
+    environment_.tickCount = [this] { return QDeadlineTimer::current().deadline() + tickOffset_; };
+    environment_.now = [this] { return QDateTime::currentDateTime().addMSecs(clockOffset_); };
+    environment_.endProcess = [this](int) { ++processEndings; };
+    environment_.openAddress = [this](const QString& address) { openedAddresses += address; };
+    environment_.playFile = [this](const QString& file) { playedFiles += file; };
+    environment_.playTone = [this](int hertz, int) { playedTones += hertz; };
+
+    sandbox = std::make_unique<Sandbox>(folder_.path());
+    Host().SetBoxHandler([this](BoxKind kind, const QString& text) {
+        boxes.append({kind, text});
+        return !onBox || onBox({kind, text});
+    });
+    QObject::connect(&Host(), &HostApplication::Reported, [this](ReportKind kind, const QString& text) {
+        reports.append({kind, text});
+    });
+}
+
+SandboxTest::~SandboxTest()
+{
+    CloseWindow();
+    RunDeferredDeletions();
+    SetLibraryFile({});
+}
+
+HostWindow& SandboxTest::OpenWindow()
+{
+    window = std::make_unique<HostWindow>(Host());
+    window->show();
+    window->activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    return *window;
+}
+
+void SandboxTest::CloseWindow()
+{
+    window.reset();
+}
+
+void SandboxTest::ActAsLibrary(const QString& name)
+{
+    SetLibraryFile(Files().LibraryFile(name));
+}
+
+QStringList SandboxTest::Reports(ReportKind kind) const
+{
+    QStringList texts;
+    for (const auto& [reportKind, text] : reports) {
+        if (reportKind == kind)
+            texts += text;
+    }
+    return texts;
+}
+
+void SandboxTest::SetNow(const QDateTime& now)
+{
+    clockOffset_ = QDateTime::currentDateTime().msecsTo(now);
+}
+
+void SandboxTest::AdvanceTime(std::chrono::milliseconds time)
+{
+    tickOffset_ += time.count();
+    clockOffset_ += time.count();
+}
