@@ -1,0 +1,31 @@
+#include "platform/files.h"
+#include "platform/web_view.h"
+#include "sandbox/web/web_server.h"
+#include "tests/support/testing.h"
+
+#include <QTemporaryDir>
+
+TEST(WebView, PostsItsBytesRunsScriptsAndHandsOutInterceptedAddresses)
+{
+    const QTemporaryDir folder;
+    ASSERT_TRUE(WriteFile(folder.filePath("a.html"), "<body bgcolor=red><input id=name value='仓库'>"));
+    const WebServer server(folder.path());
+
+    WebView view;
+    view.InterceptSchemes({"DEPOT"});
+    QString intercepted;
+    QObject::connect(&view, &WebView::Intercepted, [&](const QString& address) { intercepted = address; });
+    view.resize(200, 200);
+    view.show();
+    view.Post(server.Address("a.html"), "a=%41&b=\xB2\xD6");
+    ASSERT_TRUE(WaitFor([&] { return view.IsLoaded(); }));
+    EXPECT_EQ(server.Requests().front().body, "a=%41&b=\xB2\xD6");
+
+    QVariant value;
+    view.RunScript("document.getElementById('name').value", [&](const QVariant& result) { value = result; });
+    view.RunScript("location.href = 'DEPOT://ID=1&NAME=a b'");
+    ASSERT_TRUE(WaitFor([&] { return value.isValid() && !intercepted.isEmpty(); }));
+    EXPECT_EQ(value.toString(), "仓库");
+    EXPECT_EQ(intercepted, "depot://ID=1&NAME=a b");
+    EXPECT_TRUE(WaitFor([&] { return view.grab().toImage().pixelColor(150, 150) == Qt::red; }));
+}
