@@ -47,7 +47,10 @@ function(add_plugin name)
     configure_target(${name} qt_headers ${arg_LINK})
     set(script ${CMAKE_CURRENT_BINARY_DIR}/${name}.map)
     file(CONFIGURE OUTPUT ${script} CONTENT "{ global: ${arg_EXPORTS}; local: *; };\n")
-    target_link_options(${name} PRIVATE LINKER:--version-script=${script} LINKER:--no-undefined)
+    target_link_options(${name} PRIVATE LINKER:--version-script=${script})
+    if(NOT SANITIZERS) # Their runtime is in the program.
+        target_link_options(${name} PRIVATE LINKER:--no-undefined)
+    endif()
     set_target_properties(${name} PROPERTIES PREFIX "" LINK_DEPENDS ${script})
 endfunction()
 

@@ -31,6 +31,7 @@ QByteArray DoubleWords(auto... values)
 inline QByteArray Utf16(QStringView text)
 {
     QByteArray bytes(text.size() * 2, Qt::Uninitialized);
-    qToLittleEndian<std::uint16_t>(text.utf16(), text.size(), bytes.data());
+    if (!text.isEmpty())
+        qToLittleEndian<std::uint16_t>(text.utf16(), text.size(), bytes.data());
     return bytes;
 }
