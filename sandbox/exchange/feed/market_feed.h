@@ -1,15 +1,14 @@
 #pragma once
 
-#include "sandbox/exchange/feed/feed_quote.h"
-#include "sandbox/exchange/feed/ware_table.h"
+#include "sandbox/exchange/feed/subscription.h"
 #include "sandbox/exchange/server/connection.h"
 
 #include <QDateTime>
 #include <QTimer>
 
+#include <deque>
 #include <functional>
 #include <map>
-#include <memory>
 #include <optional>
 
 namespace exchange {
@@ -19,7 +18,6 @@ namespace exchange {
 class MarketFeed : public Service {
 public:
     MarketFeed();
-    ~MarketFeed() override;
 
     void Received(Connection& connection, const Packet& request) override;
     void Closed(Connection& connection) override;
@@ -64,6 +62,28 @@ public:
     const QByteArrayList& Subscriptions() const { return subscriptions_; }
 
 private:
+    WareMarket& List(SeedWare ware);
+    WareMarket& Require(const QString& wareId);
+    const WareMarket& Require(const Fields& request);
+    void AnswerBaseData(Connection& connection, std::uint16_t code, const Fields& request);
+    void AnswerPastMinutes(Connection& connection, const Fields& request);
+    void AnswerDays(Connection& connection, const Fields& request);
+    void FollowClock();
+    void OpenDay(FeedTime date);
+    void Publish(MarketSpan markets);
+    void Publish(const WareMarket& market);
+
+    std::vector<SeedBlock> blocks_;
+    std::deque<WareMarket> markets_;
+    QHash<QString, WareMarket*> byId_;
+    std::vector<const WareMarket*> listed_; ///< Those that the base data names.
+    int version_ = 0;
+
+    QTimer timer_;
+    FeedTime now_ = 0;
+    FeedTime lastClock_ = 0; ///< The machine's time at the last step; tests move `now_` away from it.
+
+    std::map<Connection*, std::optional<Subscription>> clients_;
     QByteArrayList subscriptions_;
 };
 

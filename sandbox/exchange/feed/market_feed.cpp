@@ -1,0 +1,259 @@
+#include "sandbox/exchange/feed/market_feed.h"
+
+#include "platform/code_page.h"
+#include "platform/environment.h"
+#include "platform/format.h"
+#include "platform/text.h"
+#include "sandbox/exchange/feed/market_commands.h"
+
+#include <algorithm>
+
+namespace exchange {
+namespace {
+
+constexpr std::chrono::seconds STEP_INTERVAL(1);
+
+FeedTime WallClock(const QDateTime& time)
+{
+    return ToFeedTime(time.date(), time.time());
+}
+
+/// None for a field that is left out.
+std::optional<FeedTime> DateField(const Fields& request, const QString& name)
+{
+    if (request.Text(name).isEmpty())
+        return std::nullopt;
+    const QDate date = QDate::fromString(request.Text(name), "yyyyMMdd");
+    if (!date.isValid())
+        throw Refusal("日期无效:" + request.Text(name));
+    return ToFeedTime(date);
+}
+
+} // namespace
+
+MarketFeed::MarketFeed()
+{
+    Restart(Now());
+    QObject::connect(&timer_, &QTimer::timeout, &timer_, [this] { FollowClock(); });
+    SetFrozen(false);
+}
+
+void MarketFeed::Received(Connection& connection, const Packet& request)
+{
+    std::optional<Subscription>& subscription = clients_[&connection];
+    const Fields fields = Fields::Parse(FromCodePage(request.body));
+    switch (request.code) {
+    case MARKET_SUBSCRIBE:
+        subscriptions_.append(request.body);
+        subscription.emplace(fields).Push(connection, listed_);
+        break;
+    case MARKET_WARE_INDEX:
+        SendBodies(connection, request.code, WareIndexTexts(listed_));
+        break;
+    case MARKET_PAST_MINUTES:
+        AnswerPastMinutes(connection, fields);
+        break;
+    case MARKET_DAYS:
+        AnswerDays(connection, fields);
+        break;
+    default:
+        AnswerBaseData(connection, request.code, fields);
+    }
+}
+
+void MarketFeed::Closed(Connection& connection)
+{
+    clients_.erase(&connection);
+}
+
+std::optional<FeedQuote> MarketFeed::Quote(const QString& wareId)
+{
+    const WareMarket* market = byId_.value(wareId);
+    return market ? std::optional(market->Quote()) : std::nullopt;
+}
+
+void MarketFeed::ReportDeal(const QString& wareId, Currency price, std::int64_t quantity, bool buyerInitiated)
+{
+    WareMarket& market = Require(wareId);
+    market.AddDeal({now_, price, quantity, buyerInitiated});
+    Publish(market);
+}
+
+void MarketFeed::ReportBook(const QString& wareId, const FeedBook& book)
+{
+    WareMarket& market = Require(wareId);
+    market.SetBook(book);
+    Publish(market);
+}
+
+void MarketFeed::SetFrozen(bool frozen)
+{
+    lastClock_ = WallClock(Now());
+    if (frozen)
+        timer_.stop();
+    else
+        timer_.start(STEP_INTERVAL);
+}
+
+void MarketFeed::Restart(const QDateTime& now, std::vector<SeedWare> wares, std::vector<SeedBlock> blocks)
+{
+    for (auto& [connection, subscription] : clients_)
+        subscription.reset();
+    listed_.clear();
+    byId_.clear();
+    markets_.clear();
+    now_ = WallClock(now);
+    blocks_ = std::move(blocks);
+    for (SeedWare& ware : wares)
+        List(std::move(ware));
+    ++version_;
+}
+
+void MarketFeed::Advance(int seconds)
+{
+    const FeedTime now = now_ + std::max(seconds, 0);
+    if (DayOf(now) > now_)
+        OpenDay(DayOf(now));
+    now_ = now;
+    for (WareMarket& market : markets_)
+        market.Step(now_);
+    Publish(listed_);
+}
+
+void MarketFeed::StartNewDay()
+{
+    OpenDay(DayOf(now_) + DAY);
+    Publish(listed_);
+}
+
+void MarketFeed::PushQuote(const QString& wareId, const std::function<void(FeedQuote&)>& change)
+{
+    WareMarket& market = Require(wareId);
+    change(market.Quote());
+    Publish(market);
+}
+
+void MarketFeed::AddWare(const SeedWare& ware)
+{
+    const WareMarket* market = &List(ware);
+    ++version_;
+    for (const auto& [connection, subscription] : clients_)
+        SendBodies(*connection, MARKET_WARE_CHANGES, WareChangeTexts({&market, 1}));
+    Publish(*market);
+}
+
+void MarketFeed::DropWare(const QString& wareId)
+{
+    std::erase(listed_, &Require(wareId));
+    ++version_;
+}
+
+WareMarket& MarketFeed::List(SeedWare ware)
+{
+    const auto block = std::ranges::find(blocks_, ware.blockId, &SeedBlock::id);
+    if (block == blocks_.end())
+        throw Error("板块不存在:" + ware.blockId);
+    WareMarket& market = markets_.emplace_back(std::move(ware), *block, now_);
+    byId_.insert(market.Ware().id, &market);
+    listed_.push_back(&market);
+    return market;
+}
+
+WareMarket& MarketFeed::Require(const QString& wareId)
+{
+    WareMarket* market = byId_.value(wareId);
+    if (!market)
+        throw Refusal("商品不存在:" + wareId);
+    return *market;
+}
+
+const WareMarket& MarketFeed::Require(const Fields& request)
+{
+    const WareMarket& market = Require(request.Required("WAREID"));
+    if (market.Ware().blockId != request.Required("BLOCKID"))
+        throw Refusal("商品不属于该板块:" + market.Ware().id);
+    return market;
+}
+
+void MarketFeed::AnswerBaseData(Connection& connection, std::uint16_t code, const Fields& request)
+{
+    const MarketSpan fitting = MarketSpan(listed_).first(WaresThatFit(listed_));
+    switch (code) {
+    case MARKET_BLOCKS:
+        connection.Send(code, ParseInt(request.Text("Ver")) == version_ ? UNCHANGED_TEXT
+                                                                        : BlocksText(blocks_, fitting, version_));
+        break;
+    case MARKET_WARES:
+        // Never "unchanged": the version that a client sends here is the one that it has just got with the blocks.
+        connection.Send(code, WaresText(fitting, version_));
+        break;
+    case MARKET_CATEGORIES:
+        connection.Send(code, CategoriesText(blocks_));
+        break;
+    case MARKET_EX_RIGHTS:
+        connection.Send(code, ExRightsText(listed_));
+        break;
+    case MARKET_BLOCK_DATES:
+        connection.Send(code, BlockDatesText(blocks_, now_));
+        for (const QByteArray& text : WareChangeTexts(MarketSpan(listed_).subspan(fitting.size())))
+            connection.Send(MARKET_WARE_CHANGES, text);
+        break;
+    default:
+        throw Refusal(Format("未知的行情请求:%x", code));
+    }
+}
+
+void MarketFeed::AnswerPastMinutes(Connection& connection, const Fields& request)
+{
+    const WareMarket& market = Require(request);
+    const std::int64_t index = request.Integer("INDEX");
+    if (index < 0 || index >= market.MinuteDayCount())
+        throw Refusal(Format("没有该交易日的分钟线:%d", index));
+    SendBodies(connection, MARKET_PAST_MINUTES, PastMinuteBodies(market, static_cast<int>(index)));
+}
+
+void MarketFeed::AnswerDays(Connection& connection, const Fields& request)
+{
+    const WareMarket& market = Require(request);
+    const std::optional<FeedTime> start = DateField(request, "START");
+    const std::optional<FeedTime> end = DateField(request, "END");
+    std::vector<Candle> days = market.Days();
+    std::erase_if(days, [&](const Candle& day) { return (start && day.time <= *start) || (end && day.time >= *end); });
+
+    const int count = ParseInt(request.Text("COUNT")).value_or(0);
+    const std::size_t newest = count > 0 ? std::min<std::size_t>(count, days.size()) : days.size();
+    SendBodies(connection, MARKET_DAYS, BarBodies(market, std::span(days).last(newest)));
+}
+
+void MarketFeed::FollowClock()
+{
+    const FeedTime clock = WallClock(Now());
+    Advance(static_cast<int>(std::int64_t(clock) - std::exchange(lastClock_, clock)));
+}
+
+void MarketFeed::OpenDay(FeedTime date)
+{
+    now_ = date;
+    for (WareMarket& market : markets_)
+        market.StartDay(date);
+    for (auto& [connection, subscription] : clients_) {
+        connection->Send(MARKET_NEW_DAY, BlockDatesText(blocks_, date));
+        if (subscription)
+            subscription->StartDay();
+    }
+}
+
+void MarketFeed::Publish(MarketSpan markets)
+{
+    for (auto& [connection, subscription] : clients_) {
+        if (subscription)
+            subscription->Push(*connection, markets);
+    }
+}
+
+void MarketFeed::Publish(const WareMarket& market)
+{
+    Publish(std::array{&market});
+}
+
+} // namespace exchange
