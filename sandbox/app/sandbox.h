@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/environment.h"
+#include "sandbox/exchange/exchange.h"
 #include "sandbox/host/host_application.h"
 #include "sandbox/web/web_server.h"
 
@@ -14,11 +15,13 @@ public:
 
     const Installation& Files() const { return installation_; }
     WebServer& Web() { return web_; }
+    exchange::Exchange& Exchange() { return exchange_; }
     HostApplication& Host() { return host_; }
 
 private:
     Installation installation_;
     EnvironmentOverrides environment_;
     WebServer web_;
+    exchange::Exchange exchange_;
     HostApplication host_;
 };

@@ -18,6 +18,7 @@ SandboxTest::SandboxTest()
     environment_.playTone = [this](int hertz, int) { playedTones += hertz; };
 
     sandbox = std::make_unique<Sandbox>(folder_.path());
+    Exchange().Run([](exchange::Venue& venue) { venue.feed.SetFrozen(true); });
     Host().SetBoxHandler([this](BoxKind kind, const QString& text) {
         boxes.append({kind, text});
         return !onBox || onBox({kind, text});
@@ -32,6 +33,14 @@ SandboxTest::~SandboxTest()
     CloseWindow();
     RunDeferredDeletions();
     SetLibraryFile({});
+}
+
+void SandboxTest::LogIn(std::size_t trader)
+{
+    const exchange::Trader account =
+        Exchange().Run([=](exchange::Venue& venue) { return venue.settings.traders.at(trader); });
+    QString error;
+    ASSERT_TRUE(Host().Login(account.id, account.password, &error)) << error;
 }
 
 HostWindow& SandboxTest::OpenWindow()

@@ -24,7 +24,12 @@ public:
     ~SandboxTest() override;
 
     HostApplication& Host() { return sandbox->Host(); }
+    exchange::Exchange& Exchange() { return sandbox->Exchange(); }
+    exchange::Script& Script() { return Exchange().GetScript(); }
     const Installation& Files() const { return sandbox->Files(); }
+
+    /// Logs the first or the second demonstration trader in.
+    void LogIn(std::size_t trader = 0);
 
     /// Loads both built libraries by file name and shows the host's window. The suite's CMakeLists.txt must call
     /// `needs_libraries()`.

@@ -1,0 +1,71 @@
+#include "sandbox/app/exchange_link.h"
+
+#include "hostapi/business_service.h"
+
+namespace {
+
+exchange::Credentials CredentialsOf(const HostApplication& host)
+{
+    if (host.IsLoggedOff())
+        throw exchange::Refusal("请先登录");
+    return {host.GetHostValue("Trade.TraderID"), host.GetHostValue("Trade.Password")};
+}
+
+class BusinessService : public IHostObject, public IOrvanePluginService, public IDataService {
+public:
+    BusinessService(HostApplication& host, exchange::Exchange& exchange)
+        : host_(host)
+        , exchange_(exchange)
+    {
+    }
+
+    IDataService* GetDataService() override { return this; }
+
+    bool BusinessExecute(const QString& functionCode, const TStringArray& params, const TStringArray* list,
+                         QString& message) override
+    {
+        const auto execute = [&] {
+            message =
+                exchange_.ExecuteFunction(CredentialsOf(host_), functionCode, params, list ? *list : TStringArray());
+        };
+        return Guarded(execute, [&](const QString& reason) { message = reason; });
+    }
+
+    bool QueryData(const QString&, const TStringArray&, QByteArray&, QString& message) override
+    {
+        return Decline(message);
+    }
+    bool GetSingleValue(const QString&, const TStringArray&, Value&, QString& message) override
+    {
+        return Decline(message);
+    }
+    bool ClientLog(const QString&, QString& message) override { return Decline(message); }
+
+private:
+    static bool Decline(QString& message)
+    {
+        message = "模拟交易所不提供此服务";
+        return false;
+    }
+
+    HostApplication& host_;
+    exchange::Exchange& exchange_;
+};
+
+} // namespace
+
+void LinkExchange(HostApplication& host, exchange::Exchange& exchange)
+{
+    host.Ports().trade = exchange.TradePort();
+    host.Ports().market = exchange.MarketPort();
+    exchange.WriteResources(host.GetResourceFolder());
+
+    host.RegisterHostObject("Common.Orvane", std::make_unique<BusinessService>(host, exchange));
+    host.RegisterService("RoRarar.Simple", [&](const QString& id, TDataInfo& info) {
+        const auto query = [&] {
+            info.dataSet = std::make_shared<DataSet>(exchange.QueryHistory(CredentialsOf(host), id, info.list));
+            info.kind |= TDataInfo::DATA_SET;
+        };
+        return Guarded(query, [&](const QString& reason) { InitStringDataInfo(info, reason); });
+    });
+}

@@ -1,0 +1,154 @@
+#include "sandbox/exchange/books/books.h"
+
+#include "platform/environment.h"
+#include "platform/error.h"
+#include "platform/format.h"
+#include "platform/text.h"
+
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlRecord>
+
+namespace exchange {
+namespace {
+
+constexpr char16_t CURRENCY_MARK = u'$';
+
+QVariant ToSql(const Value& value)
+{
+    if (value.IsNull())
+        return {};
+    if (const auto* amount = std::get_if<Currency>(&value.Data()))
+        return qlonglong(amount->Raw());
+    if (const auto* number = std::get_if<std::int64_t>(&value.Data()))
+        return qlonglong(*number);
+    // The driver would take a null string for NULL.
+    const QString text = value.AsString();
+    return text.isNull() ? QString("") : text;
+}
+
+Field FieldOf(const QString& column)
+{
+    if (column.endsWith(CURRENCY_MARK))
+        return {UpperCase(column.chopped(1)), FieldType::Currency};
+    return {UpperCase(column)};
+}
+
+Value FromSql(const QVariant& value, FieldType type)
+{
+    if (value.isNull())
+        return {};
+    return type == FieldType::Currency ? Value(Currency::FromRaw(value.toLongLong())) : Value(value.toString());
+}
+
+} // namespace
+
+Row::Row(std::initializer_list<std::pair<QString, Cell>> cells)
+{
+    table_.Append();
+    for (const auto& [name, value] : cells)
+        Set(name, value);
+}
+
+Row::Row(DataSet table)
+    : table_(std::move(table))
+{
+}
+
+void Row::Set(const QString& name, const Cell& value)
+{
+    if (!table_.HasField(name))
+        table_.AddField(
+            {name, std::holds_alternative<Currency>(value.Data()) ? FieldType::Currency : FieldType::String});
+    table_.Set(0, name, value);
+}
+
+Books::Books()
+    : connection_(Format("exchange-%x", reinterpret_cast<std::intptr_t>(this)))
+{
+    QSqlDatabase database = QSqlDatabase::addDatabase("QSQLITE", connection_);
+    database.setDatabaseName(":memory:");
+    if (!database.open())
+        throw Error(Format("模拟交易所无法建立账簿:%s", database.lastError().text()));
+}
+
+Books::~Books()
+{
+    statements_.clear();
+    QSqlDatabase::removeDatabase(connection_);
+}
+
+void Books::Define(const QString& statements)
+{
+    for (const QString& statement : statements.split(u';')) {
+        if (!IsBlank(statement))
+            Execute(statement);
+    }
+}
+
+int Books::Execute(const QString& sql, Cells arguments)
+{
+    return Run(sql, arguments).numRowsAffected();
+}
+
+std::int64_t Books::Insert(const QString& sql, Cells arguments)
+{
+    return Run(sql, arguments).lastInsertId().toLongLong();
+}
+
+DataSet Books::Select(const QString& sql, Cells arguments)
+{
+    QSqlQuery& query = Run(sql, arguments);
+    const QSqlRecord columns = query.record();
+    DataSet table;
+    for (int column = 0; column < columns.count(); ++column)
+        table.AddField(FieldOf(columns.fieldName(column)));
+    while (query.next()) {
+        std::vector<Value> values;
+        for (int column = 0; column < columns.count(); ++column)
+            values.push_back(FromSql(query.value(column), table.Fields()[column].type));
+        table.Append(std::move(values));
+    }
+    return table;
+}
+
+std::optional<Row> Books::Find(const QString& sql, Cells arguments)
+{
+    DataSet table = Select(sql, arguments);
+    return table.RowCount() > 0 ? std::optional(Row(std::move(table))) : std::nullopt;
+}
+
+Value Books::Scalar(const QString& sql, Cells arguments)
+{
+    return Select(sql, arguments).Get(0, 0);
+}
+
+QSqlQuery& Books::Run(const QString& sql, Cells arguments)
+{
+    auto statement = statements_.find(sql);
+    if (statement == statements_.end()) {
+        QSqlQuery query(QSqlDatabase::database(connection_));
+        query.setForwardOnly(true);
+        if (!query.prepare(sql))
+            throw Error(Format("账簿语句有误:%s", query.lastError().text()));
+        statement = statements_.emplace(sql, std::move(query)).first;
+    }
+    QSqlQuery& query = statement->second;
+    for (int position = 0; const Cell& argument : arguments)
+        query.bindValue(position++, ToSql(argument));
+    if (!query.exec())
+        throw Error(Format("账簿操作失败:%s", query.lastError().text()));
+    return query;
+}
+
+QString BookDate(int daysAgo)
+{
+    return Today().addDays(-daysAgo).toString("yyyyMMdd");
+}
+
+QString BookTime()
+{
+    return Now().toString("hh:mm:ss");
+}
+
+} // namespace exchange

@@ -1,0 +1,175 @@
+#include "sandbox/exchange/exchange.h"
+
+#include "platform/format.h"
+#include "sandbox/exchange/departments.h"
+#include "sandbox/exchange/spot/funds.h"
+#include "sandbox/exchange/trade_service.h"
+
+namespace exchange {
+namespace {
+
+QString AccountOf(const Venue& venue, const QString& idOrFirmId)
+{
+    if (const Trader* trader = venue.FindTrader(idOrFirmId))
+        return trader->id;
+    throw Refusal(Format("交易商%s不存在", idOrFirmId));
+}
+
+template <typename Handler>
+const Handler& HandlerOf(const std::map<QString, Handler>& table, const QString& name)
+{
+    const auto found = table.find(name);
+    if (found == table.end())
+        throw Refusal(Format("不支持的功能码:%s", name));
+    return found->second;
+}
+
+Listener::Filter FilterOf(Script& script)
+{
+    return [&script](Connection& connection, const Packet& request, const std::function<void()>& serve) {
+        script.Intercept(connection, request, serve);
+    };
+}
+
+} // namespace
+
+/// What is created, used and destroyed on the exchange's thread.
+struct Exchange::Floor {
+    Floor(Settings settings, Script& script)
+        : venue(std::move(settings))
+        , tradeListener(trade, FilterOf(script))
+        , marketListener(venue.feed, FilterOf(script))
+    {
+        venue.Transact([this] { OpenDepartments(venue); });
+    }
+
+    Venue venue;
+    TradeService trade{venue};
+    Listener tradeListener;
+    Listener marketListener;
+};
+
+Exchange::Exchange(Settings settings)
+{
+    thread_.setObjectName("exchange");
+    inbox_.moveToThread(&thread_);
+    thread_.start();
+    try {
+        OnThread([&] { floor_ = std::make_unique<Floor>(std::move(settings), script_); });
+    } catch (...) {
+        Stop();
+        throw;
+    }
+}
+
+Exchange::~Exchange()
+{
+    Stop();
+}
+
+quint16 Exchange::TradePort() const
+{
+    return floor_->tradeListener.Port();
+}
+
+quint16 Exchange::MarketPort() const
+{
+    return floor_->marketListener.Port();
+}
+
+void Exchange::WriteResources(const QString& folder)
+{
+    Run([&](Venue& venue) { venue.resources.Write(folder); });
+}
+
+DataSet Exchange::QueryHistory(const Credentials& credentials, const QString& id, const QStringList& params)
+{
+    script_.Intercept(id, params);
+    return Run([&](Venue& venue) {
+        const Trader& trader = venue.Authenticate(credentials.trader, credentials.password);
+        return HandlerOf(venue.histories, id)(venue, {trader, Fields(params)});
+    });
+}
+
+QString Exchange::ExecuteFunction(const Credentials& credentials, const QString& code, const QStringList& params,
+                                  const QStringList& list)
+{
+    script_.Intercept(code, params + list);
+    return Run([&](Venue& venue) {
+        const Trader& trader = venue.Authenticate(credentials.trader, credentials.password);
+        return HandlerOf(venue.functions, code)(venue, {trader, Fields(params), list});
+    });
+}
+
+Currency Exchange::Balance(const QString& trader)
+{
+    return Run([&](Venue& venue) { return venue.accounts.Balance(AccountOf(venue, trader)); });
+}
+
+Currency Exchange::Available(const QString& trader)
+{
+    return Run([&](Venue& venue) { return venue.accounts.Available(AccountOf(venue, trader)); });
+}
+
+void Exchange::Transfer(const QString& trader, Currency amount)
+{
+    Run([&](Venue& venue) {
+        const QString account = AccountOf(venue, trader);
+        if (amount < 0)
+            venue.accounts.Debit(account, Subject::Withdrawal, -amount);
+        else
+            venue.accounts.Credit(account, Subject::Deposit, amount);
+        ReportMoney(venue, account);
+    });
+}
+
+void Exchange::Fill(std::int64_t serial, std::int64_t quantity)
+{
+    Run([&](Venue& venue) { venue.orders.Fill(serial, quantity); });
+}
+
+void Exchange::Push(const QString& trader, std::uint16_t code, const DataSet& rows)
+{
+    Run([&](Venue& venue) { venue.Push(trader, code, rows); });
+}
+
+void Exchange::SendToAll(quint16 port, const QByteArray& bytes)
+{
+    ForEachConnection(port, [&](Connection& connection) { connection.SendBytes(bytes); });
+}
+
+void Exchange::CutConnections(quint16 port)
+{
+    ForEachConnection(port, &Connection::Cut);
+}
+
+void Exchange::OnThread(const std::function<void()>& work)
+{
+    std::packaged_task<void()> task(work);
+    QMetaObject::invokeMethod(
+        &inbox_, [&task] { task(); }, Qt::BlockingQueuedConnection);
+    task.get_future().get();
+}
+
+void Exchange::Transact(const std::function<void(Venue&)>& work)
+{
+    OnThread([&] { floor_->venue.Transact([&] { work(floor_->venue); }); });
+}
+
+void Exchange::ForEachConnection(quint16 port, const std::function<void(Connection&)>& action)
+{
+    OnThread([&] {
+        for (Connection* connection :
+             (port == TradePort() ? floor_->tradeListener : floor_->marketListener).Connections())
+            action(*connection);
+    });
+}
+
+void Exchange::Stop()
+{
+    OnThread([this] { floor_.reset(); });
+    thread_.quit();
+    thread_.wait();
+}
+
+} // namespace exchange

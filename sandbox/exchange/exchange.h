@@ -1,0 +1,75 @@
+#pragma once
+
+#include "sandbox/exchange/commands.h"
+#include "sandbox/exchange/server/script.h"
+#include "sandbox/exchange/venue.h"
+
+#include <QThread>
+
+#include <future>
+
+namespace exchange {
+
+struct Credentials {
+    QString trader;
+    QString password;
+};
+
+/// The simulated exchange, on a thread of its own with two loopback listeners. Any other thread may call it; a call
+/// waits for its turn between the clients' requests, and passes on a `Refusal`.
+class Exchange {
+public:
+    /// Raises an `Error` when it cannot start.
+    explicit Exchange(Settings settings);
+    ~Exchange();
+    Q_DISABLE_COPY_MOVE(Exchange)
+
+    quint16 TradePort() const;
+    quint16 MarketPort() const;
+
+    void WriteResources(const QString& folder);
+
+    DataSet QueryHistory(const Credentials& credentials, const QString& id, const QStringList& params);
+    QString ExecuteFunction(const Credentials& credentials, const QString& code, const QStringList& params,
+                            const QStringList& list = {});
+
+    // The bank's side. A trader is named by its own id or by its firm's.
+    Currency Balance(const QString& trader);
+    Currency Available(const QString& trader);
+    void Transfer(const QString& trader, Currency amount); ///< Into the market account; negative for a withdrawal.
+
+    // For tests.
+    Script& GetScript() { return script_; }
+    void Fill(std::int64_t serial, std::int64_t quantity = std::numeric_limits<std::int64_t>::max());
+    void Push(const QString& trader, std::uint16_t code, const DataSet& rows);
+    void SendToAll(quint16 port, const QByteArray& bytes);
+    void CutConnections(quint16 port);
+
+    /// Runs `work(Venue&)` on the exchange's thread as one change of the books, and gives its result.
+    template <typename Work>
+    auto Run(Work work)
+    {
+        std::packaged_task<std::invoke_result_t<Work, Venue&>(Venue&)> task(std::move(work));
+        std::shared_future result = task.get_future().share();
+        Transact([&](Venue& venue) {
+            task(venue);
+            result.get();
+        });
+        return result.get();
+    }
+
+private:
+    struct Floor;
+
+    void OnThread(const std::function<void()>& work);
+    void Transact(const std::function<void(Venue&)>& work);
+    void ForEachConnection(quint16 port, const std::function<void(Connection&)>& action);
+    void Stop();
+
+    Script script_;
+    QThread thread_;
+    QObject inbox_;
+    std::unique_ptr<Floor> floor_;
+};
+
+} // namespace exchange
