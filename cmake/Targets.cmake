@@ -25,6 +25,12 @@ add_precompiled_headers(qt_headers)
 
 function(configure_target name headers)
     set_target_properties(${name} PROPERTIES AUTOMOC ON AUTORCC ON AUTOGEN_ORIGIN_DEPENDS OFF)
+    # moc runs again only for the files that it knew the last time, so it would miss one that a glob has just found.
+    get_target_property(sources ${name} SOURCES)
+    if(NOT sources STREQUAL "${${name}_KNOWN_SOURCES}")
+        set(${name}_KNOWN_SOURCES "${sources}" CACHE INTERNAL "")
+        file(REMOVE ${CMAKE_CURRENT_BINARY_DIR}/${name}_autogen/timestamp)
+    endif()
     target_link_libraries(${name} PUBLIC Qt6::Widgets Qt6::Network ${ARGN})
     target_precompile_headers(${name} REUSE_FROM ${headers})
 endfunction()
