@@ -1,0 +1,63 @@
+#include "screens/trading/orders/order_routine.h"
+
+#include "core/messages/module_messages.h"
+#include "core/params/texts.h"
+#include "core/requests/operation.h"
+#include "core/settings/self_params.h"
+
+OrderTicket SpotTicket(const Order& order)
+{
+    const bool sellsToday = GetSelfParams().ConfigEx.SaleTotayFlag;
+    const QString sideWord = SideWord(order.side);
+    return {
+        .protocol = order.atMarket ? "PL_SJ_DownOrder" : "PL_XJ_DownOrder",
+        .body = {{"WAREID", order.wareId},
+                 {"BUYORSAL", SideCode(order.side)},
+                 {"BAILTYPE", order.side == Side::Buy ? "0" : "3"},
+                 {"PRICE", order.price},
+                 {"NUM", order.quantity},
+                 {"FLAT", sellsToday ? "B" : "A"}},
+        .question = sellsToday && order.side == Side::Sell
+                        ? MessageText("m2103", order.wareId, order.PriceCaption(), order.quantity)
+                        : MessageText("m2010", order.wareId, order.PriceCaption(), order.quantity, sideWord),
+        .logNote = OrderLogNote(order, sideWord),
+        .successText = [](const FieldList& answer) { return ValueText("v1001", answer.Text("SERIALNO")); },
+        .failureText = [](const QString& reason) { return ValueText("v1002", reason); },
+    };
+}
+
+QString OrderLogNote(const Order& order, const QString& kind)
+{
+    return MessageText("m2045", order.wareId, order.wareName, kind, order.PriceCaption(), order.quantity);
+}
+
+OrderResult SendOrder(const OrderTicket& ticket)
+{
+    TOperationDataGeneral request;
+    if (!request.Execute(ticket.protocol, ticket.body))
+        return {.text = ticket.failureText(request.GetLastError())};
+    return {.accepted = true, .text = ticket.successText(request.Row()), .row = request.Row()};
+}
+
+OrderOutcome PlaceOrder(const OrderTicket& ticket, ResultBox box)
+{
+    if (GetSelfParams().ConfigEx.OrderMsgBoxFlag && !Confirm(ticket.question))
+        return OrderOutcome::Declined;
+
+    const OrderResult result = SendOrder(ticket);
+    if (!result.accepted) {
+        LogWorkError(LogKind::Order, result.text);
+        if (box == ResultBox::Always || IsShortcutOn(Shortcut::OrderErrorOverMsgBoxFlag))
+            ShowError(result.text);
+        PlaySound(SoundKind::OrderUnSucceed);
+        return OrderOutcome::Failed;
+    }
+
+    LogWorkInfo(LogKind::Order, result.text + u' ' + ticket.logNote);
+    // Before the box, whose event loop lets in the reports that have queued behind the answer.
+    SendNotification(OrderQueryWindow, NOTIFY_ORDER_DONE, result.row.ToText());
+    if (box == ResultBox::Always || GetSelfParams().ConfigEx.OrderOverMsgBoxFlag)
+        ShowInfo(result.text);
+    PlaySound(SoundKind::OrderSucceed);
+    return OrderOutcome::Placed;
+}

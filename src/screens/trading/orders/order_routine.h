@@ -1,0 +1,39 @@
+#pragma once
+
+// The one road by which an order reaches the exchange.
+
+#include "core/text/field_list.h"
+#include "screens/trading/orders/order.h"
+
+#include <functional>
+
+/// What is sent for an order, and what the trader is told about it.
+struct OrderTicket {
+    QString protocol;
+    FieldList body;
+    QString question;
+    QString logNote;
+    std::function<QString(const FieldList& answer)> successText;
+    std::function<QString(const QString& reason)> failureText;
+};
+
+/// A spot order's ticket, as the settings have it.
+OrderTicket SpotTicket(const Order& order);
+
+/// The work log's description of an order; `kind` is its side's word, or what stands for that.
+QString OrderLogNote(const Order& order, const QString& kind);
+
+struct OrderResult {
+    bool accepted = false;
+    QString text;
+    FieldList row; ///< The exchange's answer.
+};
+
+/// Sends the ticket once and waits, without a question, a box or a log line. A lost answer is a failure.
+OrderResult SendOrder(const OrderTicket& ticket);
+
+enum class OrderOutcome { Declined, Failed, Placed };
+enum class ResultBox { BySettings, Always };
+
+/// Asks when the settings say so, sends, logs, tells the order query panel, and shows and sounds the result.
+OrderOutcome PlaceOrder(const OrderTicket& ticket, ResultBox box = ResultBox::BySettings);
