@@ -34,6 +34,7 @@ public:
 
 private:
     void Run();
+    static void Write(const std::vector<TLogInfo>& records);
 
     std::mutex mutex_;
     std::condition_variable changed_;

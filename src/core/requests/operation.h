@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/dictionary/protocol_manager.h"
 #include "core/requests/analyze_format_string.h"
 #include "core/requests/data_base.h"
 
@@ -25,7 +26,7 @@ public:
     const TAnalyzeFormatString& Answer() const { return analyzer_; }
 
 private:
-    void Reset();
+    bool Run(const std::function<Request()>& build);
 
     TAnalyzeFormatString analyzer_;
     FieldList row_;

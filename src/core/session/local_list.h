@@ -38,7 +38,7 @@ public:
     std::vector<FieldList> Rows() const;
 
 private:
-    bool Store(const QStringList& values);
+    void Store(const QStringList& values);
     FieldList Named(const QStringList* values) const;
 
     QStringList columns_;

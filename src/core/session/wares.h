@@ -48,6 +48,5 @@ QString GetDecimalFormat(const QString& digits, const QString& zeros = "00000000
 FieldList ExpandTemplateVars(const QString& names, const FieldList& context);
 
 // For the session.
-class TDataResourceManager;
-void LoadWareLists(TDataResourceManager& resources);
+void LoadWareLists();
 void FreeWareLists();

@@ -91,8 +91,11 @@ public:
     /// Every item followed by `FIELD_SEPARATOR`, for another window.
     QString ToText() const;
 
-    /// The same for a server. Raises an `Error` when a separator in a name or a value would add fields to it.
+    /// The same for a server, after `CheckSeparators`.
     QString ToRequestText() const;
+
+    /// Raises an `Error` when a separator in a name or a value would add fields to a request.
+    void CheckSeparators() const;
 
     bool operator==(const FieldList&) const = default;
 

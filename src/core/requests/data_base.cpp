@@ -1,0 +1,158 @@
+#include "core/requests/data_base.h"
+
+#include "core/host/host_link.h"
+#include "core/messages/module_messages.h"
+#include "platform/code_page.h"
+#include "platform/text.h"
+
+TDataBase::TDataBase(ServiceKind kind, int requestTag)
+    : requestTag_(requestTag)
+{
+    BindService(kind);
+}
+
+TDataBase::~TDataBase()
+{
+    if (service_) {
+        service_->Unregister(this);
+        service_->Release(this);
+    }
+}
+
+void TDataBase::BindService(ServiceKind kind)
+{
+    const bool trade = kind == ServiceKind::Trade;
+    ITCPService*& bound = trade ? TradeService : MarketService;
+    if (!bound && HostApp)
+        bound = HostApp->GetTCPService(trade ? "Trade" : "Market");
+    service_ = bound;
+}
+
+void TDataBase::SetOwnerWindow(const WindowHandle& window)
+{
+    owner_ = window;
+}
+
+void TDataBase::SetCommand(int code)
+{
+    StoreCommand(code);
+    ChangeCommand(code);
+}
+
+void TDataBase::ChangeCommand(int code)
+{
+    if (service_) {
+        service_->RegisterCommand(this, code);
+        service_->Apply(this);
+    }
+}
+
+void TDataBase::SubscribeCodes(const std::vector<int>& codes)
+{
+    if (service_) {
+        service_->RegisterPushCodes(this, codes);
+        service_->Apply(this);
+    }
+}
+
+QString TDataBase::GetLastError() const
+{
+    QString text = ownError_;
+    if (text.isEmpty() && service_)
+        Guarded([&] { text = service_->GetLastError(); });
+    return IsBlank(text) ? UNKNOWN_ERROR : text;
+}
+
+bool TDataBase::Attempt(const std::function<bool()>& request)
+{
+    ownError_.clear();
+    bool done = false;
+    Guarded([&] { done = request(); },
+            [this](const QString& reason) {
+                ownError_ = reason;
+                ReportFailure(reason);
+            });
+    return done;
+}
+
+bool TDataBase::Send(const TSocketPacket& packet)
+{
+    return CheckConnected() && service_->Send(packet);
+}
+
+bool TDataBase::SendAndWait(const TSocketPacket& request, TSocketPacket& answer)
+{
+    if (CheckConnected() && service_->SendAndWait(request, answer))
+        return true;
+    answer.ClearPacket();
+    ReportFailure(GetLastError());
+    return false;
+}
+
+void TDataBase::NotifyOwner(int notification) const
+{
+    SendNotification(owner_, notification);
+}
+
+bool TDataBase::CheckConnected() const
+{
+    if (service_ && service_->IsConnected())
+        return true;
+    ReportFailure("指令发送失败,原因:服务器连接断开!");
+    return false;
+}
+
+void TDataBase::ReportFailure(const QString& text) const
+{
+    if (service_ && !service_->IsQuiet())
+        HostNotify(text, NoticeKind::RequestFailed);
+}
+
+void TTCPInstanceBase::DataArrived(const TSocketPacket& packet)
+{
+    Guarded([&] { ProcessPacket(packet); });
+    Guarded([this] { AfterDataArrived(); });
+}
+
+void TTCPInstanceBase::ProcessPacket(const TSocketPacket& packet)
+{
+    if (packet.IsStatusOK()) {
+        answer_ = packet;
+        return AnswerArrived();
+    }
+    lastStatus_ = Trim(FromCodePage(packet.GetStatus()));
+    if (!lastStatus_.isEmpty() && !IsBlank(FromCodePage(packet.GetBodyText())))
+        HostNotify(GetLastError(), NoticeKind::RequestFailed);
+}
+
+TSocketPacket TTCPInstanceBase::PrepareRequest(std::uint16_t command, const QString& text)
+{
+    TSocketPacket packet(0, command);
+    packet.SetBodyText(ToCodePage(text));
+    if (packet.GetBodySize() > TSocketPacket::MAX_BODY_LENGTH)
+        throw Error("指令发送失败,原因:指令内容过长!");
+    return packet;
+}
+
+TTradeDataBase::TTradeDataBase(int requestTag)
+    : TTCPInstanceBase(ServiceKind::Trade, requestTag)
+{
+}
+
+TMarketDataBase::TMarketDataBase()
+    : TTCPInstanceBase(ServiceKind::Market)
+{
+}
+
+void TMarketDataBase::SetOwnerWindow(const WindowHandle& window)
+{
+    const bool first = !GetOwnerWindow();
+    TTCPInstanceBase::SetOwnerWindow(window);
+    if (first)
+        ChangeCommand(GetCommand());
+}
+
+void TMarketDataBase::AfterDataArrived()
+{
+    NotifyOwner(AnswerPacket().GetCode());
+}
