@@ -1,5 +1,8 @@
 #include "hostapi/entry_points.h"
 
+#include "core/host/host_link.h"
+#include "quillon/quillon_frame.h"
+
 #include <QString>
 
 void InterfaceVersion(QString* version)
@@ -7,4 +10,10 @@ void InterfaceVersion(QString* version)
     *version = INTERFACE_VERSION;
 }
 
-void InitModule(IHostApplication*, int) {}
+void InitModule(IHostApplication* host, int)
+{
+    ReleaseHostLink();
+    HostApp = host;
+    if (host)
+        Guarded([host] { host->RegisterModule(&GetModuleFrame()); });
+}

@@ -4,11 +4,14 @@
 #include <QString>
 #include <QWidget>
 
+#include <functional>
+
 class QLineEdit;
 
 /// The class or one of its bases has that name, without regard to case.
 bool InheritsFromName(const QObject* object, const QString& className);
 bool HasProperty(const QObject* object, const char* name);
+bool IsFrame(const QObject* object); ///< A `TFrameBase`.
 
 /// The widgets and actions that belong to a form or frame, without the insides of nested frames and windows.
 QObjectList OwnedComponents(const QWidget* form);
@@ -16,9 +19,12 @@ QObjectList OwnedComponents(const QWidget* form);
 /// `window` is one of the control's parents.
 bool ListHasWindow(const QWidget* control, const QObject* window);
 
-/// Hands a `VirtualKey` to the key handlers of `ownerForm`'s focused control, when that belongs to `form`. Enter on a
-/// `TQ7BitBtn` clicks it, clears `key` and answers true.
-bool DispatchKeyToActiveControl(QWidget* form, int& key, Qt::KeyboardModifiers modifiers, QWidget* ownerForm);
+/// Runs a control's key-down and key-up handlers, which may change the key. The controls lie above this layer.
+using KeyHandlers = std::function<void(QWidget* control, int& key)>;
+
+/// Hands a `Qt::Key` to the handlers of `ownerForm`'s focused control, when that belongs to `form`. `Qt::Key_Return`
+/// on a `TQ7BitBtn` clicks it, clears `key` and answers true.
+bool DispatchKeyToActiveControl(QWidget* form, int& key, QWidget* ownerForm, const KeyHandlers& runHandlers);
 
 /// Makes a window a frameless child that fills the panel.
 void EmbedWindow(QWidget* window, QWidget* panel);
