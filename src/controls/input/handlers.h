@@ -1,0 +1,20 @@
+#pragma once
+
+// Controls call their screens' handlers through these, so that no exception reaches Qt's event loop.
+
+#include <QString>
+
+#include <functional>
+
+/// Where the text of an exception that escapes a handler goes. Without a reporter it goes to the debug output.
+void SetHandlerErrorReporter(std::function<void(const QString& text)> reporter);
+
+/// False when the handler failed.
+bool RunHandler(const std::function<void()>& handler);
+
+/// Emits a signal; false when a receiver failed.
+template <typename Sender, typename Signal, typename... Arguments>
+bool Fire(Sender* sender, Signal signal, Arguments&&... arguments)
+{
+    return RunHandler([&] { (sender->*signal)(arguments...); });
+}
