@@ -176,7 +176,8 @@ QSize TQ7BitBtn::ContentSize() const
     if (glyph.isEmpty())
         return caption;
     const int gaps = margin_ + spacing_;
-    return glyph.expandedTo(caption + (IsSideBySide() ? QSize(glyph.width() + gaps, 0) : QSize(0, glyph.height() + gaps)));
+    return glyph.expandedTo(caption
+                            + (IsSideBySide() ? QSize(glyph.width() + gaps, 0) : QSize(0, glyph.height() + gaps)));
 }
 
 int TQ7BitBtn::CaptionHeight() const

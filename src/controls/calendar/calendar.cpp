@@ -65,7 +65,8 @@ Color ColumnColor(int column)
 
 void DrawMonthArrows(QPainter& painter)
 {
-    const QPolygon year({{3, 7}, {8, 2}, {8, 5}, {11, 2}, {11, 5}, {15, 5}, {15, 9}, {11, 9}, {11, 12}, {8, 9}, {8, 12}});
+    const QPolygon year(
+        {{3, 7}, {8, 2}, {8, 5}, {11, 2}, {11, 5}, {15, 5}, {15, 9}, {11, 9}, {11, 12}, {8, 9}, {8, 12}});
     const QPolygon month({{18, 7}, {23, 2}, {23, 5}, {27, 5}, {27, 9}, {23, 9}, {23, 12}});
     const QTransform mirror(-1, 0, 0, 1, CALENDAR_SIZE.width() - 1, 0);
     painter.setPen(ToQColor(clWindow));

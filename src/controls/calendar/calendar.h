@@ -21,7 +21,8 @@ public:
     /// Shows the date's month with the focus on its day. A null date is 2000-01-01.
     void SetDate(QDate date);
 
-    /// In `Bank` the date follows the focused cell, a pick ends on release, and nothing is vetoed or drawn by a handler.
+    /// In `Bank` the date follows the focused cell, a pick ends on release, and nothing is vetoed or drawn by a
+    /// handler.
     void SetVariant(ControlVariant variant) { variant_ = variant; }
 
     /// The first day of the month shown.

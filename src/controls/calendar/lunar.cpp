@@ -77,6 +77,6 @@ QString SolarTermName(QDate date)
 QString LunarYearName(QDate date)
 {
     const int cycle = ((date.year() - 4) % 60 + 60) % 60;
-    return QString("甲乙丙丁戊己庚辛壬癸").mid(cycle % 10, 1) + QString("子丑寅卯辰巳午未申酉戌亥").mid(cycle % 12, 1) + " "
-        + QString("鼠牛虎兔龙蛇马羊猴鸡狗猪").mid(cycle % 12, 1) + "年";
+    return QString("甲乙丙丁戊己庚辛壬癸").mid(cycle % 10, 1) + QString("子丑寅卯辰巳午未申酉戌亥").mid(cycle % 12, 1)
+           + " " + QString("鼠牛虎兔龙蛇马羊猴鸡狗猪").mid(cycle % 12, 1) + "年";
 }

@@ -99,8 +99,8 @@ bool TQ7CustomComboBox::eventFilter(QObject* watched, QEvent* event)
 bool TQ7CustomComboBox::FilterListKey(QKeyEvent& event)
 {
     const KeyStroke stroke = KeyStroke::Of(event);
-    const bool toggles = stroke.Is(Qt::Key_F4) || stroke.Is(Qt::Key_Up, Qt::AltModifier)
-        || stroke.Is(Qt::Key_Down, Qt::AltModifier);
+    const bool toggles =
+        stroke.Is(Qt::Key_F4) || stroke.Is(Qt::Key_Up, Qt::AltModifier) || stroke.Is(Qt::Key_Down, Qt::AltModifier);
     if (stroke.key == Qt::Key_Return || stroke.key == Qt::Key_Tab || stroke.key == Qt::Key_Escape || toggles) {
         const int highlighted = view()->currentIndex().row();
         hidePopup();
@@ -168,7 +168,7 @@ void TQ7CustomComboBox::EditKey(QKeyEvent& event)
 bool TQ7CustomComboBox::HasCompletedTail() const
 {
     return !searchText_.isEmpty() && lineEdit()->selectionStart() == searchText_.size()
-        && lineEdit()->selectionEnd() == GetText().size();
+           && lineEdit()->selectionEnd() == GetText().size();
 }
 
 void TQ7CustomComboBox::TypeText(const QString& text)
@@ -245,8 +245,8 @@ void TQ7CustomComboBox::CheckUserEdit()
     const QString before = acceptedText_;
     if (!allowEdit_ && autoComplete_ && !(deleting_ && GetText().isEmpty()))
         return setEditText(before);
-    const EditState state
-        = LimitEntry(before, {InCase(GetText(), charCase_), lineEdit()->cursorPosition()}, GetMaxLength());
+    const EditState state =
+        LimitEntry(before, {InCase(GetText(), charCase_), lineEdit()->cursorPosition()}, GetMaxLength());
     if (state.text != GetText())
         ShowEditState(state);
     if (state.text != before && (deleting_ || !autoComplete_ || !AutoCompleteFind(state.text)))

@@ -32,9 +32,9 @@ void TQ7CustomEdit::SetText(const QString& text)
 /// Every way in which a user changes the text ends here, before `OnChange`: keys, paste, drops and undo.
 void TQ7CustomEdit::CheckUserEdit()
 {
-    const EditState allowed = AllowsUserEdit()
-        ? LimitEntry(reported_, {InCase(GetText(), charCase_), cursorPosition()}, GetMaxLength())
-        : EditState{reported_, reported_.size()};
+    const EditState allowed =
+        AllowsUserEdit() ? LimitEntry(reported_, {InCase(GetText(), charCase_), cursorPosition()}, GetMaxLength())
+                         : EditState{reported_, reported_.size()};
     if (allowed.text == GetText())
         return;
     const QPointer<QObject> alive = this;

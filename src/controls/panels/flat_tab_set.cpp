@@ -215,7 +215,7 @@ bool TQ7FlatTabSet::CanScroll(Arrow arrow) const
     if (arrow != Arrow::Right)
         return arrow == Arrow::Left && firstIndex_ > 0;
     return firstIndex_ + GetVisibleTabs() < tabs_.Count()
-        || (!tabRects_.empty() && RightEdge(tabRects_.back()) > TabsEnd());
+           || (!tabRects_.empty() && RightEdge(tabRects_.back()) > TabsEnd());
 }
 
 void TQ7FlatTabSet::Scroll()
@@ -283,7 +283,10 @@ void TQ7FlatTabSet::DrawTab(QPainter& painter, int index) const
         DrawSelectionMark(painter, tab.adjusted(-1, 0, 1, 0));
     if (selected && !flat_)
         DrawText(painter, tab.translated(1, 1), CAPTION_FLAGS, tabs_.Get(index), clWhite);
-    DrawText(painter, tab, CAPTION_FLAGS, tabs_.Get(index), selected ? tabSelect_ : index == hotTab_ ? tabHot_ : tabNormal_);
+    DrawText(painter, tab, CAPTION_FLAGS, tabs_.Get(index),
+             selected           ? tabSelect_
+             : index == hotTab_ ? tabHot_
+                                : tabNormal_);
 
     if (selected && cut) {
         drawLine(TabsEnd() - 1, tabColorEnd_);
