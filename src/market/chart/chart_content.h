@@ -2,11 +2,11 @@
 
 #include "market/chart/chart_types.h"
 #include "market/formula/value_list.h"
+#include "market/quotes/quote_slot.h"
 
 #include <QString>
 
 #include <algorithm>
-#include <array>
 #include <functional>
 #include <vector>
 
@@ -16,6 +16,7 @@ struct ChartContent {
     QString wareID;
     std::function<bool(int date)> hasExRights;
     int decimals = 0;
+    QString priceFormat = "%7.2f"; ///< Of the tick list and the time-share's axis.
     int marketLevel = 5;
 
     TChartStyle style = csNone;
@@ -27,14 +28,17 @@ struct ChartContent {
     Currency trendCeiling = NoValue;
     Currency trendFloor = NoValue;
 
-    std::array<Currency, 101> quote;
+    QuoteValues quote;
     std::vector<ChartTick> infoTicks;
     std::vector<ChartTick> detailTicks;
 
     /// A reference price or the end of a range: to the ware's decimals, but to two at least.
     Currency RoundPrice(Currency price) const { return price.RoundTo(std::max(2, decimals)); }
 
-    QString FormatPrice(Currency price) const;
+    Currency PreClose() const { return RoundPrice(preClose); }
+    bool IsTimeShare() const { return style == csMinLine; }
+
+    QString FormatPrice(Currency price) const; ///< With the ware's decimals.
 
     /// The name, with the id in brackets when there is one.
     QString WareTitle() const;

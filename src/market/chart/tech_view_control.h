@@ -5,7 +5,8 @@
 #include "market/chart/chart_types.h"
 #include "market/chart/chart_view.h"
 #include "market/chart/pane_heights.h"
-#include "market/formula/value_list.h"
+#include "market/chart/quote_board.h"
+#include "market/formula/series_store.h"
 
 #include <QImage>
 #include <QWidget>
@@ -14,14 +15,13 @@
 #include <memory>
 #include <optional>
 #include <span>
+#include <utility>
 #include <vector>
 
-class Canvas;
 class ChartPane;
 class TCqcxMenu;
 class TTechClass;
 class TWareClass;
-struct PaneScene;
 
 /// What the mouse is over. `psGS1` to `psGS10` are the panes and `psKSize` is a boundary between two of them.
 enum TPointStyle { psNone, psGS1 = 4, psGS10 = 13, psKSize = 15, psInfo, psInfoIcon = 18, psBtn = 23, psTab };
@@ -65,7 +65,7 @@ public:
     const std::vector<ChartTick>& InfoTicks() const { return content_.infoTicks; }
     const std::vector<ChartTick>& DetailTicks() const { return content_.detailTicks; }
     void ShowLastTickPage();
-    int TickPage() const { return tickPage_; } ///< From 1; -1 until the tick list is drawn.
+    int TickPage() const { return tickPages_.current; } ///< From 1; -1 until the tick list is drawn.
 
     /// The ware is only kept for `Ware`; `hasExRights` says which days (yyyymmdd) get a marker.
     void SetWare(TWareClass* ware, std::function<bool(int date)> hasExRights = {});
@@ -90,11 +90,11 @@ public:
     const TTechClass& Pane(int index) const;
 
     const QString& WareName() const { return content_.wareName; }
-    void SetWareName(const QString& name);
+    void SetWareName(const QString& name) { Change(content_.wareName, name); }
     const QString& WareID() const { return content_.wareID; }
-    void SetWareID(const QString& id);
+    void SetWareID(const QString& id) { Change(content_.wareID, id); }
     const QString& Week() const { return content_.periodText; } ///< The caption of a period of any length.
-    void SetWeek(const QString& caption);
+    void SetWeek(const QString& caption) { Change(content_.periodText, caption); }
     int DigitNum() const { return content_.decimals; }
     void SetDigitNum(int decimals);
     int MarketLevel() const { return content_.marketLevel; }
@@ -104,7 +104,7 @@ public:
     void SetChartStyle(TChartStyle style);
     void ShowContDtl(); ///< Enters the tick list, from which Escape returns.
     ChartPeriod GetPeriod() const { return content_.period; }
-    void SetPeriod(ChartPeriod period);
+    void SetPeriod(ChartPeriod period) { Change(content_.period, period); }
     int GetPeriodCount() const { return periodCount_; } ///< The minutes or days of a period of any length.
     void SetPeriodCount(int count) { periodCount_ = count; }
     bool IsMinuteKLine() const { return ChartStyle() == csKLine && IsMinutePeriod(GetPeriod()); }
@@ -121,8 +121,8 @@ public:
     void SetLeftBar(int bar); ///< Ignored unless 0 < `bar` < the number of bars.
     int Scale() const { return view_.spacing; }
     void SetScale(int spacing); ///< Pixels a bar; ignored below 2.
-    void ZoomIn();
-    void ZoomOut();
+    void ZoomIn() { Change(view_.spacing, view_.spacing + 1); }
+    void ZoomOut() { Change(view_.spacing, std::max(view_.spacing - 1, 1)); }
     int CursorBar() const { return view_.cursorBar; }
 
     int TechWindows() const { return heights_.Count(); }
@@ -135,15 +135,15 @@ public:
     bool ShowTop() const { return showTop_; }
     void SetShowTop(bool show);
     bool ShowBottom() const { return showBottom_; }
-    void SetShowBottom(bool show);
+    void SetShowBottom(bool show) { Change(showBottom_, show); }
     bool ShowLeft() const { return showLeft_; }
-    void SetShowLeft(bool show);
+    void SetShowLeft(bool show) { Change(showLeft_, show); }
     bool ShowRight() const { return showRight_; }
     void SetShowRight(bool show);
     bool ShowCurWindow() const { return showCurWindow_; }
-    void SetShowCurWindow(bool show);
+    void SetShowCurWindow(bool show) { Change(showCurWindow_, show); }
     bool ShowInfoWindow() const { return showInfoWindow_; }
-    void SetShowInfoWindow(bool show);
+    void SetShowInfoWindow(bool show) { Change(showInfoWindow_, show); }
 
     TPointStyle WeiStyle() const { return weiStyle_; }          ///< What the last hit test found.
     ChartButtonKind ButtonKind() const { return button_.kind; } ///< The button that was hit last.
@@ -162,6 +162,7 @@ signals:
     void OnKeyDown(int key, Qt::KeyboardModifiers modifiers); ///< A key that the chart has not used up.
 
 protected:
+    bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
@@ -174,7 +175,18 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    TTechClass& MainPane() const;
+    friend class TCqcxMenu;
+
+    template <typename Setting>
+    void Change(Setting& setting, const Setting& value)
+    {
+        if (std::exchange(setting, value) != value)
+            Invalidate();
+    }
+
+    ChartPane& MainPane() const { return *panes_.front(); }
+    void NoteOverflow(bool stored);
+    void InvalidateBoard();
     void RunFormulas();
     void ShowFormulaMessages();
     void RequestHistory(int bars);
@@ -184,13 +196,13 @@ private:
     QRect InfoRect() const;
     int LeftAxisWidth() const;
     int RightAxisWidth() const;
-    PaneScene Scene(int pane) const;
+    QRect PaneRect(int pane) const;
     void ReDraw();
+    void FitImages();
     void SettleView();
     void DrawPanes();
     void DrawBoard();
     void DrawTickList();
-    void RegisterButtons();
     QRegion DrawCursorLayer();
     void DrawCross(Canvas& canvas, int right) const;
     void UpdateCursorLayer();
@@ -202,11 +214,16 @@ private:
     void Drag(QPoint point);
     void MoveCursorTo(int x);
     void PlaceCursorOnBar();
-    void StepCursor(int bars);
+    void ForgetCursor();
+    void StepLeft();
+    void StepRight();
+    void FollowWithPointer();
     bool TurnPage(int pages);
+    void AskForWare(int direction);
     bool HandleKey(int key);
 
     ChartContent content_;
+    BarSource source_;
     TWareClass* ware_ = nullptr;
     std::vector<std::unique_ptr<ChartPane>> panes_;
     TCqcxMenu* cqcxMenu_ = nullptr;
@@ -228,8 +245,7 @@ private:
     bool showCurWindow_ = true;
     bool showInfoWindow_ = true;
     TChartStyle styleBeforeTicks_ = csNone;
-    int tickPage_ = -1;
-    int tickPages_ = 0;
+    TickPages tickPages_;
 
     QImage picture_; ///< What does not follow the mouse.
     QImage frame_;   ///< The picture under the cursor layer: what the screen shows.
@@ -242,7 +258,7 @@ private:
     TPointStyle weiStyle_ = psNone;
     std::optional<QPoint> mouse_;
     std::optional<QPoint> dragStart_;
-    std::optional<QPoint> warpedTo_; ///< Where the arrow keys have put the pointer.
+    std::vector<QPoint> warps_; ///< Where the arrow keys have put the pointer since the user last moved it.
 };
 
 /// Holds the chart's update bracket open while it lives.

@@ -30,12 +30,14 @@ class SeriesList {
 public:
     TValueList* Find(const QString& name) const;
     TValueList& FindOrAdd(const QString& name);
-    void Clear() { series_.clear(); }
+    void Clear();
 
-    bool IsEmpty() const { return series_.empty(); }
-    auto begin() const { return series_.begin(); }
-    auto end() const { return series_.end(); }
+    /// Empties the list but keeps the memory for the series that are added next.
+    void Recycle() { count_ = 0; }
+
+    std::span<const std::unique_ptr<TValueList>> All() const { return {series_.data(), count_}; }
 
 private:
     std::vector<std::unique_ptr<TValueList>> series_;
+    std::size_t count_ = 0;
 };
