@@ -7,8 +7,9 @@
 
 #include <vector>
 
+class FieldList;
 class TMarketManageClass;
-class TextRecord;
+struct BaseAnswer;
 
 /// A block: one of the exchange's boards.
 struct TBlockInfoRcd {
@@ -59,8 +60,8 @@ protected:
     void Parse(const QByteArrayList& packets) override;
 
 private:
-    void ParseFull(const QByteArrayList& texts);
-    void Modify(const TextRecord& record);
+    void Replace(const BaseAnswer& answer);
+    void Modify(const FieldList& record);
 
     TMarketManageClass& manager_;
     std::vector<TBlockInfoRcd> image_;

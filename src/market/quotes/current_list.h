@@ -78,15 +78,16 @@ public:
     /// Sorts again when the ware's value of the sort property has changed; during a push, once at its end.
     void CheckSort(const TWareClass* ware);
 
-    // The bracket of a push, inside which the rows stay readable.
-    void HoldSort() { ++sortHolds_; }
-    void ReleaseSort();
+    /// Whether a newly listed ware of that block belongs here.
+    bool Admits(const QString& blockId) const;
 
     const ListTotals& Totals() const { return totals_; }
     void MoveTotals(const ListTotals& difference);
     void CalcTotals();
 
 private:
+    friend class SortHold;
+
     /// A text is kept in code page bytes, whose order is that of pinyin.
     using SortValue = std::variant<Currency, QByteArray>;
 
@@ -100,6 +101,7 @@ private:
     void RemoveRows();
     SortValue SortValueOf(const TWareClass& ware) const;
     void Sort();
+    bool Reorder();
     std::optional<WareRef> RefAt(int row) const;
 
     TMarketManageClass& manager_;
@@ -117,4 +119,15 @@ private:
     bool descending_ = false;
     int sortHolds_ = 0;
     bool sortNeeded_ = false;
+};
+
+/// While it lives the list only notes that it needs sorting, and its rows stay readable.
+class SortHold {
+public:
+    explicit SortHold(TBlockClass& list);
+    ~SortHold();
+    Q_DISABLE_COPY_MOVE(SortHold)
+
+private:
+    TBlockClass& list_;
 };

@@ -68,7 +68,7 @@ public:
     /// Empties the chart, so that the next `ShowWareEx` binds its ware anew.
     void ResetChart();
 
-    /// Lets go of the current ware, which is about to be freed.
+    /// Lets go of the current ware, which is about to be freed, and hides the chart.
     void ReleaseCurrentWare();
 
     // For the records and caches.
@@ -93,7 +93,8 @@ signals:
 
 private:
     void DoApplyData();
-    void BindWare(const QString& blockId, const QString& wareId);
+    void BindWare(const WareRef& ware);
+    void SetPeriodCount(int count);
     void SetPaneFormulas(const QStringList& names);
     void ShowTimeShare(bool renewAxis);
 

@@ -40,10 +40,12 @@ protected:
 private:
     QRect TitleRect(int board) const;
     int RowsThatFit(int board) const;
-    void DrawBoard(QPainter& painter, int board) const;
+    void DrawFrame(QPainter& painter, int board) const;
+    void DrawRows(QPainter& painter, int board) const;
     void SelectAt(QPoint point);
     void NoteSelectedWare();
 
+    QFont font_;
     const TSynthesizeSort* ranking_ = nullptr;
     RankingBoards boards_;
     int selectedBoard_ = -1;

@@ -2,6 +2,7 @@
 
 #include "market/quotes/quote_slot.h"
 #include "market/series/cqcx.h"
+#include "market/series/history_request.h"
 #include "market/series/market_time.h"
 
 #include <QString>
@@ -115,7 +116,8 @@ public:
 
     // The chart.
 
-    TMarketManageClass* Manager() const { return manager_; }
+    /// Passes a cache's request on to the manager.
+    void RequestData(const HistoryRequest& request) const;
 
     /// The manager's chart while this is the ware on it, else none.
     TTechViewControl* Chart() const;
@@ -125,12 +127,10 @@ public:
     /// Merges today's quote into the last bar of a period of days.
     void ShowTodayBar(TTechViewControl& chart) const;
 
-    /// Today's prices, adjusted as the chart adjusts them.
-    Bar TodayPrices(const TTechViewControl& chart) const;
-
 private:
     void Store(int slot, Currency value, std::int64_t tickCount);
     void MoveTotals(int slot, Currency difference) const;
+    void AnnounceChange();
     void DeriveOrderValues(std::int64_t tickCount);
     void DeriveRates(std::int64_t tickCount);
 

@@ -3,8 +3,6 @@
 #include "market/quotes/ware.h"
 #include "market/series/cache_base.h"
 
-#include <QHash>
-
 #include <vector>
 
 /// The wares as the server last described them. They become quote records with `LoadWares`, except that a ware which
@@ -24,6 +22,7 @@ protected:
 
 private:
     void Modify(const std::vector<WareInfo>& changes);
+    void List(const std::vector<WareInfo>& added);
 
     TMarketManageClass& manager_;
     std::vector<WareInfo> image_;

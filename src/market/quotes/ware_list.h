@@ -52,7 +52,7 @@ public:
 private:
     TWareClass& Insert(std::unique_ptr<TWareClass> ware);
     void ApplySnapshot(const QByteArray& data);
-    void ApplySeries(DataKind kind, const QByteArray& data, bool parseNow);
+    TCacheBaseClass* CacheFor(DataKind kind, const QByteArray& data);
 
     TMarketManageClass& manager_;
     std::vector<std::unique_ptr<TWareClass>> wares_;

@@ -1,7 +1,8 @@
 #pragma once
 
-#include <QByteArray>
-#include <QList>
+#include <QByteArrayList>
+
+#include <utility>
 
 /// A cache of market data, which queues the packets of an answer until the last one has come.
 class TCacheBaseClass {

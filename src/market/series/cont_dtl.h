@@ -1,9 +1,8 @@
 #pragma once
 
+#include "core/text/field_list.h"
 #include "market/series/cache_base.h"
 #include "market/series/records.h"
-
-#include <QString>
 
 #include <span>
 #include <vector>
@@ -41,7 +40,7 @@ public:
     using TickCache::TickCache;
 
     /// The subscription's "TimeCnt" and "Time" fields, after which the server goes on. Empty without a tick.
-    QString GetLastTimeParams() const;
+    FieldList GetLastTimeParams() const;
 
     void ShowOnChart(TTechViewControl& chart) const override;
 };

@@ -28,7 +28,8 @@ protected:
     void Parse(const QByteArrayList& packets) override;
 
 private:
-    void Store(const std::vector<Bar>& bars);
+    void Store(std::vector<Bar> bars);
+    void LoadOlderBars(TTechViewControl& chart);
     std::span<const Bar> Locate(MarketSeconds oldestShown, std::size_t wanted) const;
     void Request(TTechViewControl& chart, MarketSeconds start, MarketSeconds end, int count);
     void Prepend(TTechViewControl& chart, std::span<const Bar> days) const;

@@ -2,7 +2,7 @@
 
 // What the caches ask of the market server. The answers come back as pushes.
 
-#include <QString>
+#include "core/text/field_list.h"
 
 #include <variant>
 
@@ -35,7 +35,7 @@ using HistoryRequest = std::variant<TApplyHisM1Rcd, TApplyHisDayRcd, WareIndexRe
 
 struct MarketRequestText {
     QString protocol;
-    QString body;
+    FieldList body;
 };
 
 /// The protocol and the body with which the request is sent.

@@ -12,6 +12,7 @@ using MarketSeconds = std::uint32_t;
 MarketSeconds SecondsOfDate(QDate date);
 MarketSeconds SecondsOfDate(int yyyymmdd);
 
+MarketSeconds StartOfDay(MarketSeconds seconds);
 QDate DateOf(MarketSeconds seconds);
 int DateNumber(MarketSeconds seconds);   ///< yyyymmdd
 int MinuteNumber(MarketSeconds seconds); ///< hhmm

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "market/series/cache_base.h"
-#include "market/series/records.h"
+#include "market/series/push_format.h"
 
 #include <vector>
 
@@ -28,9 +28,6 @@ protected:
 
 private:
     TWareClass& ware_;
-    MarketSeconds day_ = 0;
-    float previousClose_ = 0;
-    float ceiling_ = 0;
-    float floor_ = 0;
+    TrendHeader header_;
     std::vector<TrendPoint> points_;
 };

@@ -1,0 +1,152 @@
+#include "market/quotes/snapshot_decoder.h"
+
+#include <bit>
+#include <utility>
+
+namespace {
+
+constexpr std::size_t WORD_SIZE = 2;
+constexpr std::size_t FIELDS_A_WORD = 15;
+constexpr std::uint8_t MORE_FOLLOWS = 0x80;
+constexpr std::uint8_t KEY_PRESENT = 0x40;
+
+enum class FieldKind {
+    Skipped,
+    Whole,
+    Money,      ///< Scaled by the ware's decimals.
+    Hundredths, ///< Sixteen bits, with the sign in the lowest one.
+};
+
+struct TMapFieldDefine {
+    FieldKind kind = FieldKind::Skipped;
+    int slot = 0;
+};
+
+// In wire order. The first field is the ware's key.
+constexpr auto FIELDS = [] {
+    using enum FieldKind;
+    using namespace QuoteSlot;
+    // clang-format off
+    return std::array<TMapFieldDefine, SnapshotRecord::FIELD_COUNT>{{
+        {Skipped},
+        {Money, BuyPrice1}, {Money, BuyPrice1 + 1}, {Money, BuyPrice1 + 2},
+        {Whole, BuyNum1}, {Whole, BuyNum1 + 1}, {Whole, BuyNum1 + 2},
+        {Money, SalePrice1}, {Money, SalePrice1 + 1}, {Money, SalePrice1 + 2},
+        {Whole, SaleNum1}, {Whole, SaleNum1 + 1}, {Whole, SaleNum1 + 2},
+        {Hundredths, NumRate}, {Hundredths, UpLoseRate5},
+        {Money, NewPrice}, {Money, AvgPrice}, {Whole, ContNum}, {Whole, NowNum}, {Whole, InSideNum},
+        {Money, ContMoney}, {Money, StockMarket}, {Money, FlowMarket},
+        {Money, HighPrice}, {Money, LowPrice}, {Money, OpenPrice}, {Money, YClosePrice},
+        {Whole, HoldNum}, {Whole, FlowNum},
+        {Skipped},
+        {Money, BuyPrice1 + 3}, {Money, BuyPrice1 + 4}, {Whole, BuyNum1 + 3}, {Whole, BuyNum1 + 4},
+        {Money, SalePrice1 + 3}, {Money, SalePrice1 + 4}, {Whole, SaleNum1 + 3}, {Whole, SaleNum1 + 4},
+    }};
+    // clang-format on
+}();
+
+/// `number` / 10^`decimals`; none beyond fixed point.
+std::optional<Currency> Scale(Int128 number, int decimals)
+{
+    constexpr std::int64_t FACTORS[] = {10000, 1000, 100, 10, 1};
+    constexpr int EXACT_DECIMALS = std::size(FACTORS) - 1;
+    // No 64-bit number has more digits than this leaves.
+    constexpr int MOST_DECIMALS = 30;
+
+    if (decimals <= EXACT_DECIMALS)
+        return Currency::TryFromRaw(number * FACTORS[std::max(decimals, 0)]);
+    Int128 divisor = 1;
+    for (int place = EXACT_DECIMALS; place < std::min(decimals, MOST_DECIMALS); ++place)
+        divisor *= 10;
+    return Currency::TryFromRaw(DivideHalfEven(number, divisor));
+}
+
+std::optional<Currency> Convert(std::uint64_t number, FieldKind kind, int wareDecimals)
+{
+    switch (kind) {
+    case FieldKind::Money:
+        return Scale(static_cast<std::int64_t>(number), wareDecimals);
+    case FieldKind::Hundredths:
+        return Scale(static_cast<std::int16_t>((number >> 1) ^ -(number & 1)), 2);
+    default:
+        return Scale(number, 0);
+    }
+}
+
+} // namespace
+
+TMapProtoClass::TMapProtoClass(QByteArrayView data, DigitsOf digits)
+    : next_(reinterpret_cast<const std::uint8_t*>(data.data()))
+    , end_(next_ + data.size())
+    , digits_(std::move(digits))
+{
+}
+
+bool TMapProtoClass::Decode(SnapshotRecord& record)
+{
+    if (ReadRecord(record))
+        return true;
+    // Records have no length, so there is no finding the next one.
+    next_ = end_;
+    return false;
+}
+
+bool TMapProtoClass::ReadRecord(SnapshotRecord& record)
+{
+    const std::span<const std::uint8_t> bitmap = ReadBitmap();
+    if (bitmap.empty() || !(bitmap.front() & KEY_PRESENT))
+        return false;
+
+    record.count = 0;
+    int decimals = 0;
+    for (std::size_t word = 0; word < bitmap.size() / WORD_SIZE; ++word) {
+        // Shifted so that the word's first field is the top bit.
+        auto present = static_cast<std::uint16_t>(bitmap[word * WORD_SIZE] << 9 | bitmap[word * WORD_SIZE + 1] << 1);
+        while (present != 0) {
+            const int bit = std::countl_zero(present);
+            present &= ~(0x8000 >> bit);
+            const std::size_t field = word * FIELDS_A_WORD + bit;
+            const std::optional<std::uint64_t> number = ReadVarUInt();
+            if (!number)
+                return false;
+
+            if (field == 0) {
+                record.key = std::in_range<int>(*number) ? static_cast<int>(*number) : -1;
+                decimals = digits_(record.key);
+            } else if (field < FIELDS.size() && FIELDS[field].kind != FieldKind::Skipped) {
+                const std::optional<Currency> value = Convert(*number, FIELDS[field].kind, decimals);
+                if (!value)
+                    return false;
+                record.values[record.count++] = {FIELDS[field].slot, *value};
+            }
+        }
+    }
+    return true;
+}
+
+std::span<const std::uint8_t> TMapProtoClass::ReadBitmap()
+{
+    const std::uint8_t* start = next_;
+    while (std::cmp_greater_equal(end_ - next_, WORD_SIZE)) {
+        const bool isLast = !(*next_ & MORE_FOLLOWS);
+        next_ += WORD_SIZE;
+        if (isLast)
+            return {start, next_};
+    }
+    return {};
+}
+
+std::optional<std::uint64_t> TMapProtoClass::ReadVarUInt()
+{
+    constexpr int LAST_SHIFT = 63;
+    std::uint64_t number = 0;
+    for (int shift = 0; next_ != end_; shift += 7) {
+        const std::uint8_t byte = *next_++;
+        if (shift == LAST_SHIFT && byte > 1)
+            break;
+        number |= std::uint64_t(byte & ~MORE_FOLLOWS) << shift;
+        if (!(byte & MORE_FOLLOWS))
+            return number;
+    }
+    return std::nullopt;
+}
