@@ -10,11 +10,7 @@
 
 #include <QDir>
 
-#include <utility>
-
 namespace {
-
-constexpr const char* LEVEL_NAMES[] = {"lgNone", "lgError", "lgInfo", "lgDebug"};
 
 TLogInfo Stamped(TLogLevel level, const QString& text, const QString& file)
 {
@@ -23,30 +19,30 @@ TLogInfo Stamped(TLogLevel level, const QString& text, const QString& file)
 
 bool Append(const TLogInfo& record)
 {
-    const QString line = QStringList{LEVEL_NAMES[record.level], record.time, record.text}.join(FIELD_SEPARATOR);
+    const QString line = QStringList{LogLevelName(record.level), record.time, record.text}.join(FIELD_SEPARATOR);
     return QFileInfo(ResolvePath(record.file)).dir().exists() && AppendToFile(record.file, ToCodePage(line) + "\r\n");
+}
+
+void Write(const std::vector<TLogInfo>& records)
+{
+    for (const TLogInfo& record : records) {
+        if (!IsBlank(record.file) && !Append(record))
+            qWarning("A line for %s was dropped", qUtf8Printable(record.file));
+    }
 }
 
 } // namespace
 
-TSysLogManager::TSysLogManager()
-    : flushAtExit_([this] { FlushLogs(); })
-    , thread_([this] { Run(); })
+const char* LogLevelName(TLogLevel level)
 {
-    DebugOut(Format("SYS TSysLogManager ThreadID%u", std::hash<std::thread::id>()(thread_.get_id()) >> 1));
+    constexpr const char* NAMES[] = {"lgNone", "lgError", "lgInfo", "lgDebug"};
+    return NAMES[level];
 }
 
-TSysLogManager::~TSysLogManager()
+TSysLogManager::TSysLogManager()
+    : writer_(Write)
 {
-    {
-        const std::lock_guard lock(mutex_);
-        stopping_ = true;
-    }
-    changed_.notify_all();
-    thread_.join();
-
-    // Not left to the thread: this can run while the library unloads, when no other thread may enter the loader.
-    Write(pending_);
+    DebugOut(Format("SYS TSysLogManager ThreadID%u", writer_.ThreadID()));
 }
 
 void TSysLogManager::LogError(const QString& text, const QString& file)
@@ -57,46 +53,6 @@ void TSysLogManager::LogError(const QString& text, const QString& file)
 void TSysLogManager::LogInfo(const QString& text, const QString& file)
 {
     AddLog(Stamped(lgInfo, text, file));
-}
-
-void TSysLogManager::AddLog(TLogInfo record)
-{
-    {
-        const std::lock_guard lock(mutex_);
-        pending_.push_back(std::move(record));
-    }
-    changed_.notify_all();
-}
-
-void TSysLogManager::FlushLogs()
-{
-    std::unique_lock lock(mutex_);
-    changed_.wait(lock, [this] { return pending_.empty() && !writing_; });
-}
-
-void TSysLogManager::Run()
-{
-    std::unique_lock lock(mutex_);
-    while (true) {
-        changed_.wait(lock, [this] { return stopping_ || !pending_.empty(); });
-        if (stopping_)
-            return;
-        const std::vector<TLogInfo> records = std::exchange(pending_, {});
-        writing_ = true;
-        lock.unlock();
-        Write(records);
-        lock.lock();
-        writing_ = false;
-        changed_.notify_all();
-    }
-}
-
-void TSysLogManager::Write(const std::vector<TLogInfo>& records)
-{
-    for (const TLogInfo& record : records) {
-        if (!IsBlank(record.file) && !Append(record))
-            qWarning("A line for %s was dropped", qUtf8Printable(record.file));
-    }
 }
 
 TSysLogManager& GetSysLogManager()

@@ -1,15 +1,12 @@
 #pragma once
 
-#include "platform/environment.h"
+#include "core/logs/writer_thread.h"
 
 #include <QString>
 
-#include <condition_variable>
-#include <mutex>
-#include <thread>
-#include <vector>
-
 enum TLogLevel { lgNone, lgError, lgInfo, lgDebug };
+
+const char* LogLevelName(TLogLevel level);
 
 struct TLogInfo {
     TLogLevel level = lgNone;
@@ -22,27 +19,16 @@ struct TLogInfo {
 class TSysLogManager {
 public:
     TSysLogManager();
-    ~TSysLogManager(); ///< Writes what is still queued.
-    Q_DISABLE_COPY_MOVE(TSysLogManager)
 
     void LogError(const QString& text, const QString& file);
     void LogInfo(const QString& text, const QString& file);
-    void AddLog(TLogInfo record);
+    void AddLog(TLogInfo record) { writer_.Add(std::move(record)); }
 
     /// Returns once everything queued so far is in its file; call it before reading a log.
-    void FlushLogs();
+    void FlushLogs() { writer_.Flush(); }
 
 private:
-    void Run();
-    static void Write(const std::vector<TLogInfo>& records);
-
-    std::mutex mutex_;
-    std::condition_variable changed_;
-    std::vector<TLogInfo> pending_;
-    bool writing_ = false;
-    bool stopping_ = false;
-    FlushAtExit flushAtExit_;
-    std::thread thread_;
+    WriterThread<TLogInfo> writer_;
 };
 
 /// Lives until the library is unloaded.

@@ -124,7 +124,8 @@ void TBlockClass::CalcTotals()
     for (const Entry& entry : entries_) {
         const QuoteValues& values = entry.ware->Values();
         if (!entry.ware->IsExponent())
-            MoveTotals({values[QuoteSlot::ContNum].Round(), values[QuoteSlot::ContMoney], values[QuoteSlot::HoldNum].Round()});
+            MoveTotals(
+                {values[QuoteSlot::ContNum].Round(), values[QuoteSlot::ContMoney], values[QuoteSlot::HoldNum].Round()});
     }
     emit manager_.OnBlockListChange();
 }

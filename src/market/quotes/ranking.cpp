@@ -39,7 +39,8 @@ RankingRow MakeRow(const TWareClass& ware, const BoardRule& rule)
             .wareId = ware.WareID(),
             .priceText = Format(ware.PriceFmtStr(), price),
             .valueText = rule.shown == Shown::Plain ? text : (value >= 0 ? "+" : "") + text + "%",
-            .priceColor = price == 0 ? DrawColor.EqualColor : DrawColor.Against(price, ware.GetValue(QuoteSlot::YClosePrice)),
+            .priceColor =
+                price == 0 ? DrawColor.EqualColor : DrawColor.Against(price, ware.GetValue(QuoteSlot::YClosePrice)),
             .valueColor = rule.color ? DrawColor.*rule.color : DrawColor.Against(value, Currency())};
 }
 
@@ -50,7 +51,8 @@ TSynSortArray Rank(const TWareListClass& wares, const BoardRule& rule, int maxRo
     for (int position = 0; position < wares.GetCount(); ++position) {
         const TWareClass& ware = *wares.GetWare(position);
         if (!ware.IsExponent())
-            ranked.emplace_back(rule.from == From::Highest ? -ware.GetValue(rule.slot) : ware.GetValue(rule.slot), position);
+            ranked.emplace_back(rule.from == From::Highest ? -ware.GetValue(rule.slot) : ware.GetValue(rule.slot),
+                                position);
     }
     const auto end = ranked.begin() + std::clamp<std::ptrdiff_t>(maxRows, 0, std::ssize(ranked));
     std::ranges::partial_sort(ranked, end);

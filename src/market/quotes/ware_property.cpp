@@ -93,7 +93,7 @@ Value WareProperty::Get(const TWareClass& ware) const
 
 const WareProperty* FindWareProperty(const QString& name)
 {
-    const auto property
-        = std::ranges::find_if(PROPERTIES, [&](const WareProperty& each) { return SameText(QString(each.name), name); });
+    const auto property =
+        std::ranges::find_if(PROPERTIES, [&](const WareProperty& each) { return SameText(QString(each.name), name); });
     return property != std::end(PROPERTIES) ? property : nullptr;
 }

@@ -41,7 +41,8 @@ FieldList TContDtlPartClass::GetLastTimeParams() const
     if (ticks.empty())
         return {};
     const MarketSeconds time = ticks.back().time;
-    const auto earlier = std::find_if(ticks.rbegin(), ticks.rend(), [&](const Tick& tick) { return tick.time != time; });
+    const auto earlier =
+        std::find_if(ticks.rbegin(), ticks.rend(), [&](const Tick& tick) { return tick.time != time; });
     return {{"TimeCnt", earlier - ticks.rbegin()}, {"Time", Format("%d%.6d", DateNumber(time), TimeNumber(time))}};
 }
 

@@ -49,7 +49,7 @@ void TDayKClass::ShowOnChart(TTechViewControl& chart)
     const bool allShown = firstDay_ != 0 && firstDay_ == chart.History().dayMark && firstDay_ == listed;
     if (allShown || today == listed) {
         chart.SetAllowRequest(false);
-    } else if (today != 0 && today != parsedOn_) {
+    } else if (today != parsedOn_) {
         if (bars_.empty())
             Request(chart, 0, 0, FIRST_REQUEST_COUNT);
         else

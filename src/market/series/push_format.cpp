@@ -40,7 +40,7 @@ auto ReadRecords(QByteArrayView push, PushLayout layout, qsizetype size, Read re
 QString ReadWareKey(QByteArrayView push, PushLayout layout)
 {
     return Trim(FromCodePage(push.sliced(layout.idsAt, BLOCK_ID_WIDTH)))
-        + Trim(FromCodePage(push.sliced(layout.idsAt + BLOCK_ID_WIDTH, WARE_ID_WIDTH)));
+           + Trim(FromCodePage(push.sliced(layout.idsAt + BLOCK_ID_WIDTH, WARE_ID_WIDTH)));
 }
 
 std::uint32_t ReadDayIndex(QByteArrayView push)

@@ -33,7 +33,8 @@ void TTrendClass::ShowOnChart(TTechViewControl& chart) const
     chart.AppendSeries("close", SeriesOf(points, [](const TrendPoint& point) { return FromSingle(point.price); }));
     chart.AppendSeries("vol", SeriesOf(points, &TrendPoint::volume));
     chart.AppendSeries("hold", SeriesOf(points, &TrendPoint::holding));
-    chart.AppendSeries("amount", SeriesOf(points, [](const TrendPoint& point) { return FromSingle(point.amount); }), true);
+    chart.AppendSeries("amount", SeriesOf(points, [](const TrendPoint& point) { return FromSingle(point.amount); }),
+                       true);
 }
 
 void TTrendClass::Parse(const QByteArrayList& packets)
