@@ -5,7 +5,7 @@
 
 namespace {
 
-/// In the order of `Comparison`.
+/// In the order of `RowComparison`.
 QStringList Symbols()
 {
     return {">", ">=", "<", "<=", "=", "<>", "in", "not in"};
@@ -13,10 +13,10 @@ QStringList Symbols()
 
 } // namespace
 
-std::optional<Comparison> ParseComparison(const QString& symbol)
+std::optional<RowComparison> ParseRowComparison(const QString& symbol)
 {
     const qsizetype index = Symbols().indexOf(LowerCase(symbol));
-    return index < 0 ? std::nullopt : std::optional(static_cast<Comparison>(index));
+    return index < 0 ? std::nullopt : std::optional(static_cast<RowComparison>(index));
 }
 
 QString ComparisonSymbols()
@@ -24,31 +24,31 @@ QString ComparisonSymbols()
     return Symbols().join(u' ');
 }
 
-bool OrderSatisfies(std::strong_ordering order, Comparison comparison)
+bool OrderSatisfies(std::strong_ordering order, RowComparison comparison)
 {
     switch (comparison) {
-    case Comparison::Greater:
+    case RowComparison::Greater:
         return std::is_gt(order);
-    case Comparison::GreaterOrEqual:
+    case RowComparison::GreaterOrEqual:
         return std::is_gteq(order);
-    case Comparison::Less:
+    case RowComparison::Less:
         return std::is_lt(order);
-    case Comparison::LessOrEqual:
+    case RowComparison::LessOrEqual:
         return std::is_lteq(order);
-    case Comparison::Equal:
-    case Comparison::In:
+    case RowComparison::Equal:
+    case RowComparison::In:
         return std::is_eq(order);
-    case Comparison::NotEqual:
-    case Comparison::NotIn:
+    case RowComparison::NotEqual:
+    case RowComparison::NotIn:
         break;
     }
     return std::is_neq(order);
 }
 
-bool TextSatisfies(const QString& left, Comparison comparison, const QString& right)
+bool TextSatisfies(const QString& left, RowComparison comparison, const QString& right)
 {
     if (!IsListComparison(comparison))
         return OrderSatisfies(CompareBytes(left, right) <=> 0, comparison);
     const bool listed = !IsBlank(right) && Trim(right).split(u',').contains(left);
-    return listed == (comparison == Comparison::In);
+    return listed == (comparison == RowComparison::In);
 }

@@ -7,21 +7,21 @@
 #include <compare>
 #include <optional>
 
-enum class Comparison { Greater, GreaterOrEqual, Less, LessOrEqual, Equal, NotEqual, In, NotIn };
+enum class RowComparison { Greater, GreaterOrEqual, Less, LessOrEqual, Equal, NotEqual, In, NotIn };
 
 /// The comparison that a symbol such as ">=" or "not in" stands for, in any case.
-std::optional<Comparison> ParseComparison(const QString& symbol);
+std::optional<RowComparison> ParseRowComparison(const QString& symbol);
 
 /// Every symbol, for error messages.
 QString ComparisonSymbols();
 
-inline bool IsListComparison(Comparison comparison)
+inline bool IsListComparison(RowComparison comparison)
 {
-    return comparison == Comparison::In || comparison == Comparison::NotIn;
+    return comparison == RowComparison::In || comparison == RowComparison::NotIn;
 }
 
 /// Whether two values that stand in that order satisfy the comparison.
-bool OrderSatisfies(std::strong_ordering order, Comparison comparison);
+bool OrderSatisfies(std::strong_ordering order, RowComparison comparison);
 
 /// Compares code page bytes. For "in" and "not in", `right` is a list with commas.
-bool TextSatisfies(const QString& left, Comparison comparison, const QString& right);
+bool TextSatisfies(const QString& left, RowComparison comparison, const QString& right);

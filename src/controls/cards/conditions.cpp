@@ -16,11 +16,11 @@ T Converted(const std::optional<T>& value, const QString& text)
     return *value;
 }
 
-bool Holds(const QString& left, const TConditionItem& item, Comparison comparison, const RowFields& row)
+bool Holds(const QString& left, const TConditionItem& item, RowComparison comparison, const RowFields& row)
 {
     const bool namesField = item.value.size() > 2 && item.value.startsWith(u'{') && item.value.endsWith(u'}');
     const QString right = namesField ? row.GetFieldValue(item.value.mid(1).chopped(1)) : item.value;
-    const bool numeric = item.valueType == TValueType::Data && !left.isEmpty() && comparison != Comparison::NotEqual
+    const bool numeric = item.valueType == TValueType::Data && !left.isEmpty() && comparison != RowComparison::NotEqual
         && !IsListComparison(comparison);
     if (!numeric)
         return TextSatisfies(left, comparison, right);
@@ -62,7 +62,7 @@ void ApplyData(TPropertyKind kind, const QString& data, ComponentLook& look)
 
 void TConditions::Add(const TConditionItem& item)
 {
-    const auto comparison = ParseComparison(item.symbol);
+    const auto comparison = ParseRowComparison(item.symbol);
     if (!comparison)
         throw Error(Format("条件 (%s) 设置有误, 只能使用 [%s] 中的一个!", LowerCase(item.symbol), ComparisonSymbols()));
     if (item.data.isEmpty() && item.kind != TPropertyKind::Text)

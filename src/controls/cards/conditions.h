@@ -45,7 +45,7 @@ public:
 private:
     struct Rule {
         TConditionItem item;
-        Comparison comparison;
+        RowComparison comparison;
     };
 
     std::vector<Rule> rules_;

@@ -80,7 +80,7 @@ public:
 private:
     void PaintLines(QPainter& painter, const QRect& cell) const
     {
-        const GridOptions& options = tree_->options_;
+        const DrawTreeOptions& options = tree_->options_;
         const auto line = [&](QPoint from, Color color) {
             painter.setPen(QPen(ToQColor(color), 0, options.lineStyle));
             painter.drawLine(from, cell.bottomRight());
@@ -93,7 +93,7 @@ private:
 
     void PaintSelection(QPainter& painter) const
     {
-        const GridOptions& options = tree_->options_;
+        const DrawTreeOptions& options = tree_->options_;
         const bool focused = tree_->hasFocus();
         const QRect node(0, 0, tree_->horizontalHeader()->length(), options.rowHeight);
         FillRect(painter, node, focused ? options.focusedSelectionColor : options.unFocusedSelectionColor);
@@ -131,7 +131,7 @@ TVirtualDrawTree::TVirtualDrawTree(QWidget* parent)
     connect(horizontalHeader(), &QHeaderView::sectionResized, this, &TVirtualDrawTree::KeepWidthInLimits);
 }
 
-void TVirtualDrawTree::SetOptions(const GridOptions& options)
+void TVirtualDrawTree::SetOptions(const DrawTreeOptions& options)
 {
     options_ = options;
     verticalHeader()->setDefaultSectionSize(std::max(options.rowHeight, 0));
@@ -149,7 +149,7 @@ void TVirtualDrawTree::SetOptions(const GridOptions& options)
     viewport()->update();
 }
 
-void TVirtualDrawTree::SetColumns(std::vector<GridColumn> columns)
+void TVirtualDrawTree::SetColumns(std::vector<DrawTreeColumn> columns)
 {
     columns_ = std::move(columns);
     const int count = static_cast<int>(columns_.size());
@@ -255,6 +255,6 @@ TreeCell TVirtualDrawTree::CellAt(const QMouseEvent& event) const
 
 void TVirtualDrawTree::KeepWidthInLimits(int column)
 {
-    const GridColumn& limits = columns_.at(column);
+    const DrawTreeColumn& limits = columns_.at(column);
     setColumnWidth(column, std::max({std::min(columnWidth(column), limits.maxWidth), limits.minWidth, 0}));
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "controls/cards/grid_options.h"
+#include "controls/cards/draw_tree_options.h"
 
 #include <QTableView>
 
@@ -26,10 +26,10 @@ class TVirtualDrawTree : public QTableView {
 public:
     explicit TVirtualDrawTree(QWidget* parent = nullptr);
 
-    const GridOptions& Options() const { return options_; }
-    void SetOptions(const GridOptions& options);
-    const std::vector<GridColumn>& Columns() const { return columns_; }
-    void SetColumns(std::vector<GridColumn> columns);
+    const DrawTreeOptions& Options() const { return options_; }
+    void SetOptions(const DrawTreeOptions& options);
+    const std::vector<DrawTreeColumn>& Columns() const { return columns_; }
+    void SetColumns(std::vector<DrawTreeColumn> columns);
 
     /// Shares the spare width among the columns, leaving room for a scroll bar.
     void FitColumns();
@@ -70,8 +70,8 @@ private:
     TreeCell CellAt(const QMouseEvent& event) const;
     void KeepWidthInLimits(int column);
 
-    GridOptions options_;
-    std::vector<GridColumn> columns_;
+    DrawTreeOptions options_;
+    std::vector<DrawTreeColumn> columns_;
     NodeModel* nodes_;
     QTimer* fitTimer_;
     std::optional<TreeCell> pressed_;

@@ -11,7 +11,7 @@ namespace {
 constexpr int SORT_MARK_SIZE = 16;
 
 /// A triangle inside the square of `SORT_MARK_SIZE` at `origin`.
-void PaintSortMark(QPainter& painter, QPoint origin, Qt::SortOrder direction, const GridOptions& options)
+void PaintSortMark(QPainter& painter, QPoint origin, Qt::SortOrder direction, const DrawTreeOptions& options)
 {
     const auto line = [&](QPoint from, QPoint to, Color color) {
         painter.setPen(ToQColor(color));
@@ -53,7 +53,7 @@ void DrawTreeHeader::paintEvent(QPaintEvent*)
 
 void DrawTreeHeader::PaintBackground(QPainter& painter, const QRect& rect) const
 {
-    const GridOptions& options = tree_->Options();
+    const DrawTreeOptions& options = tree_->Options();
     FillRect(painter, rect, options.headerColor);
     if (options.useGradients)
         PaintGradientBasic(painter, rect, options.gradientDirection, options.gradientColorStart,
@@ -64,8 +64,8 @@ void DrawTreeHeader::PaintBackground(QPainter& painter, const QRect& rect) const
 
 void DrawTreeHeader::PaintColumn(QPainter& painter, const QRect& rect, int column) const
 {
-    const GridOptions& options = tree_->Options();
-    const GridColumn& described = tree_->Columns()[column];
+    const DrawTreeOptions& options = tree_->Options();
+    const DrawTreeColumn& described = tree_->Columns()[column];
     const bool sorted = column == tree_->SortColumn();
     PaintBackground(painter, rect);
 

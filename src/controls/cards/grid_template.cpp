@@ -12,7 +12,7 @@ namespace {
 
 constexpr int MAX_DEPTH = 32;
 
-void ReadOptions(const TemplateNode& node, GridOptions& options)
+void ReadOptions(const TemplateNode& node, DrawTreeOptions& options)
 {
     options.hasBorder = node.Choice<bool>("BorderStyle", {{"bsNone", false}, {"bsSingle", true}});
     options.borderWidth = node.Integer("BorderWidth", 1);
@@ -30,7 +30,7 @@ void ReadOptions(const TemplateNode& node, GridOptions& options)
     options.showFocusedSelect = node.Flag("ShowFocusedSelect", true);
 }
 
-void ReadColors(const TemplateNode& node, GridOptions& options)
+void ReadColors(const TemplateNode& node, DrawTreeOptions& options)
 {
     options.borderColor = node.ColorValue("BorderColor", clSilver);
     options.headerColor = node.ColorValue("HeaderColor", clWhite);
@@ -186,17 +186,17 @@ std::unique_ptr<TVirtualComponent> CreateComponent(const TemplateNode& node, con
 
 } // namespace
 
-GridOptions ReadGridOptions(const TemplateNode& grid, GridOptions options)
+DrawTreeOptions ReadTemplateOptions(const TemplateNode& grid, DrawTreeOptions options)
 {
     ReadOptions(grid.Child("Options", TemplateNode::Values::Elements), options);
     ReadColors(grid.Child("Colors", TemplateNode::Values::Elements), options);
     return options;
 }
 
-std::vector<GridColumn> ReadGridColumns(const TemplateNode& grid)
+std::vector<DrawTreeColumn> ReadTemplateColumns(const TemplateNode& grid)
 {
-    std::vector<GridColumn> columns;
-    const GridColumn usual;
+    std::vector<DrawTreeColumn> columns;
+    const DrawTreeColumn usual;
     const std::vector<TemplateNode> nodes = grid.Child("Columns").Children();
     for (std::size_t position = 0; position < nodes.size(); ++position) {
         const TemplateNode& node = nodes[position];
@@ -216,12 +216,12 @@ std::vector<GridColumn> ReadGridColumns(const TemplateNode& grid)
     return columns;
 }
 
-std::vector<TFilterItem> ReadGridFilters(const TemplateNode& grid)
+std::vector<TFilterItem> ReadTemplateFilters(const TemplateNode& grid)
 {
     std::vector<TFilterItem> filters;
     for (const TemplateNode& node : grid.Child("Filters").Children("Filter")) {
         const QString symbol = Trim(node.Text("Symbol", "="));
-        if (ParseComparison(symbol)) {
+        if (ParseRowComparison(symbol)) {
             filters.emplace_back(Trim(node.Text("Field")), FieldType::String, symbol, Trim(node.Text("Value")),
                                  FilterOrigin::Template);
         }
@@ -229,7 +229,7 @@ std::vector<TFilterItem> ReadGridFilters(const TemplateNode& grid)
     return filters;
 }
 
-std::vector<TSortItem> ReadGridSorts(const TemplateNode& grid)
+std::vector<TSortItem> ReadTemplateSorts(const TemplateNode& grid)
 {
     std::vector<TSortItem> sorts;
     for (const TemplateNode& node : grid.Child("Sorts").Children("Sort")) {

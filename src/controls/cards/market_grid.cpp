@@ -51,7 +51,7 @@ TQ7MarketGridWrap::~TQ7MarketGridWrap()
 
 void TQ7MarketGridWrap::LoadTemplate(const QString& fileName)
 {
-    const GridUpdate update(*this);
+    const MarketGridUpdate update(*this);
     templateFile_ = fileName;
     ClearTemplate();
 
@@ -172,20 +172,20 @@ void TQ7MarketGridWrap::Refresh()
 
 void TQ7MarketGridWrap::LoadGrid(const TemplateNode& grid)
 {
-    tree_->SetOptions(ReadGridOptions(grid, tree_->Options()));
-    tree_->SetColumns(ReadGridColumns(grid));
+    tree_->SetOptions(ReadTemplateOptions(grid, tree_->Options()));
+    tree_->SetColumns(ReadTemplateColumns(grid));
     ClearFilters({.fromTemplate = true});
-    const std::vector<TFilterItem> filters = ReadGridFilters(grid);
+    const std::vector<TFilterItem> filters = ReadTemplateFilters(grid);
     filters_.insert(filters_.end(), filters.begin(), filters.end());
-    sorts_ = ReadGridSorts(grid);
+    sorts_ = ReadTemplateSorts(grid);
 }
 
 void TQ7MarketGridWrap::LoadComponents(const TemplateNode& templet)
 {
-    const std::vector<GridColumn>& columns = tree_->Columns();
+    const std::vector<DrawTreeColumn>& columns = tree_->Columns();
     for (const TemplateNode& node : templet.Children("Component")) {
         const auto column = std::find_if(columns.begin(), columns.end(),
-                                         [&](const GridColumn& each) { return each.name == node.Text("Column"); });
+                                         [&](const DrawTreeColumn& each) { return each.name == node.Text("Column"); });
         components_.push_back({column == columns.end() ? -1 : static_cast<int>(column - columns.begin()),
                                ReadComponent(node, imageFolder_)});
     }

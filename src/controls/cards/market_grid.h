@@ -63,7 +63,7 @@ public:
     /// Shows the rows whose labels, or their pinyin initials, hold every one of the blank-separated words.
     void SetSearchText(const QString& text);
 
-    /// Every change filters and sorts again, except inside these brackets, which nest. See `GridUpdate`.
+    /// Every change filters and sorts again, except inside these brackets, which nest. See `MarketGridUpdate`.
     void BeginUpdate() { ++updateCount_; }
     void EndUpdate();
     void ApplyFilters();
@@ -126,15 +126,15 @@ private:
 };
 
 /// An update bracket that closes also when the work inside it fails.
-class GridUpdate {
+class MarketGridUpdate {
 public:
-    explicit GridUpdate(TQ7MarketGridWrap& grid)
+    explicit MarketGridUpdate(TQ7MarketGridWrap& grid)
         : grid_(grid)
     {
         grid_.BeginUpdate();
     }
-    ~GridUpdate() { grid_.EndUpdate(); }
-    Q_DISABLE_COPY_MOVE(GridUpdate)
+    ~MarketGridUpdate() { grid_.EndUpdate(); }
+    Q_DISABLE_COPY_MOVE(MarketGridUpdate)
 
 private:
     TQ7MarketGridWrap& grid_;

@@ -9,9 +9,9 @@
 
 namespace {
 
-Comparison FilterComparison(const QString& symbol, FieldType fieldType)
+RowComparison FilterComparison(const QString& symbol, FieldType fieldType)
 {
-    const auto comparison = ParseComparison(symbol);
+    const auto comparison = ParseRowComparison(symbol);
     if (!comparison)
         throw Error(Format("过滤条件 (%s) 设置有误, 只支持[%s]", LowerCase(symbol), ComparisonSymbols()));
     if (IsListComparison(*comparison) && fieldType != FieldType::String)
@@ -82,9 +82,9 @@ bool TFilterItem::Accepts(const RowFields& row) const
 
 bool TFilterItem::AcceptsNumbers(const QString& left, const QString& right) const
 {
-    const bool greater = comparison_ == Comparison::Greater || comparison_ == Comparison::GreaterOrEqual;
+    const bool greater = comparison_ == RowComparison::Greater || comparison_ == RowComparison::GreaterOrEqual;
     const Currency leftDefault = greater ? -1 : 0;
-    const Currency rightDefault = greater || comparison_ == Comparison::NotEqual ? 0 : -1;
+    const Currency rightDefault = greater || comparison_ == RowComparison::NotEqual ? 0 : -1;
     return OrderSatisfies(Currency::Parse(left).value_or(leftDefault) <=> Currency::Parse(right).value_or(rightDefault),
                           comparison_);
 }

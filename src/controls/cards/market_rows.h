@@ -33,7 +33,7 @@ private:
 
     QString field_;
     FieldType fieldType_;
-    Comparison comparison_;
+    RowComparison comparison_;
     QString value_;
     FilterOrigin origin_;
 };

@@ -174,7 +174,7 @@ TEST_F(MarketGrid, AClickReportsTheEnabledComponentOfItsOwnRow)
 TEST_F(MarketGrid, RewritingRowsOnMouseDownKeepsTheScrollPositionAndTheClick)
 {
     {
-        const GridUpdate update(grid);
+        const MarketGridUpdate update(grid);
         for (int i = 0; i < 50; ++i)
             Put(QString::number(i), "NAME=n");
         EXPECT_EQ(tree.NodeCount(), 3);

@@ -5,7 +5,7 @@
 
 enum class TMarketViewStyle { Line, Cell };
 
-struct GridColumn {
+struct DrawTreeColumn {
     QString name;
     QString fieldName; ///< What a click on its header sorts by.
     QString text;
@@ -17,7 +17,7 @@ struct GridColumn {
 };
 
 /// The look of a templated grid. The values here are those before a template is loaded.
-struct GridOptions {
+struct DrawTreeOptions {
     TMarketViewStyle viewStyle = TMarketViewStyle::Line; ///< Cells have no header.
     bool autoResizeColumn = true;
     int rowHeight = 60;
