@@ -32,7 +32,8 @@ double PaintOneScreen(int rows)
     {
         const MarketGridUpdate update(grid);
         for (int row = 0; row < rows; ++row) {
-            const QStringList fields{"NAME=阴极铜", Format("CODE=CU%.5d", row), Format("PRICE=%d", 70000 + row), "DEPOT=上海"};
+            const QStringList fields{"NAME=阴极铜", Format("CODE=CU%.5d", row), Format("PRICE=%d", 70000 + row),
+                                     "DEPOT=上海"};
             grid.UpdateRow(QString::number(row), fields.join(ROW_SEPARATOR));
         }
     }

@@ -21,7 +21,7 @@ bool Holds(const QString& left, const TConditionItem& item, RowComparison compar
     const bool namesField = item.value.size() > 2 && item.value.startsWith(u'{') && item.value.endsWith(u'}');
     const QString right = namesField ? row.GetFieldValue(item.value.mid(1).chopped(1)) : item.value;
     const bool numeric = item.valueType == TValueType::Data && !left.isEmpty() && comparison != RowComparison::NotEqual
-        && !IsListComparison(comparison);
+                         && !IsListComparison(comparison);
     if (!numeric)
         return TextSatisfies(left, comparison, right);
     const auto number = [](const QString& text) { return Converted(Currency::Parse(text), text); };

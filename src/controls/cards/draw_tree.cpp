@@ -97,7 +97,8 @@ private:
         const bool focused = tree_->hasFocus();
         const QRect node(0, 0, tree_->horizontalHeader()->length(), options.rowHeight);
         FillRect(painter, node, focused ? options.focusedSelectionColor : options.unFocusedSelectionColor);
-        DrawBorder(painter, node, focused ? options.focusedSelectionBorderColor : options.unFocusedSelectionBorderColor);
+        DrawBorder(painter, node,
+                   focused ? options.focusedSelectionBorderColor : options.unFocusedSelectionBorderColor);
     }
 
     const TVirtualDrawTree* tree_;

@@ -58,15 +58,14 @@ TConditionItem ReadCondition(const TemplateNode& node)
         .symbol = Trim(node.Text("Symbol")),
         .valueType = node.Choice<TValueType>("ValueType", {{"vtText", TValueType::Text}, {"vtData", TValueType::Data}}),
         .value = node.Text("Value"),
-        .kind = node.Choice<TPropertyKind>("Kind",
-                                           {{"pkEnable", Enable},
-                                            {"pkVisible", Visible},
-                                            {"pkFont", Font},
-                                            {"pkColor", Color},
-                                            {"pkFontColor", FontColor},
-                                            {"pkText", Text},
-                                            {"pkTransparent", Transparent},
-                                            {"pkImageIndex", ImageIndex}}),
+        .kind = node.Choice<TPropertyKind>("Kind", {{"pkEnable", Enable},
+                                                    {"pkVisible", Visible},
+                                                    {"pkFont", Font},
+                                                    {"pkColor", Color},
+                                                    {"pkFontColor", FontColor},
+                                                    {"pkText", Text},
+                                                    {"pkTransparent", Transparent},
+                                                    {"pkImageIndex", ImageIndex}}),
         .data = node.Text("Data"),
     };
 }
@@ -74,26 +73,24 @@ TConditionItem ReadCondition(const TemplateNode& node)
 TAlign ReadAlign(const TemplateNode& node)
 {
     using enum TAlign;
-    return node.Choice<TAlign>("Align",
-                               {{"alClient", Client},
-                                {"alNone", None},
-                                {"alCustom", None},
-                                {"alTop", Top},
-                                {"alBottom", Bottom},
-                                {"alLeft", Left},
-                                {"alRight", Right}});
+    return node.Choice<TAlign>("Align", {{"alClient", Client},
+                                         {"alNone", None},
+                                         {"alCustom", None},
+                                         {"alTop", Top},
+                                         {"alBottom", Bottom},
+                                         {"alLeft", Left},
+                                         {"alRight", Right}});
 }
 
 Qt::CursorShape ReadCursor(const TemplateNode& node)
 {
-    return node.Choice<Qt::CursorShape>("Cursor",
-                                        {{"crDefault", Qt::ArrowCursor},
-                                         {"crHandPoint", Qt::PointingHandCursor},
-                                         {"crCross", Qt::CrossCursor},
-                                         {"crIBeam", Qt::IBeamCursor},
-                                         {"crHourGlass", Qt::WaitCursor},
-                                         {"crHelp", Qt::WhatsThisCursor},
-                                         {"crNo", Qt::ForbiddenCursor}});
+    return node.Choice<Qt::CursorShape>("Cursor", {{"crDefault", Qt::ArrowCursor},
+                                                   {"crHandPoint", Qt::PointingHandCursor},
+                                                   {"crCross", Qt::CrossCursor},
+                                                   {"crIBeam", Qt::IBeamCursor},
+                                                   {"crHourGlass", Qt::WaitCursor},
+                                                   {"crHelp", Qt::WhatsThisCursor},
+                                                   {"crNo", Qt::ForbiddenCursor}});
 }
 
 ComponentProperties ReadProperties(const TemplateNode& node)
@@ -167,9 +164,9 @@ std::unique_ptr<TVirtualComponent> CreateComponent(const TemplateNode& node, con
     if (is("TVirtualIcon"))
         return std::make_unique<TVirtualIcon>(std::move(properties));
     if (is("TVirtualImageButton")) {
-        return std::make_unique<TVirtualImageButton>(std::move(properties),
-                                                     ButtonPictures{picture("UpImageFile"), picture("DownImageFile"),
-                                                                    picture("HotImageFile"), picture("DisabledImageFile")});
+        return std::make_unique<TVirtualImageButton>(
+            std::move(properties), ButtonPictures{picture("UpImageFile"), picture("DownImageFile"),
+                                                  picture("HotImageFile"), picture("DisabledImageFile")});
     }
     if (is("TVirtualButton"))
         return std::make_unique<TVirtualImageButton>(std::move(properties), ButtonPictures());

@@ -196,7 +196,7 @@ bool TQ7MarketGridWrap::Accepts(const TMarketData& row)
     const auto passes = [&](const TFilterItem& filter) { return filter.Accepts(row.fields); };
     const auto isFound = [&](const QString& word) { return SearchTextOf(row).contains(word); };
     return std::all_of(filters_.begin(), filters_.end(), passes)
-        && std::all_of(searchWords_.cbegin(), searchWords_.cend(), isFound);
+           && std::all_of(searchWords_.cbegin(), searchWords_.cend(), isFound);
 }
 
 const QString& TQ7MarketGridWrap::SearchTextOf(const TMarketData& row)
@@ -288,7 +288,8 @@ void TQ7MarketGridWrap::CellClick(const TreeCell& cell)
 void TQ7MarketGridWrap::HeaderClick(int column)
 {
     if (column == tree_->SortColumn())
-        tree_->SetSortColumn(column, tree_->SortDirection() == Qt::AscendingOrder ? Qt::DescendingOrder : Qt::AscendingOrder);
+        tree_->SetSortColumn(column,
+                             tree_->SortDirection() == Qt::AscendingOrder ? Qt::DescendingOrder : Qt::AscendingOrder);
     else if (!tree_->Columns()[column].fieldName.isEmpty())
         tree_->SetSortColumn(column, Qt::AscendingOrder);
     ApplyFilters();

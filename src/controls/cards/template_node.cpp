@@ -22,8 +22,8 @@ std::vector<TemplateNode> TemplateNode::Children(const char* name) const
 QString TemplateNode::Text(const char* name, const QString& fallback) const
 {
     const auto named = [=](pugi::xml_attribute attribute) { return qstricmp(attribute.name(), name) == 0; };
-    const QString text
-        = values_ == Values::Elements ? Trim(Child(name).node_.child_value()) : node_.find_attribute(named).value();
+    const QString text =
+        values_ == Values::Elements ? Trim(Child(name).node_.child_value()) : node_.find_attribute(named).value();
     return text.isEmpty() ? fallback : text;
 }
 
@@ -45,5 +45,6 @@ Color TemplateNode::ColorValue(const char* name, Color fallback) const
 Qt::Alignment TemplateNode::Alignment() const
 {
     return Choice<Qt::Alignment>(
-        "Alignment", {{"taCenter", Qt::AlignHCenter}, {"taLeftJustify", Qt::AlignLeft}, {"taRightJustify", Qt::AlignRight}});
+        "Alignment",
+        {{"taCenter", Qt::AlignHCenter}, {"taLeftJustify", Qt::AlignLeft}, {"taRightJustify", Qt::AlignRight}});
 }

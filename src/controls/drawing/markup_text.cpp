@@ -1,6 +1,7 @@
 #include "controls/drawing/markup_text.h"
 
 #include "controls/drawing/markup_scanner.h"
+#include "controls/theme/theme.h"
 #include "platform/text.h"
 
 #include <QPainter>
@@ -16,8 +17,12 @@ std::optional<Color> TagColor(const QString& tag, Color current)
         return ParseColor(tag.mid(1).chopped(1)).value_or(current);
 
     const std::pair<const char*, Color> named[] = {
-        {"<RED>", 0x5561FD},   {"<GREEN>", 0x119E37},  {"<BLUE>", 0xFF3C3C},
-        {"<BLACK>", 0x0A0A0A}, {"<YELLOW>", clYellow}, {"<PURPLE>", clPurple},
+        {"<RED>", Theme().UI_COLOR_RED},
+        {"<GREEN>", Theme().UI_COLOR_GREEN},
+        {"<BLUE>", Theme().UI_COLOR_BLUE},
+        {"<BLACK>", Theme().UI_COLOR_BLACK},
+        {"<YELLOW>", clYellow},
+        {"<PURPLE>", clPurple},
     };
     for (const auto& [name, color] : named) {
         if (tag == name)

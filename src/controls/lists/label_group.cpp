@@ -1,5 +1,7 @@
 #include "controls/lists/label_group.h"
 
+#include "controls/input/handlers.h"
+
 #include <QMetaMethod>
 #include <QPainter>
 
@@ -103,5 +105,5 @@ void TJXLabelGroup::LabelClick(TJXGroupLabel* clicked)
         return;
     for (TJXGroupLabel* label : labels_)
         label->SetSelected(label == clicked);
-    emit OnLabelClick(LabelOption(clicked->Option()));
+    Fire(this, &TJXLabelGroup::OnLabelClick, LabelOption(clicked->Option()));
 }

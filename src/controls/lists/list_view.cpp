@@ -1,6 +1,6 @@
 #include "controls/lists/list_view.h"
 
-#include "platform/error.h"
+#include "controls/input/handlers.h"
 #include "platform/text.h"
 
 #include <QHeaderView>
@@ -161,7 +161,7 @@ void THbListView::ColumnClick(int column)
         header()->viewport()->update();
     }
     if (onColumnClick)
-        Guarded([&] { onColumnClick(column); });
+        RunHandler([&] { onColumnClick(column); });
     else if (options_.sorted)
         SortItems();
 }

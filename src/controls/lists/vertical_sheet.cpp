@@ -1,5 +1,6 @@
 #include "controls/lists/vertical_sheet.h"
 
+#include "controls/input/handlers.h"
 #include "platform/error.h"
 #include "platform/font.h"
 
@@ -59,7 +60,7 @@ void TVerticalSheet::SetTabs(const QStringList& tabs)
 {
     tabs_ = tabs;
     tabIndex_ = -1;
-    TabsChanged();
+    update();
     if (!tabs_.isEmpty())
         SetTabIndex(0);
 }
@@ -70,14 +71,14 @@ void TVerticalSheet::InsertTab(int index, const QString& caption)
     tabs_.insert(index, caption);
     if (index <= tabIndex_)
         ++tabIndex_;
-    TabsChanged();
+    update();
 }
 
 void TVerticalSheet::PutTab(int index, const QString& caption)
 {
     CheckIndex(index, 0, Count() - 1);
     tabs_[index] = caption;
-    TabsChanged();
+    update();
 }
 
 void TVerticalSheet::DeleteTab(int index)
@@ -86,7 +87,7 @@ void TVerticalSheet::DeleteTab(int index)
     const bool wasSelected = index == tabIndex_;
     tabs_.removeAt(index);
     tabIndex_ = std::min(tabIndex_, Count() - 1);
-    TabsChanged();
+    update();
     if (wasSelected)
         emit OnClick();
 }
@@ -96,7 +97,7 @@ void TVerticalSheet::SetTabIndex(int index)
     CheckIndex(index, -1, Count() - 1);
     if (index == tabIndex_ || (onChange && !onChange(index)))
         return;
-    Change(tabIndex_, index);
+    SetAndRepaint(this, tabIndex_, index);
     emit OnClick();
 }
 
@@ -116,13 +117,14 @@ QSize TVerticalSheet::sizeHint() const
     return {SHEET_WIDTH, SHEET_HEIGHT};
 }
 
-bool TVerticalSheet::event(QEvent* event)
+bool TVerticalSheet::DialogChar(QChar character)
 {
-    if (event->type() != QEvent::Shortcut)
-        return QWidget::event(event);
-    const QKeySequence key = static_cast<QShortcutEvent*>(event)->key();
-    SelectFirst([&](int index) { return QKeySequence::mnemonic(tabs_[index]) == key; });
-    return true;
+    return SelectFirst([&](int index) { return IsAccelerator(character, tabs_[index]); });
+}
+
+void TVerticalSheet::showEvent(QShowEvent*)
+{
+    JoinDialogKeys(this);
 }
 
 void TVerticalSheet::paintEvent(QPaintEvent*)
@@ -155,22 +157,13 @@ void TVerticalSheet::mousePressEvent(QMouseEvent* event)
     });
 }
 
-void TVerticalSheet::TabsChanged()
-{
-    for (const int shortcut : std::exchange(shortcuts_, {}))
-        releaseShortcut(shortcut);
-    for (const QString& caption : std::as_const(tabs_)) {
-        if (const QKeySequence key = QKeySequence::mnemonic(caption); !key.isEmpty())
-            shortcuts_ << grabShortcut(key);
-    }
-    update();
-}
-
-void TVerticalSheet::SelectFirst(const std::function<bool(int)>& matches)
+bool TVerticalSheet::SelectFirst(const std::function<bool(int)>& matches)
 {
     int index = 0;
     while (index < Count() && !matches(index))
         ++index;
-    if (index < Count())
-        Guarded([&] { SetTabIndex(index); });
+    if (index == Count())
+        return false;
+    RunHandler([&] { SetTabIndex(index); });
+    return true;
 }

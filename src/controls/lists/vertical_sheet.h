@@ -1,13 +1,12 @@
 #pragma once
 
-#include "platform/color.h"
-
-#include <QWidget>
+#include "controls/drawing/widget_look.h"
+#include "controls/input/dialog_keys.h"
 
 #include <functional>
 
 /// A narrow strip of tabs, one under the other, whose captions read downwards.
-class TVerticalSheet : public QWidget {
+class TVerticalSheet : public QWidget, public DialogKeyTarget {
     Q_OBJECT
 
 public:
@@ -25,15 +24,16 @@ public:
     void SetTabIndex(int index); ///< Raises an `Error` unless the index is a tab's or -1.
     QRect TabRect(int index) const;
 
-    void SetStartMargin(int margin) { Change(startMargin_, margin); }
-    void SetSelectedColor(Color color) { Change(selectedColor_, color); }
-    void SetUnselectedColor(Color color) { Change(unselectedColor_, color); }
-    void SetSelectedFontColor(Color color) { Change(selectedFontColor_, color); }
-    void SetUnSelectFontColor(Color color) { Change(unSelectFontColor_, color); }
-    void SetLineColor(Color color) { Change(lineColor_, color); }
-    void SetBackgroundColor(Color color) { Change(backgroundColor_, color); }
+    void SetStartMargin(int margin) { SetAndRepaint(this, startMargin_, margin); }
+    void SetSelectedColor(Color color) { SetAndRepaint(this, selectedColor_, color); }
+    void SetUnselectedColor(Color color) { SetAndRepaint(this, unselectedColor_, color); }
+    void SetSelectedFontColor(Color color) { SetAndRepaint(this, selectedFontColor_, color); }
+    void SetUnSelectFontColor(Color color) { SetAndRepaint(this, unSelectFontColor_, color); }
+    void SetLineColor(Color color) { SetAndRepaint(this, lineColor_, color); }
+    void SetBackgroundColor(Color color) { SetAndRepaint(this, backgroundColor_, color); }
 
     QSize sizeHint() const override;
+    bool DialogChar(QChar character) override;
 
     /// One for each tab, for the owner's use.
     QStringList values;
@@ -45,24 +45,15 @@ signals:
     void OnClick(); ///< The selection has changed.
 
 protected:
-    bool event(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
 
 private:
-    template <typename T>
-    void Change(T& member, T value)
-    {
-        member = value;
-        update();
-    }
-
     int Count() const { return static_cast<int>(tabs_.size()); }
-    void TabsChanged();
-    void SelectFirst(const std::function<bool(int index)>& matches);
+    bool SelectFirst(const std::function<bool(int index)>& matches);
 
     QStringList tabs_;
-    QList<int> shortcuts_;
     int tabIndex_ = -1;
     int startMargin_ = 5;
     Color selectedColor_ = 0x7A7A7A;

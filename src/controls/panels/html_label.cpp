@@ -3,8 +3,8 @@
 #include "controls/drawing/markup_scanner.h"
 #include "controls/drawing/markup_text.h"
 
+#include <QEvent>
 #include <QLayout>
-#include <QMouseEvent>
 #include <QPainter>
 
 #include <utility>
@@ -76,12 +76,6 @@ void TQ7HTMLLabel::changeEvent(QEvent* event)
     QLabel::changeEvent(event);
     if (event->type() == QEvent::FontChange)
         AdjustBounds();
-}
-
-void TQ7HTMLLabel::mouseReleaseEvent(QMouseEvent* event)
-{
-    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
-        emit OnClick();
 }
 
 /// Wraps as the drawing does, which is not at words.

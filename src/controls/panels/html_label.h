@@ -35,13 +35,9 @@ public:
     QSize minimumSizeHint() const override;
     int heightForWidth(int width) const override;
 
-signals:
-    void OnClick();
-
 protected:
     void paintEvent(QPaintEvent* event) override;
     void changeEvent(QEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
     QSize Measure(int width) const;

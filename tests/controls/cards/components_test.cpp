@@ -30,9 +30,9 @@ TEST(Conditions, CompareAsNumbersOnlyWhereTheyAskForIt)
 {
     using enum TValueType;
     const std::tuple<const char*, const char*, TValueType, const char*, bool> cases[] = {
-        {"10", ">", Data, "9", true},       {"10", ">", Text, "9", false},      {"5.00", "=", Data, "5", true},
-        {"5.00", "<>", Data, "5", true},    {"", "<", Data, "x", true},         {"7", "<=", Data, "{other}", true},
-        {"a", "=", Text, "A", false},       {"2", "IN", Text, "1,2,3", true},   {"4", "in", Data, "1,2,3", false},
+        {"10", ">", Data, "9", true},        {"10", ">", Text, "9", false},    {"5.00", "=", Data, "5", true},
+        {"5.00", "<>", Data, "5", true},     {"", "<", Data, "x", true},       {"7", "<=", Data, "{other}", true},
+        {"a", "=", Text, "A", false},        {"2", "IN", Text, "1,2,3", true}, {"4", "in", Data, "1,2,3", false},
         {"12", "not in", Text, "1,2", true},
     };
     for (const auto& [left, symbol, type, right, holds] : cases) {
@@ -115,8 +115,8 @@ TEST(CardLabel, PlainTextKeepsItsAngleBracketsDuringASearch)
 
 TEST(CardLayout, PicturesLieByTheirAlignment)
 {
-    const std::pair<TAlign, QPoint> cases[] = {{TAlign::Top, {55, 20}},   {TAlign::Bottom, {55, 59}},
-                                               {TAlign::Left, {10, 40}},  {TAlign::Right, {99, 40}},
+    const std::pair<TAlign, QPoint> cases[] = {{TAlign::Top, {55, 20}},    {TAlign::Bottom, {55, 59}},
+                                               {TAlign::Left, {10, 40}},   {TAlign::Right, {99, 40}},
                                                {TAlign::Client, {55, 40}}, {TAlign::None, {3, 4}}};
     for (const auto& [align, corner] : cases)
         EXPECT_EQ(PlacePicture({10, 10}, {10, 20, 100, 50}, align, {3, 4}).topLeft(), corner);

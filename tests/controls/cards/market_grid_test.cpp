@@ -93,7 +93,7 @@ TEST_F(MarketGrid, RowsAreKeptByTrimmedKey)
 
 TEST_F(MarketGrid, SearchNeedsEveryWordInALabelOrItsInitials)
 {
-    const char* cases[][2] = {{"zg", "cu al"}, {"zg  CU01", "cu"}, {"天津", "zn"},        {"购买", "cu al zn"},
+    const char* cases[][2] = {{"zg", "cu al"}, {"zg  CU01", "cu"}, {"天津", "zn"},  {"购买", "cu al zn"},
                               {"halt", ""},    {"blue", ""},       {"", "cu al zn"}};
     for (const auto& [text, keys] : cases) {
         grid.SetSearchText(text);
@@ -110,10 +110,14 @@ TEST_F(MarketGrid, FiltersCompareByFieldType)
 {
     using enum FieldType;
     const std::tuple<const char*, FieldType, const char*, const char*, const char*> cases[] = {
-        {"price", Integer, "=", "9.00", "al"},        {"PRICE", Float, ">", "{yclose}", "cu zn"},
-        {"PRICE", String, ">", "8", "al"},            {"CODE", String, "=", "cu01", "cu"},
-        {"CODE", String, "in", "Cu01,zn03", "cu zn"}, {"STATE", String, "NOT IN", "halt", "cu zn"},
-        {"NAME", Float, ">=", "0", ""},               {"NAME", Float, "<=", "0", "cu al zn"},
+        {"price", Integer, "=", "9.00", "al"},
+        {"PRICE", Float, ">", "{yclose}", "cu zn"},
+        {"PRICE", String, ">", "8", "al"},
+        {"CODE", String, "=", "cu01", "cu"},
+        {"CODE", String, "in", "Cu01,zn03", "cu zn"},
+        {"STATE", String, "NOT IN", "halt", "cu zn"},
+        {"NAME", Float, ">=", "0", ""},
+        {"NAME", Float, "<=", "0", "cu al zn"},
     };
     for (const auto& [field, type, symbol, value, keys] : cases) {
         grid.ClearFilters({.runTime = true});
@@ -125,7 +129,7 @@ TEST_F(MarketGrid, FiltersCompareByFieldType)
 
     grid.AddFilter("PRICE", Float, "<", "100");
     Load("lines");
-    EXPECT_EQ(Keys(), "al old zn") << "only the template's own filters go with it";
+    EXPECT_EQ(Keys(), "old al zn") << "only the template's own filters go with it";
 }
 
 TEST_F(MarketGrid, HeaderClicksSortByValueAndFlip)
@@ -217,10 +221,13 @@ TEST_F(MarketGrid, ADamagedRowIsNeitherDrawnNorHit)
 
 TEST_F(MarketGrid, ADamagedTemplateRaisesAndLeavesAUsableGrid)
 {
-    const auto templet = [](const QString& components) { return "<R><Grid/><Templet>" + components + "</Templet></R>"; };
-    const QString nested = QString("<Component Kind='TVirtualStackPanel'>").repeated(5000) + QString("</Component>").repeated(5000);
-    for (const QString& xml : {QString("<R><Grid>"), QString("<R/>"), templet("<Component Kind='TNone'/>"), templet(nested),
-                               templet("<Component Kind='TVirtualGridLayout' ColWidth='wide'/>")}) {
+    const auto templet = [](const QString& components) {
+        return "<R><Grid/><Templet>" + components + "</Templet></R>";
+    };
+    const QString nested =
+        QString("<Component Kind='TVirtualStackPanel'>").repeated(5000) + QString("</Component>").repeated(5000);
+    for (const QString& xml : {QString("<R><Grid>"), QString("<R/>"), templet("<Component Kind='TNone'/>"),
+                               templet(nested), templet("<Component Kind='TVirtualGridLayout' ColWidth='wide'/>")}) {
         EXPECT_THROW(LoadText(xml), Error) << xml.left(80);
         tree.grab();
     }

@@ -31,8 +31,8 @@ TEST(ImageButton, GuessesTheNumberOfImages)
 {
     THbImage button;
     button.SetAutoSize(true);
-    const std::pair<QSize, QSize> cases[]
-        = {{{64, 16}, {16, 16}}, {{48, 16}, {12, 16}}, {{30, 10}, {30, 10}}, {{16, 16}, {16, 16}}};
+    const std::pair<QSize, QSize> cases[] = {
+        {{64, 16}, {16, 16}}, {{48, 16}, {12, 16}}, {{30, 10}, {30, 10}}, {{16, 16}, {16, 16}}};
     for (const auto& [strip, image] : cases) {
         button.SetGlyph(Strip({Qt::red}, strip));
         EXPECT_EQ(button.size(), image);

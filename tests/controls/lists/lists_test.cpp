@@ -135,6 +135,7 @@ TEST(VerticalSheet, ASharedBorderBelongsToTheUpperTabAndAcceleratorsSelect)
     EXPECT_EQ(sheet.TabIndex(), 1);
     QTest::mouseClick(&sheet, Qt::LeftButton, {}, {10, border + 1});
     EXPECT_EQ(sheet.TabIndex(), 2);
+    sheet.setFocus();
     QTest::keyClick(&sheet, Qt::Key_K, Qt::AltModifier);
     EXPECT_EQ(sheet.TabIndex(), 1);
 }
