@@ -9,7 +9,7 @@
 
 namespace {
 
-constexpr char TEMPLATE[] = R"(<Root>
+constexpr char TEMPLATE[] = R"xml(<Root>
 <Grid><Columns><Column Name="Card" FieldName="PRICE"/></Columns></Grid>
 <Templet><Component Kind="TVirtualGridLayout" Column="Card" ColCount="2" RowCount="2">
   <Component Kind="TVirtualLabel" Caption="{NAME}({CODE})"/>
@@ -17,7 +17,7 @@ constexpr char TEMPLATE[] = R"(<Root>
     <Condition Symbol="&gt;" Value="0" ValueType="vtData" Kind="pkFontColor" Data="clRed"/>
   </Component>
   <Component Kind="TVirtualLabel" Caption="仓库 &lt;BLUE&gt;{DEPOT}&lt;/C&gt;" ParseHTML="True"/>
-</Component></Templet></Root>)";
+</Component></Templet></Root>)xml";
 
 double PaintOneScreen(int rows)
 {
