@@ -123,11 +123,12 @@ TEST(VerticalSheet, TheSelectionFollowsChangesOfTheTabs)
 
 TEST(VerticalSheet, ASharedBorderBelongsToTheUpperTabAndAcceleratorsSelect)
 {
-    TVerticalSheet sheet;
+    QWidget form;
+    TVerticalSheet sheet(&form);
     sheet.SetTabs({"分时走势", "&K线图", "报价F10"});
     sheet.resize(21, 280);
-    sheet.show();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&sheet));
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
     SaveScreen(&sheet, "vertical_sheet");
 
     const int border = sheet.TabRect(2).y();
@@ -135,8 +136,7 @@ TEST(VerticalSheet, ASharedBorderBelongsToTheUpperTabAndAcceleratorsSelect)
     EXPECT_EQ(sheet.TabIndex(), 1);
     QTest::mouseClick(&sheet, Qt::LeftButton, {}, {10, border + 1});
     EXPECT_EQ(sheet.TabIndex(), 2);
-    sheet.setFocus();
-    QTest::keyClick(&sheet, Qt::Key_K, Qt::AltModifier);
+    QTest::keyClick(&form, Qt::Key_K, Qt::AltModifier);
     EXPECT_EQ(sheet.TabIndex(), 1);
 }
 
