@@ -1,0 +1,139 @@
+#include "tests/support/testing.h"
+
+#include "core/dictionary/field_macros.h"
+#include "core/params/texts.h"
+#include "core/settings/self_params.h"
+#include "platform/error.h"
+#include "platform/files.h"
+#include "tests/core/support/session_test.h"
+
+using testing::ElementsAre;
+
+namespace {
+
+constexpr char DICTIONARY[] = R"(<Any>
+  <Dict><E Code="Side"><I Code=" B " Desc=" 买 "/><I Code="S" Desc="旧"/><I Code="s" Desc="卖"/></E></Dict>
+  <String>
+    <E Code="side"><I Code="B" Desc="hidden"/></E>
+    <E Code="Message"><I Code="m1" Desc="买入%s共%d手?"/><I Code="m2" Desc=" "/></E>
+    <E Code="System"><I Code="On" Desc="true"/><I Code="Size" Desc="12"/><I Code="Bad" Desc="yes"/></E>
+  </String>
+  <Grid><E Code="Orders">
+    <C FieldName="price" FieldDesc=" 价格 " Visible="true" FieldType="3" ColWidth="60"/>
+    <C FieldName="memo" FieldDesc="商品备注" Visible="yes" FieldType="99" DictCode="a一二三四五六七八九十一二三四五"/>
+  </E></Grid>
+  <FunctionCode><E Code="QueryFrame"><F FunctionCode="q" GridID="old"/><F FunctionCode=" Q" GridID="new"/></E></FunctionCode>
+  <Protocol><E Code="PL_Test" MainType="18" SubType="257">
+    <F EntityID="WareID" Usable="1"/>
+    <F EntityID="TRADERID" Usable="1" Need="1" Expressions="&lt;TRADERID&gt;"/>
+    <F EntityID="TRADPWD" Usable="1" Need="1" Expressions="&lt;TRADPWD&gt;"/>
+    <F EntityID="EMPTY" Usable="1" Need="1"/>
+    <F EntityID="PRICE" Usable="1" Expressions=":=*100"/>
+    <F EntityID="MEMO" Usable="1"/>
+    <F EntityID="FLAG"/>
+  </E></Protocol>
+</Any>)";
+
+/// The user's dictionary wins over the common one.
+class Dictionary : public SessionTest {
+public:
+    Dictionary() { Use(DICTIONARY); }
+
+    void Use(const QString& text)
+    {
+        PutTextFile(UserFile("Quillon.dat"), text);
+        Restart();
+    }
+};
+
+} // namespace
+
+TEST_F(Dictionary, TheFirstTableAndItsLastItemWin)
+{
+    const TStringXML& strings = GetSelfParams().StringXML;
+    EXPECT_EQ(strings.ReadString("SIDE", "b"), " 买 ");
+    EXPECT_EQ(strings.ReadString("Side", "S"), "卖");
+    EXPECT_EQ(strings.ReadString("", "S", "none"), "none");
+    EXPECT_THAT(strings.GetNameValues("Side"), ElementsAre("B=买", "S=旧", "s=卖"));
+    EXPECT_TRUE(strings.ReadBool("System", "On"));
+    EXPECT_TRUE(strings.ReadBool("System", "Bad", true));
+    EXPECT_EQ(strings.ReadInteger("System", "Size"), 12);
+    EXPECT_EQ(GetSelfParams().FunctionCodeXML.FindCode("queryframe", "q")->GridID, "NEW");
+    EXPECT_FALSE(GetSelfParams().FunctionCodeXML.FindCode("QueryFrame", "other"));
+}
+
+TEST_F(Dictionary, AnUnknownKeyStandsForItself)
+{
+    EXPECT_EQ(MessageText("m2"), "m2");
+    EXPECT_EQ(ValueText("v9"), "v9");
+    onBox = [](const ShownBox&) { return false; };
+    EXPECT_FALSE(Confirm(MessageText("m1", "茶", 3)));
+    EXPECT_THAT(boxes, ElementsAre(ShownBox{BoxKind::Question, "买入茶共3手?"}));
+}
+
+TEST_F(Dictionary, ReadsGridColumnsAgainFromTheirElements)
+{
+    TGridXML& grids = GetSelfParams().GridXML;
+    const TGridInfo* grid = grids.FindGrid("ORDERS");
+    ASSERT_EQ(grid->Items.size(), 2);
+    const TGridColumn price = grid->Items[0];
+    const TGridColumn memo = grid->Items[1];
+    EXPECT_EQ(std::tie(price.FieldName, price.FieldDesc, price.Visible, price.FieldType), std::tuple("PRICE", "价格", true, FieldType::Currency));
+    EXPECT_EQ(std::tie(memo.Visible, memo.ColWidth, memo.FieldType), std::tuple(false, 80, FieldType::String));
+    EXPECT_EQ(memo.DictCode, "a一二三四五六七八九十一二三四");
+
+    SetAttribute(price.Node, "ColWidth", "75");
+    grids.LoadColumns(grid);
+    EXPECT_EQ(grid->Items[0].ColWidth, 75);
+    grids.SaveAs(UserFile("Saved.dat"));
+    EXPECT_EQ(TGridXML(UserFile("Saved.dat")).FindGrid("Orders")->Items[0].ColWidth, 75);
+}
+
+TEST_F(Dictionary, OverridesComeBeforeWordReplacement)
+{
+    PutTextFile(LibraryFile("Lang/Dicts.ini"), "[Grid.Orders]\nPRICE=商品单价\n[String.Message]\nm2=ignored\n");
+    PutTextFile(LibraryFile("WordList.ini"), "[VagueList]\n商品=藏品\n");
+    Restart();
+    EXPECT_EQ(GetSelfParams().GridXML.FindGrid("Orders")->Items[0].FieldDesc, "藏品单价");
+    EXPECT_EQ(MessageText("m2"), "m2");
+
+    PutTextFile(LibraryFile("Lang/WordList.ini"), "[WordList]\nLunmark=Spot\n");
+    Restart();
+    EXPECT_EQ(ReplaceWords("商品"), "商品");
+    EXPECT_EQ(GetSelfParams().Config.ModuleCaption, "Spot");
+}
+
+TEST_F(Dictionary, BuildsTheHeaderAndThenTheBody)
+{
+    const TProtocolManager& protocols = GetSelfParams().ProtocolManager;
+    const Request request = protocols.BuildRequest("pl_test", {{"wareid", " A01"}, {"PRICE", "12.5"}, {"MEMO", "  "}, {"FLAG", 1}, {"TRADERID", "200001"}});
+    EXPECT_EQ(request.command, 0x1201);
+    EXPECT_EQ(request.text, "TRADERID=100001\1TRADPWD=123456\1EMPTY=\1\1WAREID=A01\1PRICE=1250\1");
+    EXPECT_EQ(protocols.BuildRequest("PL_Unknown").command, 0);
+    EXPECT_THROW(protocols.BuildRequest("PL_Test", {{"MEMO", "x\1"}}), Error);
+}
+
+TEST_F(Dictionary, ExpandsMacros)
+{
+    SetNow({{2024, 2, 29}, {10, 0}});
+    const char* cases[][3] = {
+        {"<firm id>", "typed", "F0001"},  {"a>b<x<SUBNO><IP>", "", "00000"}, {"<SYSDATE>", "", "20240229"},
+        {"<yyyymmdd>", "2024-01-02", "20240102"}, {"<hh:mm:ss>", "93015", "09:30:15"}, {" C ", "", "C"},
+        {"C", "D", "D"}, {"<IP", "", "<IP"}, {":=*10000", "", "0"}, {":=*10000", "1.5", "15000"}, {":=*", "2", "0"},
+    };
+    for (const auto& [expression, value, expected] : cases)
+        EXPECT_EQ(ExpandFieldMacro(expression, value), expected) << expression;
+}
+
+TEST_F(Dictionary, OnlyADamagedDictionaryEndsTheProcess)
+{
+    EXPECT_THROW(TXMLBase(UserFile("Missing.xml")), Error);
+    EXPECT_THROW(Use(R"(<R><Dict><E Code="A" AllowEdit="maybe"/></Dict></R>)"), Error);
+    PutTextFile(UserFile("Own.xml"), "<a><b></a>");
+    EXPECT_FALSE(TXMLBase::TryOpen(UserFile("Own.xml")));
+    EXPECT_EQ(processEndings, 0);
+
+    EXPECT_THROW(Use("<Root><Dict>"), Error);
+    EXPECT_EQ(processEndings, 1);
+    EXPECT_THAT(boxes, ElementsAre(ShownBox{BoxKind::Error, "配置文件[" + UserFile("Quillon.dat") + "]已损坏,系统无法正常启动!"}));
+}
