@@ -72,7 +72,8 @@ std::optional<QString> ReadTextFile(const QString& path)
 bool WriteFile(const QString& path, const QByteArray& bytes, QString* error)
 {
     QSaveFile file(ResolveForWriting(path));
-    if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit())
+    // Unbuffered, since `commit` overlooks a failure to write what is still in the buffer.
+    if (file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) && file.write(bytes) == bytes.size() && file.commit())
         return true;
     if (error)
         *error = file.errorString();

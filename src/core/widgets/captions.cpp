@@ -26,14 +26,15 @@ struct CaptionRule {
 
 /// The first class that a component has decides.
 constexpr CaptionRule RULES[] = {
-    {"TQ7ComboBox", "LabelCaption", Translation::Words},
-    {"TQ7DateEdit", "LabelCaption", Translation::Words},
-    {"TQ7NumericEdit", "LabelCaption", Translation::Words},
-    {"TQ7ButtonEdit", "LabelCaption", Translation::Words},
-    {"TQ7Edit", "LabelCaption", Translation::Words},
+    {"TQ7ComboBox", "Caption", Translation::Words},
+    {"TQ7DateEdit", "Caption", Translation::Words},
+    {"TQ7NumericEdit", "Caption", Translation::Words},
+    {"TQ7ButtonEdit", "Caption", Translation::Words},
+    {"TQ7Edit", "Caption", Translation::Words},
     {"TQ7LabelGrid", "Caption", Translation::Words},
-    {"TQ7BitBtn", "text", Translation::Words},
-    {"TQ7Button", "text", Translation::None},
+    {"TQ7BitBtn", "Caption", Translation::Words},
+    {"TQ7FlatButton", "Caption", Translation::Words},
+    {"TQ7Button", "Caption", Translation::None},
     {"TQ7Panel", "Caption", Translation::None},
     {"TQ7HTMLLabel", "Caption", Translation::WordsThenLines},
     {"QLabel", "text", Translation::WordsThenLines},
