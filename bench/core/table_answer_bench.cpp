@@ -5,13 +5,16 @@
 
 namespace {
 
-const QStringList COLUMNS = {"SERIALNO", "DATE", "TIME", "WAREID", "WARENAME", "BUYORSAL", "PRICE", "NUM", "CONTNUM", "NOCONTNUM", "STATUS", "MEMO"};
+const QStringList COLUMNS = {"SERIALNO", "DATE", "TIME",    "WAREID",    "WARENAME", "BUYORSAL",
+                             "PRICE",    "NUM",  "CONTNUM", "NOCONTNUM", "STATUS",   "MEMO"};
 
 QByteArray OrderAnswer(int rows)
 {
     QString text = COLUMNS.join(FIELD_SEPARATOR) + RECORD_SEPARATOR;
     for (int row = 0; row < rows; ++row) {
-        text += Format("%d|20240229|09:30:15|TEA01|西湖龙井|B|102.02|500|200|300|B|", 100000 + row).replace(u'|', FIELD_SEPARATOR) + RECORD_SEPARATOR;
+        text += Format("%d|20240229|09:30:15|TEA01|西湖龙井|B|102.02|500|200|300|B|", 100000 + row)
+                    .replace(u'|', FIELD_SEPARATOR)
+                + RECORD_SEPARATOR;
     }
     return ToCodePage(text);
 }

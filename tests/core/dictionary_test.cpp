@@ -78,7 +78,8 @@ TEST_F(Dictionary, ReadsGridColumnsAgainFromTheirElements)
     ASSERT_EQ(grid->Items.size(), 2);
     const TGridColumn price = grid->Items[0];
     const TGridColumn memo = grid->Items[1];
-    EXPECT_EQ(std::tie(price.FieldName, price.FieldDesc, price.Visible, price.FieldType), std::tuple("PRICE", "价格", true, FieldType::Currency));
+    EXPECT_EQ(std::tie(price.FieldName, price.FieldDesc, price.Visible, price.FieldType),
+              std::tuple("PRICE", "价格", true, FieldType::Currency));
     EXPECT_EQ(std::tie(memo.Visible, memo.ColWidth, memo.FieldType), std::tuple(false, 80, FieldType::String));
     EXPECT_EQ(memo.DictCode, "a一二三四五六七八九十一二三四");
 
@@ -106,7 +107,8 @@ TEST_F(Dictionary, OverridesComeBeforeWordReplacement)
 TEST_F(Dictionary, BuildsTheHeaderAndThenTheBody)
 {
     const TProtocolManager& protocols = GetSelfParams().ProtocolManager;
-    const Request request = protocols.BuildRequest("pl_test", {{"wareid", " A01"}, {"PRICE", "12.5"}, {"MEMO", "  "}, {"FLAG", 1}, {"TRADERID", "200001"}});
+    const Request request = protocols.BuildRequest(
+        "pl_test", {{"wareid", " A01"}, {"PRICE", "12.5"}, {"MEMO", "  "}, {"FLAG", 1}, {"TRADERID", "200001"}});
     EXPECT_EQ(request.command, 0x1201);
     EXPECT_EQ(request.text, "TRADERID=100001\1TRADPWD=123456\1EMPTY=\1\1WAREID=A01\1PRICE=1250\1");
     EXPECT_EQ(protocols.BuildRequest("PL_Unknown").command, 0);
@@ -117,9 +119,17 @@ TEST_F(Dictionary, ExpandsMacros)
 {
     SetNow({{2024, 2, 29}, {10, 0}});
     const char* cases[][3] = {
-        {"<firm id>", "typed", "F0001"},  {"a>b<x<SUBNO><IP>", "", "00000"}, {"<SYSDATE>", "", "20240229"},
-        {"<yyyymmdd>", "2024-01-02", "20240102"}, {"<hh:mm:ss>", "93015", "09:30:15"}, {" C ", "", "C"},
-        {"C", "D", "D"}, {"<IP", "", "<IP"}, {":=*10000", "", "0"}, {":=*10000", "1.5", "15000"}, {":=*", "2", "0"},
+        {"<firm id>", "typed", "F0001"},
+        {"a>b<x<SUBNO><IP>", "", "00000"},
+        {"<SYSDATE>", "", "20240229"},
+        {"<yyyymmdd>", "2024-01-02", "20240102"},
+        {"<hh:mm:ss>", "93015", "09:30:15"},
+        {" C ", "", "C"},
+        {"C", "D", "D"},
+        {"<IP", "", "<IP"},
+        {":=*10000", "", "0"},
+        {":=*10000", "1.5", "15000"},
+        {":=*", "2", "0"},
     };
     for (const auto& [expression, value, expected] : cases)
         EXPECT_EQ(ExpandFieldMacro(expression, value), expected) << expression;
@@ -135,5 +145,6 @@ TEST_F(Dictionary, OnlyADamagedDictionaryEndsTheProcess)
 
     EXPECT_THROW(Use("<Root><Dict>"), Error);
     EXPECT_EQ(processEndings, 1);
-    EXPECT_THAT(boxes, ElementsAre(ShownBox{BoxKind::Error, "配置文件[" + UserFile("Quillon.dat") + "]已损坏,系统无法正常启动!"}));
+    EXPECT_THAT(boxes, ElementsAre(ShownBox{BoxKind::Error,
+                                            "配置文件[" + UserFile("Quillon.dat") + "]已损坏,系统无法正常启动!"}));
 }

@@ -48,7 +48,8 @@ TEST(Answers, AnOperationsRowHasOneItemForEachColumn)
 {
     TAnalyzeFormatString answer;
     EXPECT_FALSE(answer.Load("A\1B\6"));
-    ASSERT_TRUE(answer.Load(" A\1\1B \"C c\"\1\6 1 \1\6" "1\0012\0013\0014\6"));
+    ASSERT_TRUE(answer.Load(" A\1\1B \"C c\"\1\6 1 \1\6"
+                            "1\0012\0013\0014\6"));
     EXPECT_EQ(answer.GetCurrentText(), "A=1\1B=\1C c=\1");
     EXPECT_EQ(answer.GetRowText(1), "A=1\1B=2\1C c=3\1");
     EXPECT_EQ(answer.GetRowText(2), "");
@@ -58,7 +59,8 @@ TEST(Answers, AnOperationsRowHasOneItemForEachColumn)
 
 TEST(Answers, ATablesKeysComeFromTheExactSplit)
 {
-    const auto table = ParseTableAnswer("MEMO\1WAREID\1PRICE\6a b\1B01\1 12\6\1A01\00112\6later\1B01\00112\1extra\6", {"wareid", "MISSING", "PRICE"});
+    const auto table = ParseTableAnswer("MEMO\1WAREID\1PRICE\6a b\1B01\1 12\6\1A01\00112\6later\1B01\00112\1extra\6",
+                                        {"wareid", "MISSING", "PRICE"});
     ASSERT_EQ(table.Count(), 2);
     EXPECT_EQ(table.At(0)->ToText(), "KEY=B0112\1MEMO=later\1WAREID=B01\1PRICE=12\1extra\1");
     EXPECT_EQ(table.Find("A0112"), table.At(1));
@@ -150,7 +152,8 @@ TEST_F(Requests, PushedReportsGoRowByRowAndAnEmptyPushRepeatsNone)
     MessageRecorder orderEntry;
     OrderEntryWindow = &orderEntry;
     GetAutoBackOrder().SetOwnerWindow(&owner);
-    PushOnTrade(Frame(PUSH_ORDER_REPORT, ToCodePage(u"NO\1NAME\0067\1東\0068\6")) + Frame(PUSH_ORDER_REPORT, "", "00100") + Frame(0x1256, ""));
+    PushOnTrade(Frame(PUSH_ORDER_REPORT, ToCodePage(u"NO\1NAME\0067\1東\0068\6"))
+                + Frame(PUSH_ORDER_REPORT, "", "00100") + Frame(0x1256, ""));
     ASSERT_TRUE(WaitFor([&] { return orderEntry.messages.size() == 2; }));
 
     EXPECT_THAT(orderEntry.Codes(), ElementsAre(0x1255, 0x1256));
@@ -193,7 +196,9 @@ TEST_F(Requests, ASubscriptionNamesWhatItHas)
 TEST_F(Requests, ABusinessCallGivesTheServersReason)
 {
     Exchange().Run([](exchange::Venue& venue) {
-        venue.functions["199999"] = [](exchange::Venue&, const exchange::Call& call) { return call.fields.Required("KEYID"); };
+        venue.functions["199999"] = [](exchange::Venue&, const exchange::Call& call) {
+            return call.fields.Required("KEYID");
+        };
     });
     EXPECT_TRUE(BusinessExecute("199999", {{"KEYID", 7}}));
     Script().RefuseNext("199999", "已满");
@@ -218,6 +223,7 @@ TEST_F(Requests, ThePasswordReachesNoFileAndNoNotice)
     Restart();
 
     EXPECT_FALSE(Failures().join(u' ').contains(password));
-    for (QDirIterator file(Files().ProgramFolder(), QDir::Files | QDir::NoSymLinks, QDirIterator::Subdirectories); file.hasNext();)
+    for (QDirIterator file(Files().ProgramFolder(), QDir::Files | QDir::NoSymLinks, QDirIterator::Subdirectories);
+         file.hasNext();)
         EXPECT_FALSE(ReadFile(file.next())->contains(password.toLatin1())) << file.filePath();
 }

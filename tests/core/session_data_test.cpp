@@ -36,7 +36,8 @@ QByteArray LittleEndian(Number number)
 
 QByteArray BlockText(const QByteArray& name, const std::vector<Column>& columns, const QStringList& values)
 {
-    QByteArray text = name.leftJustified(30, '\0') + LittleEndian<quint16>(values.size() / columns.size()) + char(columns.size());
+    QByteArray text =
+        name.leftJustified(30, '\0') + LittleEndian<quint16>(values.size() / columns.size()) + char(columns.size());
     for (const Column& column : columns)
         text += QByteArray(column.name) + '\b' + column.type + LittleEndian(column.size);
     for (const QString& value : values)
@@ -82,14 +83,16 @@ TEST_F(Session, TakesTheTraderOfTheLatestLogin)
     ASSERT_TRUE(ware && ware->Kind);
     EXPECT_EQ(ware->Kind->WareKindID, GetWareField("TEA01", "WAREKINDID"));
     EXPECT_EQ(GetWareList().size(), FindDataSet("TB_VQ_WARE")->RowCount());
-    EXPECT_EQ(ExpandTemplateVars("TRADERID, ISSELF,WARENAME,UNITNAME,SUBNO", {{"TRADERID", ""}, {"FIRMID", "F0002"}, {"WAREID", "TEA01"}}),
+    EXPECT_EQ(ExpandTemplateVars("TRADERID, ISSELF,WARENAME,UNITNAME,SUBNO",
+                                 {{"TRADERID", ""}, {"FIRMID", "F0002"}, {"WAREID", "TEA01"}}),
               (FieldList{{"ISSELF", "Y"}, {"WARENAME", ware->WareName}, {"SUBNO", "00000"}}));
     EXPECT_THAT(boxes, IsEmpty());
 }
 
 TEST_F(Session, ReadsTypedTablesBlockByBlock)
 {
-    Ship({{"a.dat", Block("T", {{"OLD"}}, {"x"}) + Framed("") + Block(" t ", {{"NAME", 1, 5}, {"NUM", 3}}, {"一二三", "12"}) + Block("EMPTY", {{"A"}}, {})},
+    Ship({{"a.dat", Block("T", {{"OLD"}}, {"x"}) + Framed("")
+                        + Block(" t ", {{"NAME", 1, 5}, {"NUM", 3}}, {"一二三", "12"}) + Block("EMPTY", {{"A"}}, {})},
           {"b.txt", Block("OTHER", {{"A"}}, {"x"})}});
     Restart();
     const DataSet* table = FindDataSet("T");
@@ -103,13 +106,15 @@ TEST_F(Session, ReadsTypedTablesBlockByBlock)
 TEST_F(Session, ADamagedBlockReplacesNothingAndLeavesTheOtherFilesLoaded)
 {
     const QByteArray text = BlockText("TB_VQ_WARE", {{"WAREID"}, {"WARENAME"}}, {"X", "x"});
-    QList<QByteArray> damaged{"\xFF\xFF\xFF\xFF" + text, "\1\0", Block("TB_VQ_WARE", {{"A", 22}}, {"x"}), Block("TB_VQ_WARE", {{"A", 3}}, {"x"})};
+    QList<QByteArray> damaged{"\xFF\xFF\xFF\xFF" + text, "\1\0", Block("TB_VQ_WARE", {{"A", 22}}, {"x"}),
+                              Block("TB_VQ_WARE", {{"A", 3}}, {"x"})};
     for (qsizetype length = 1; length < text.size(); ++length)
         damaged << Framed(text.left(length));
 
     for (const QByteArray& bytes : std::as_const(damaged)) {
         const QString mark = bytes.toHex();
-        Ship({{"a.Dat", Block("BEFORE", {{"A", 1, 0}}, {mark}) + bytes}, {"b.Dat", Block("AFTER", {{"A", 1, 0}}, {mark})}});
+        Ship({{"a.Dat", Block("BEFORE", {{"A", 1, 0}}, {mark}) + bytes},
+              {"b.Dat", Block("AFTER", {{"A", 1, 0}}, {mark})}});
         LoadSessionData();
         ASSERT_TRUE(FindWare("TEA01")) << mark;
         ASSERT_EQ(FindDataSet("BEFORE")->At(0).Text("A"), mark);
@@ -121,10 +126,13 @@ TEST_F(Session, ADamagedBlockReplacesNothingAndLeavesTheOtherFilesLoaded)
 TEST_F(Session, ABadConfigurationRowEndsItsTableOnly)
 {
     const std::vector<Column> columns{{"CFGID"}, {"CFGCODE"}};
-    Ship({{"a.Dat", Block("TB_VQ_COMDBCONFIG", columns, {"44", "y", "45", "1", "20", " url ", "20", " ", "x", "Y", "57", "Y"}) + Block("TB_RZRH_COMDBCONFIG", columns, {"8", "2.5"})}});
+    Ship({{"a.Dat",
+           Block("TB_VQ_COMDBCONFIG", columns, {"44", "y", "45", "1", "20", " url ", "20", " ", "x", "Y", "57", "Y"})
+               + Block("TB_RZRH_COMDBCONFIG", columns, {"8", "2.5"})}});
     Restart();
     const TSelfParams& params = GetSelfParams();
-    EXPECT_EQ(std::tie(params.Config.RentEnabled, params.Config.DepotMapEnabled, params.Config.ExpressUrl), std::tuple(true, false, "url"));
+    EXPECT_EQ(std::tie(params.Config.RentEnabled, params.Config.DepotMapEnabled, params.Config.ExpressUrl),
+              std::tuple(true, false, "url"));
     EXPECT_FALSE(params.ConfigEx.MobileCodeVisible);
     EXPECT_EQ(params.ConfigEx.FinancingOpenFigure, 2.5);
     ASSERT_EQ(boxes.size(), 1);
@@ -134,7 +142,8 @@ TEST_F(Session, ABadConfigurationRowEndsItsTableOnly)
 
 TEST_F(Session, LooksUpStylesAndIssues)
 {
-    Ship({{"a.Dat", Block("TB_VQ_STYLE", {{"STYLEID"}, {"STYLENAME"}, {"NUM2", 3}}, {" s1", "礼盒 ", "4"}) + Block("TB_FS_REQWARE", {{"REQWAREID"}, {"PRICE"}}, {"R1", "5", "R1", "6"})}});
+    Ship({{"a.Dat", Block("TB_VQ_STYLE", {{"STYLEID"}, {"STYLENAME"}, {"NUM2", 3}}, {" s1", "礼盒 ", "4"})
+                        + Block("TB_FS_REQWARE", {{"REQWAREID"}, {"PRICE"}}, {"R1", "5", "R1", "6"})}});
     Restart();
     EXPECT_EQ(GetStyleName("S1"), "礼盒");
     EXPECT_EQ(GetStyleName("S2"), "S2");

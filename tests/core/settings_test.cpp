@@ -33,7 +33,8 @@ TEST_F(Settings, TheUsersValidValueWinsOverTheCommonOne)
     Start("[Config]\nRollTextSpeed=20\nPickUpKind=0\nMaxPickAddressCount=7\n[NumTactic]\nBuyOfMoney=12.5\n",
           "[config]\nrolltextspeed=30\nPickUpKind=x\nSavePrepBillFlag=0\nRGVisible=-1\n[NumTactic]\nBuyOfMoney=1,5\n");
     const TConfig& config = GetSelfParams().Config;
-    EXPECT_EQ(std::tie(config.RollTextSpeed, config.PickUpKind, config.MaxPickAddressCount, config.MaxRecvAddressCount), std::tuple(30, 0, 7, 5));
+    EXPECT_EQ(std::tie(config.RollTextSpeed, config.PickUpKind, config.MaxPickAddressCount, config.MaxRecvAddressCount),
+              std::tuple(30, 0, 7, 5));
     EXPECT_TRUE(config.SavePrepBillFlag && config.RGVisible);
     EXPECT_EQ(GetSelfParams().NumTactic.BuyOfMoney, "12.5"_c);
 }
@@ -81,7 +82,8 @@ TEST_F(Settings, OnlyTheCustomPresetStoresItsFlags)
     TShortcutTactic& shortcuts = GetSelfParams().ShortcutTactic;
     EXPECT_FALSE(IsShortcutOn(Shortcut::OrderMsgBoxFlag));
     shortcuts.Save();
-    EXPECT_THAT(UserIni().Sections(), testing::Not(testing::Contains(testing::AnyOf("ShortCutFastTactic", "ShortcutCustomTactic"))));
+    EXPECT_THAT(UserIni().Sections(),
+                testing::Not(testing::Contains(testing::AnyOf("ShortCutFastTactic", "ShortcutCustomTactic"))));
 
     shortcuts.SetShortCutKind(ShortcutPreset::Custom);
     EXPECT_TRUE(IsShortcutOn(Shortcut::OrderMsgBoxFlag));
@@ -143,7 +145,8 @@ TEST_F(Settings, WorkLogsFollowTheirSwitches)
     LogWorkInfo(LogKind::Market, "off by default");
     GetParams().Logs.WriteDailyError("daily");
     EXPECT_THAT(LogTexts(LogKind::Market), IsEmpty());
-    EXPECT_THAT(ReadTextFile(UserFile("Logs/OrderLog.Log"))->toStdString(), testing::MatchesRegex("lgError\0012024-02-29 15:04:[0-9]{2}\001买入 失败\r\n"));
+    EXPECT_THAT(ReadTextFile(UserFile("Logs/OrderLog.Log"))->toStdString(),
+                testing::MatchesRegex("lgError\0012024-02-29 15:04:[0-9]{2}\001买入 失败\r\n"));
     EXPECT_TRUE(FileExists(Files().CommonFolder() + "Quillon/Logs/2024-02-29.Log"));
 }
 

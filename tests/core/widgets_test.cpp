@@ -48,12 +48,14 @@ using KeyDispatch = Captions;
 TEST_F(Captions, ComeFromTheFormsSectionUnlessBlank)
 {
     const QString file = LibraryFile("Lang/Form.ini");
-    PutTextFile(file, "[VQ.QDialog]\nCaption=Order\nlblHint.Caption=Hint\nedtPrice.Caption=\nbtnOk.Caption=Go\nmiExport.Caption=Export\n"
+    PutTextFile(file, "[VQ.QDialog]\nCaption=Order\nlblHint.Caption=Hint\nedtPrice.Caption=\nbtnOk.Caption="
+                      "Go\nmiExport.Caption=Export\n"
                       "[VQ.QDialogcmbSide.Caption]\nItem2=Sell\n");
     LoadFormCaptions(&form, file);
     EXPECT_EQ(hint->text(), "提示");
     LoadFormCaptions(&form, file, "VQ");
-    EXPECT_THAT((QStringList{form.windowTitle(), hint->text(), price->GetCaption(), ok->GetCaption(), nestedItem->text(), side->itemText(0), side->itemText(1), foreign->text()}),
+    EXPECT_THAT((QStringList{form.windowTitle(), hint->text(), price->GetCaption(), ok->GetCaption(),
+                             nestedItem->text(), side->itemText(0), side->itemText(1), foreign->text()}),
                 testing::ElementsAre("Order", "Hint", "价格", "Go", "Export", "买", "Sell", "别处"));
 }
 
@@ -70,7 +72,8 @@ TEST_F(Captions, AreTranslatedOnceAndLabelsMayTakeLines)
 {
     PutTextFile(LibraryFile("WordData.ini"), "[frmOrder.lblHint]\nCount=2\nItem0=一\nItem1=二\n");
     TranslateCaptions(&form, [](const QString& text) { return text.isEmpty() ? text : text + u'*'; });
-    EXPECT_THAT((QStringList{hint->text(), price->GetCaption(), ok->GetCaption(), all->text(), side->itemText(0), foreign->text()}),
+    EXPECT_THAT((QStringList{hint->text(), price->GetCaption(), ok->GetCaption(), all->text(), side->itemText(0),
+                             foreign->text()}),
                 testing::ElementsAre("一\n二", "价格*", "OK*", "全部", "买", "别处"));
 }
 
@@ -81,7 +84,8 @@ TEST_F(Captions, OfAListCountFromOne)
     auto* row = new QTreeWidgetItem(&list, {"x", "y"});
     PutTextFile(LibraryFile("Lang/Views.ini"), "[Money]\nColumn2=金额\nColumnWidth1=77\nSubItem11=余额\n");
     LoadListViewCaptions(&list, "Money", true);
-    EXPECT_EQ(std::tuple(list.headerItem()->text(0), list.headerItem()->text(1), list.columnWidth(0), row->text(1)), std::tuple("a", "金额", 77, "y"));
+    EXPECT_EQ(std::tuple(list.headerItem()->text(0), list.headerItem()->text(1), list.columnWidth(0), row->text(1)),
+              std::tuple("a", "金额", 77, "y"));
     LoadListViewCaptions(Named(&list, "Money"));
     EXPECT_EQ(row->text(0) + row->text(1), "x余额");
 }
@@ -120,9 +124,10 @@ TEST(ControlUtilities, ANumberKeepsOnePointAndItsDecimals)
         char16_t key;
         bool accepted;
     } cases[] = {
-        {"12", 2, 2, u'.', true},     {"12.3", 4, 4, u'4', true},   {"12.34", 5, 5, u'5', false}, {"12.34", 3, 3, u'5', false},
-        {"12.34", 5, 5, u'\b', true}, {"12.34", 2, 2, u'5', true},  {"12.34", 4, 5, u'5', true},  {"12.345", 5, 6, u'5', false},
-        {"12.3", 1, 1, u'.', false},  {"12.3", 0, 2, u'.', false},  {"12.3", 2, 3, u'.', true},   {"12.3", 3, 4, u'.', false},
+        {"12", 2, 2, u'.', true},     {"12.3", 4, 4, u'4', true},    {"12.34", 5, 5, u'5', false},
+        {"12.34", 3, 3, u'5', false}, {"12.34", 5, 5, u'\b', true},  {"12.34", 2, 2, u'5', true},
+        {"12.34", 4, 5, u'5', true},  {"12.345", 5, 6, u'5', false}, {"12.3", 1, 1, u'.', false},
+        {"12.3", 0, 2, u'.', false},  {"12.3", 2, 3, u'.', true},    {"12.3", 3, 4, u'.', false},
     };
     for (const auto& [text, start, end, key, accepted] : cases)
         EXPECT_EQ(CheckDecimalKey(text, start, end, key, 2), accepted) << text << ' ' << start << ' ' << end;
