@@ -1,5 +1,7 @@
 #include "controls/edits/bound_label.h"
 
+#include "platform/color.h"
+
 #include <QEvent>
 
 namespace {
@@ -15,6 +17,9 @@ TBoundLabel::TBoundLabel(QWidget* control, bool besideFirstLine)
     setObjectName("SubLabel");
     setTextFormat(Qt::PlainText);
     setBuddy(control);
+    QPalette colors = palette();
+    colors.setColor(QPalette::Disabled, QPalette::WindowText, ToQColor(clGrayText));
+    setPalette(colors);
     control->installEventFilter(this);
     FollowControl();
 }

@@ -283,6 +283,13 @@ void TQ7CustomComboBox::DoExit()
     FieldControl::DoExit();
 }
 
+void TQ7CustomComboBox::initStyleOption(QStyleOptionComboBox* option) const
+{
+    QComboBox::initStyleOption(option);
+    // Some styles lay the list of a box without an edit over it, like a menu.
+    option->editable = true;
+}
+
 bool TQ7CustomComboBox::event(QEvent* event)
 {
     FollowState(*event);

@@ -119,6 +119,7 @@ protected:
     void KeyDown(KeyStroke& key) override;
     void KeyPress(QChar& key) override;
 
+    void initStyleOption(QStyleOptionComboBox* option) const override;
     bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;

@@ -63,6 +63,9 @@ bool ControlEvents::eventFilter(QObject* watched, QEvent* event)
     if (event == delivering_ || !widget_->metaObject()->inherits(widgetClass_))
         return false;
 
+    if (event->isInputEvent() && !widget_->isEnabled())
+        return false;
+
     const QPointer<QObject> alive = this;
     if (event->isPointerEvent() && watched == MouseTarget(widget_))
         ReportMouse(*event);
