@@ -1,0 +1,50 @@
+#include "screens/framework/base/file_dialogs.h"
+
+#include "platform/font.h"
+
+#include <QFileDialog>
+#include <QPointer>
+
+namespace {
+
+std::optional<ChosenFile> AskFile(QWidget* parent, const QString& filter, QFileDialog::AcceptMode mode)
+{
+    QStringList nameFilters;
+    QStringList extensions;
+    const QStringList parts = filter.split(u'|');
+    for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
+        const QStringList patterns = parts[i + 1].split(u';');
+        nameFilters.append(parts[i].section(u'(', 0, 0).trimmed() + " (" + patterns.join(u' ') + u')');
+        extensions.append(patterns.front().section(u'.', -1));
+    }
+
+    // The dialog goes with its parent, which can be destroyed while the dialog is open.
+    const bool saving = mode == QFileDialog::AcceptSave;
+    const QPointer dialog = new QFileDialog(parent, saving ? "另存为" : "打开");
+    dialog->setFont(MakeFont());
+    dialog->setAcceptMode(mode);
+    dialog->setFileMode(saving ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    dialog->setNameFilters(nameFilters);
+    dialog->setDefaultSuffix(extensions.value(0));
+    QObject::connect(dialog, &QFileDialog::filterSelected, dialog,
+                     [&](const QString& chosen) { dialog->setDefaultSuffix(extensions.value(nameFilters.indexOf(chosen))); });
+
+    std::optional<ChosenFile> file;
+    if (dialog->exec() == QDialog::Accepted && dialog)
+        file = {dialog->selectedFiles().value(0), static_cast<int>(nameFilters.indexOf(dialog->selectedNameFilter()))};
+    delete dialog;
+    return file;
+}
+
+} // namespace
+
+std::optional<ChosenFile> AskSaveFile(QWidget* parent, const QString& filter)
+{
+    return AskFile(parent, filter, QFileDialog::AcceptSave);
+}
+
+std::optional<QString> AskOpenFile(QWidget* parent, const QString& filter)
+{
+    const auto file = AskFile(parent, filter, QFileDialog::AcceptOpen);
+    return file ? std::optional(file->path) : std::nullopt;
+}

@@ -1,0 +1,18 @@
+#pragma once
+
+// Filters are written "description|patterns|description|patterns", with ";" between patterns.
+
+#include <QString>
+
+#include <optional>
+
+class QWidget;
+
+struct ChosenFile {
+    QString path;
+    int filterIndex = 0; ///< From 0.
+};
+
+/// None when the dialog is cancelled. A name without an extension gets that of the chosen filter.
+std::optional<ChosenFile> AskSaveFile(QWidget* parent, const QString& filter);
+std::optional<QString> AskOpenFile(QWidget* parent, const QString& filter);
