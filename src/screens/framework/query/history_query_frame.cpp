@@ -1,0 +1,62 @@
+#include "screens/framework/query/history_query_frame.h"
+
+#include "controls/edits/date_edit.h"
+#include "core/host/host_link.h"
+#include "core/params/params.h"
+
+namespace {
+
+constexpr int DATE_EDIT_WIDTH = 100;
+
+} // namespace
+
+TTZPFrameShareQueryBase::TTZPFrameShareQueryBase()
+    : edtBeginDate(Make<TQ7DateEdit>("edtBeginDate", "开始日期"))
+    , edtEndDate(Make<TQ7DateEdit>("edtEndDate", "结束日期"))
+{
+    for (TQ7DateEdit* edit : {edtBeginDate, edtEndDate}) {
+        edit->setFixedWidth(DATE_EDIT_WIDTH);
+        edit->SetTabOnEnter(true);
+        AddCondition(edit);
+    }
+}
+
+void TTZPFrameShareQueryBase::ExecuteQuery()
+{
+    if (IsBlank(HostFunctionCode) || !HostApp)
+        return;
+    for (const auto& [name, edit] : {std::pair{"BDATE", edtBeginDate}, {"EDATE", edtEndDate}}) {
+        if (!edit->isHidden())
+            RequestParams.Set(name, edit->Date().toString("yyyyMMdd"));
+    }
+
+    TDataInfo info;
+    InitListDataInfo(info, RequestParams.ToLines());
+    if (!HostApp->CallService("RoRarar.Simple", HostFunctionCode, info))
+        HostNotify(info.text, NoticeKind::RequestFailed);
+    else if ((info.kind & TDataInfo::DATA_SET) && info.dataSet)
+        Load(info.dataSet->RowCount(), FrameCaption(), [&] { LoadDataSet(*info.dataSet); });
+}
+
+void TTZPFrameShareQueryBase::InitFrame()
+{
+    TTZPFrameQueryBase::InitFrame();
+    for (TQ7DateEdit* edit : {edtBeginDate, edtEndDate})
+        edit->SetDate(TParams::GetServerTime().date());
+}
+
+void TTZPFrameShareQueryBase::InitQueryDefinition()
+{
+    const TFunctionCodeItem* item = LoadDefinition("CommonFrame");
+    if (!item)
+        return;
+    HostFunctionCode = Trim(item->FunctionAlias);
+    RequestParams = FieldList::Parse(SplitQuotedList(item->FormID).join(FIELD_SEPARATOR));
+    for (TQ7DateEdit* edit : {edtBeginDate, edtEndDate})
+        edit->setHidden(item->FormID.contains("NOFILTER"));
+}
+
+void TTZPFrameShareQueryBase::LoadDataSet(const DataSet& dataSet)
+{
+    AddRows([&](int index) { return RecordText(dataSet, index); });
+}

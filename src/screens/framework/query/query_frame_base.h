@@ -1,0 +1,66 @@
+#pragma once
+
+#include "screens/framework/query/grid_frame_base.h"
+
+/// A grid under a tool bar with a query button. It shows sides and market prices in words.
+class TFrameQueryBase : public TFrameCxDBGridBase {
+    Q_OBJECT
+
+public:
+    virtual void ExecuteQuery() = 0;
+    virtual void ExportGrid() = 0;
+    virtual void PreviewGrid() = 0;
+    virtual void ReloadGrid() = 0;
+
+    /// Hides the records that `FilterText` does not match; every load ends with it.
+    virtual void ApplyGridFilter();
+    virtual void ShowFilterDialog();
+
+    /// Queries are suspended during every load; for a stretch of your own use `QuerySuspension`.
+    bool Suspended() const { return suspended_; }
+    virtual void SuspendQuery() { suspended_ = true; }
+    virtual void ResumeQuery() { suspended_ = false; }
+    virtual void QueryIfIdle();
+
+    /// Puts a control on the tool bar: before the query button, or after the last button.
+    void AddCondition(QWidget* control);
+    void AddTool(QWidget* control);
+
+    /// Blank, or a text from `FieldFilter`.
+    QString FilterText;
+    /// A price of 0 reads "市价".
+    bool ShowMarketPrice = true;
+    /// Runs after the frame's own rules for sides and prices.
+    DrawCellHandler OnCustomDrawCell;
+
+    /// The tool bar; hide it for a list that is a page of another screen.
+    TQ7Container* const Q7ContainerTool;
+    TQ7BitBtn* const btnQuery;
+    TQ7BitBtn* const btnExport;
+    TQ7BitBtn* const btnPreview;
+
+protected:
+    TFrameQueryBase();
+
+    /// What the query button does.
+    virtual void QueryClick() { ExecuteQuery(); }
+
+    QHBoxLayout* const ToolLayout;
+
+private:
+    void DrawCell(const Record& row, const QString& field, CellLook& look) const;
+
+    bool suspended_ = false;
+};
+
+/// Keeps a frame's automatic queries away while it lives.
+class QuerySuspension {
+public:
+    explicit QuerySuspension(TFrameQueryBase& frame);
+    ~QuerySuspension();
+    Q_DISABLE_COPY_MOVE(QuerySuspension)
+
+private:
+    QPointer<TFrameQueryBase> frame_;
+    bool wasSuspended_;
+};
