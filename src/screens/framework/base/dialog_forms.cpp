@@ -47,11 +47,11 @@ void StyleModuleButton(TQ7BitBtn* button, Color face, Color frame)
 } // namespace
 
 TfrmDialogFormBase::TfrmDialogFormBase()
-    : PnlTop(Make<FlatPanel>("PnlTop"))
+    : PnlTop(MakeControl<FlatPanel>("PnlTop"))
     , lblFormKind(MakeLabel("lblFormKind", "对话框标题"))
     , lblFormSubKind(MakeLabel("lblFormSubKind", "子标题"))
     , Q7Container1(MakeContainer("Q7Container1", DEFAULT_FRAME_WIDTH))
-    , PnlBottom(Make<FlatPanel>("PnlBottom"))
+    , PnlBottom(MakeControl<FlatPanel>("PnlBottom"))
     , btnOk(MakeButton("btnOk", "确 定", [this] {
         if (!Commit())
             SetModalResult(mrNone);
@@ -79,6 +79,18 @@ TfrmDialogFormBase::TfrmDialogFormBase()
     Fill(Q7Container, PnlTop, 0);
     Fill(Q7Container, Q7Container1);
     Fill(Q7Container, PnlBottom, 0);
+}
+
+void TfrmDialogFormBase::InitForm()
+{
+    TfrmContainerBase::InitForm();
+    // The buttons were made before the work area's fields, but come after them.
+    QWidgetList order;
+    for (QWidget* widget = nextInFocusChain(); widget != this; widget = widget->nextInFocusChain()) {
+        if (Q7Container1->isAncestorOf(widget) && (widget->focusPolicy() & Qt::TabFocus))
+            order = {widget};
+    }
+    ChainTabOrder(order + WidgetsOf(buttonBar_));
 }
 
 void TfrmDialogFormBase::AddBottomControl(QWidget* control)

@@ -20,6 +20,8 @@ public:
 protected:
     TfrmDialogFormBase();
 
+    void InitForm() override;
+
     /// What `btnOk` does before the dialog closes with `mrOk`. False, or an exception, keeps the dialog open.
     virtual bool Commit() { return true; }
 

@@ -16,12 +16,14 @@ constexpr int LAST_GRADIENT_DIRECTION = 9;
 } // namespace
 
 TfrmContainerBase::TfrmContainerBase()
-    : pnlDummyTitle(Make<TitleBar>("pnlDummyTitle"))
-    , pl_Container(Make<TQ7Panel>("pl_Container"))
+    : pnlDummyTitle(MakeControl<TitleBar>("pnlDummyTitle"))
+    , pl_Container(MakeControl<TQ7Panel>("pl_Container"))
     , Q7Container(MakeContainer("Q7Container", DEFAULT_FRAME_WIDTH))
 {
     setWindowTitle("ContainerBase-Form");
+    pl_Container->SetFlated(true);
     pl_Container->SetBorderColor(clWhite);
+    Q7Container->SetColor(clBtnFace);
     Fill(pl_Container, Q7Container);
     Fill(this, pnlDummyTitle, 0);
     Fill(this, pl_Container);
@@ -61,13 +63,13 @@ void TfrmContainerBase::ApplySkinColors()
             title->SetGradientDirection(static_cast<TGradientDirection>(direction));
         if (const Color text = HostSkin->GetColor("form.title.text", clNone); text != clNone)
             SetFontColor(title, text);
-        title->SetGradientColorStart(HostSkin->GetColor("form.title.panel.start", title->GradientColorStart()));
-        title->SetGradientColorStop(HostSkin->GetColor("form.title.panel.stop", title->GradientColorStop()));
+        title->SetGradientColorStart(HostSkin->GetColor("form.title.panel.start", title->GetGradientColorStart()));
+        title->SetGradientColorStop(HostSkin->GetColor("form.title.panel.stop", title->GetGradientColorStop()));
     }
     if (TagOf(Q7Container) != TAG_OWN_COLORS)
         Q7Container->SetColor(HostSkin->GetColor("form.window.frame", Q7Container->GetColor()));
     if (TagOf(pl_Container) != TAG_OWN_COLORS) {
-        pl_Container->SetBorderColor(HostSkin->GetColor("form.bk.frame", pl_Container->BorderColor()));
+        pl_Container->SetBorderColor(HostSkin->GetColor("form.bk.frame", pl_Container->GetBorderColor()));
         pl_Container->SetColor(HostSkin->GetColor("form.bk.panel", pl_Container->GetColor()));
     }
 }

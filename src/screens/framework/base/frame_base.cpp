@@ -5,7 +5,6 @@
 #include "core/params/words.h"
 #include "core/widgets/captions.h"
 #include "core/widgets/control_utilities.h"
-#include "hostapi/host_codes.h"
 #include "platform/font.h"
 
 #include <QApplication>
@@ -16,16 +15,9 @@ namespace {
 
 constexpr int BOX_POLL_MS = 100;
 
-struct NavigationKey {
-    Qt::Key key;
-    VirtualKey code;
-    int step;
-};
-
-constexpr NavigationKey NAVIGATION_KEYS[] = {
-    {Qt::Key_Tab, VK_TAB, +1},   {Qt::Key_Return, VK_RETURN, +1}, {Qt::Key_Right, VK_RIGHT, +1},
-    {Qt::Key_Left, VK_LEFT, -1}, {Qt::Key_Escape, VK_ESCAPE, 0},  {Qt::Key_Space, VK_SPACE, 0},
-};
+/// Each with the step by which it moves the focus.
+constexpr std::pair<Qt::Key, int> NAVIGATION_KEYS[] = {
+    {Qt::Key_Tab, +1}, {Qt::Key_Return, +1}, {Qt::Key_Right, +1}, {Qt::Key_Left, -1}};
 
 /// A handle that can end before its frame does.
 class FrameHandle : public QObject {
@@ -81,13 +73,13 @@ void TFrameBase::ShowFrame()
         if (parentWidget() && !finished_)
             show();
     });
-    TFrameBase::AlignFrame();
     InitFrame();
 }
 
 void TFrameBase::Open(QWidget* owner, int param)
 {
-    setParent(owner);
+    if (owner)
+        Fill(owner, this);
     SetFrameParam(param);
     ShowFrame();
 }
@@ -99,27 +91,23 @@ void TFrameBase::ReloadFrame(int param)
     RefreshFrame();
 }
 
-void TFrameBase::AlignFrame()
-{
-    if (parentWidget())
-        Fill(parentWidget(), this);
-}
-
 void TFrameBase::NavigateByKey(QWidget* form, KeyStroke& key)
 {
     const auto known = std::find_if(std::begin(NAVIGATION_KEYS), std::end(NAVIGATION_KEYS),
-                                    [&](const NavigationKey& candidate) { return candidate.key == key.key; });
+                                    [&](const auto& candidate) { return candidate.first == key.key; });
     QWidget* focused = form->focusWidget();
-    if (known == std::end(NAVIGATION_KEYS) || !focused)
+    if (known == std::end(NAVIGATION_KEYS) || !isAncestorOf(focused))
         return;
-    // The control gets the key from here, so it must not get it again from Qt.
-    const Qt::KeyboardModifiers modifiers = key.modifiers;
-    int code = known->code;
-    const bool clicked = isAncestorOf(focused) && DispatchKeyToActiveControl(FrameOf(focused), code, modifiers, form);
-    if (code == 0 || known->step != 0)
-        key.Swallow();
-    if (!clicked && code != 0 && known->step != 0 && form->focusWidget())
-        SelectNextControl(form->focusWidget(), known->step);
+
+    const bool clicked = DispatchKeyToActiveControl(FrameOf(focused), key.key, form, [&](QWidget* control, int&) {
+        const QPointer events = EventsOf(control);
+        Fire(events.data(), &ControlEvents::OnKeyDown, key);
+        if (events && key.key != 0)
+            Fire(events.data(), &ControlEvents::OnKeyUp, key);
+    });
+    if (!clicked && key.key != 0 && form->focusWidget())
+        SelectNextControl(form->focusWidget(), known->second);
+    key.Swallow();
 }
 
 void TFrameBase::SetFrameCaption(const QString& text)

@@ -23,11 +23,11 @@ public:
     virtual void ReloadFrame(int param = 0);
     virtual void RefreshFrame() {}
 
-    /// Fills the parent, unless a layout already holds the frame.
-    virtual void AlignFrame();
+    /// A layout keeps the frame filling its parent; an override lays out what no layout does.
+    virtual void AlignFrame() { updateGeometry(); }
 
-    /// For a key that a form passes on: the focused control's handlers see it once, and then Tab, Enter and Right
-    /// move to the next field and Left to the previous one.
+    /// For a key that a form passes on: Tab, Enter and Right move to the next field and Left to the previous one,
+    /// unless the focused control's handlers swallow the key. Other keys are left to take their usual way.
     virtual void NavigateByKey(QWidget* form, KeyStroke& key);
 
     const QString& FrameCaption() const { return caption_; }

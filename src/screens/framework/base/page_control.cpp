@@ -95,10 +95,7 @@ TabSheet* PageControl::AddPage(const QString& name, const QString& caption)
 {
     auto* page = new TabSheet;
     page->setObjectName(name);
-    page->setWindowTitle(caption);
     page->SetColor(sideTabSize_.isValid() ? clWhite : colors_.background);
-    connect(page, &QWidget::windowTitleChanged, this,
-            [this, page](const QString& text) { setTabText(indexOf(page), text); });
     addTab(page, caption);
     return page;
 }

@@ -4,10 +4,9 @@
 
 #include <QTabWidget>
 
-/// One page of a `PageControl`; its caption is the text of its tab. It has no layout yet: `Fill` it, or give it one.
+/// One page of a `PageControl`. It has no layout yet: `Fill` it, or give it one.
 class TabSheet : public QWidget {
     Q_OBJECT
-    Q_PROPERTY(QString Caption READ windowTitle WRITE setWindowTitle)
     Q_PROPERTY(uint Color READ GetColor WRITE SetColor)
 
 public:

@@ -10,7 +10,7 @@ constexpr QSize SIDE_TAB_SIZE(150, 30);
 } // namespace
 
 TFramePageBase::TFramePageBase()
-    : Page(Make<PageControl>("Page"))
+    : Page(MakeControl<PageControl>("Page"))
 {
     Page->SetTabsOnLeft(SIDE_TAB_SIZE);
     Page->SetColors({.unselectedTab = clWhite});
@@ -29,7 +29,7 @@ void TFramePageBase::ResetPages()
 }
 
 TVQPageFrameBase::TVQPageFrameBase()
-    : Page(Make<PageControl>("Page"))
+    : Page(MakeControl<PageControl>("Page"))
 {
     Q7Container->SetFrameWidth(0);
     SetTag(Page, TAG_NO_THEME);

@@ -56,8 +56,9 @@ private:
 
 } // namespace
 
-TitleBar::TitleBar()
-    : icon_(MakeLabel("img_AppIcon", {}))
+TitleBar::TitleBar(QWidget* parent)
+    : TQ7Panel(parent)
+    , icon_(MakeLabel("img_AppIcon", {}))
     , title_(MakeLabel({}, {}))
     , restore_(new TitleButton("bt_Max", Symbol::Restore))
     , maximize_(new TitleButton("bt_Max2", Symbol::Maximize))

@@ -9,7 +9,7 @@ class TitleBar : public TQ7Panel {
     Q_OBJECT
 
 public:
-    TitleBar();
+    explicit TitleBar(QWidget* parent = nullptr);
 
     QString Title() const { return title_->text(); }
     void SetTitle(const QString& text) { title_->setText(text); }

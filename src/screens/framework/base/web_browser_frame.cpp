@@ -4,10 +4,10 @@
 #include <QMenu>
 
 TFrameWebBrowserBase::TFrameWebBrowserBase()
-    : WebBrowser(Make<WebView>("WebBrowser"))
+    : WebBrowser(MakeControl<WebView>("WebBrowser"))
     , popMenu(new QMenu(this))
 {
-    auto* back = Make<FlatPanel>("pnlBack");
+    auto* back = MakeControl<FlatPanel>("pnlBack");
     back->SetBorder(PanelBorder::Flat);
     back->SetColor(clWhite);
     Fill(back, WebBrowser);

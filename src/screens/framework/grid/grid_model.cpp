@@ -121,13 +121,19 @@ QVariant GridModel::data(const QModelIndex& index, int role) const
         const bool checked = ValueAt(index.row(), index.column()).AsBoolean();
         return role == Qt::CheckStateRole ? QVariant(checked ? Qt::Checked : Qt::Unchecked) : QVariant();
     }
-    return role == Qt::DisplayRole ? LookAt(index.row(), index.column()).text : QVariant();
+    if (role != Qt::DisplayRole && role != Qt::ForegroundRole)
+        return {};
+    const CellLook look = LookAt(index.row(), index.column());
+    return role == Qt::DisplayRole ? QVariant(look.text) : look.color ? QVariant(ToQColor(*look.color)) : QVariant();
 }
 
 QVariant GridModel::headerData(int section, Qt::Orientation orientation, int role) const
 {
-    const bool isCaption = orientation == Qt::Horizontal && role == Qt::DisplayRole;
-    return isCaption && section >= 0 && section < columnCount() ? columns_[section].caption : QVariant();
+    if (orientation != Qt::Horizontal || section < 0 || section >= columnCount())
+        return {};
+    if (role == FIELD_NAME_ROLE)
+        return columns_[section].fieldName;
+    return role == Qt::DisplayRole ? columns_[section].caption : QVariant();
 }
 
 void GridModel::Rebuild()

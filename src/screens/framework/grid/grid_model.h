@@ -17,6 +17,9 @@ class GridModel : public QAbstractTableModel {
     Q_OBJECT
 
 public:
+    /// The header role under which a column gives its field's name.
+    static constexpr int FIELD_NAME_ROLE = Qt::UserRole;
+
     explicit GridModel(QObject* parent = nullptr);
 
     TMemDataSet& Data() { return data_; }

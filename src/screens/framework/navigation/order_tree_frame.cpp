@@ -10,7 +10,7 @@
 #include <QScopeGuard>
 
 TFrameOrderTree::TFrameOrderTree()
-    : TreeView(Make<GuideTree>("TreeView"))
+    : TreeView(MakeControl<GuideTree>("TreeView"))
 {
     Q7Container->SetFrameWidth(0);
     Fill(Q7Container, TreeView);

@@ -3,7 +3,7 @@
 #include "platform/text.h"
 
 TFrameCxDBGridBase::TFrameCxDBGridBase()
-    : cxGrid(Make<DataGrid>("cxGrid"))
+    : cxGrid(MakeControl<DataGrid>("cxGrid"))
     , cxGridDBTableView(cxGrid->View())
     , Formatter(new TMemFormatCxGrid(*cxGridDBTableView))
 {

@@ -1,6 +1,5 @@
 #include "screens/framework/query/history_query_frame.h"
 
-#include "controls/edits/date_edit.h"
 #include "core/host/host_link.h"
 #include "core/params/params.h"
 
@@ -11,13 +10,13 @@ constexpr int DATE_EDIT_WIDTH = 100;
 } // namespace
 
 TTZPFrameShareQueryBase::TTZPFrameShareQueryBase()
-    : edtBeginDate(Make<TQ7DateEdit>("edtBeginDate", "开始日期"))
-    , edtEndDate(Make<TQ7DateEdit>("edtEndDate", "结束日期"))
+    : edtBeginDate(MakeControl<TQ7DateEdit>("edtBeginDate", "开始日期"))
+    , edtEndDate(MakeControl<TQ7DateEdit>("edtEndDate", "结束日期"))
 {
     for (TQ7DateEdit* edit : {edtBeginDate, edtEndDate}) {
         edit->setFixedWidth(DATE_EDIT_WIDTH);
         edit->SetTabOnEnter(true);
-        AddCondition(edit);
+        AddField(ConditionLayout, edit);
     }
 }
 
@@ -27,7 +26,7 @@ void TTZPFrameShareQueryBase::ExecuteQuery()
         return;
     for (const auto& [name, edit] : {std::pair{"BDATE", edtBeginDate}, {"EDATE", edtEndDate}}) {
         if (!edit->isHidden())
-            RequestParams.Set(name, edit->Date().toString("yyyyMMdd"));
+            RequestParams.Set(name, edit->GetDate().toString("yyyyMMdd"));
     }
 
     TDataInfo info;

@@ -1,8 +1,7 @@
 #pragma once
 
+#include "controls/edits/date_edit.h"
 #include "screens/framework/query/module_query_base.h"
-
-class TQ7DateEdit;
 
 /// Rows of a range of days from the host's query service, as the function code's item of the group "CommonFrame"
 /// defines them.

@@ -13,13 +13,13 @@
 namespace {
 
 constexpr int PROGRESS_STEP = 100;
-constexpr int CAPTION_WIDTH = 80;
+constexpr int CAPTION_WIDTH = 64;
 constexpr char CHECK_FIELD[] = "CHECK";
 
 } // namespace
 
 TTZPFrameQueryBase::TTZPFrameQueryBase()
-    : RzPanel1(Make<FlatPanel>("RzPanel1", "  查询条件"))
+    : RzPanel1(MakeControl<FlatPanel>("RzPanel1", "查询条件"))
 {
     Q7Container->SetFrameWidth(2);
     for (TQ7Container* container : {Q7Container, Q7ContainerTool}) {
@@ -30,7 +30,7 @@ TTZPFrameQueryBase::TTZPFrameQueryBase()
     RzPanel1->SetAlignment(Qt::AlignLeft);
     RzPanel1->SetColor(SCREEN_COLOR);
     RzPanel1->SetBorder(PanelBorder::Flat, sdRight);
-    ToolLayout->insertWidget(0, RzPanel1);
+    ConditionLayout->addWidget(RzPanel1);
     btnExport->hide();
 
     connect(EventsOf(cxGridDBTableView), &ControlEvents::OnKeyDown, this, [this](KeyStroke& key) {
@@ -109,8 +109,6 @@ void TTZPFrameQueryBase::InitFrame()
     TFrameQueryBase::InitFrame();
     const TPathFiles& paths = GetSelfParams().Paths;
     Formatter->LayoutFile = paths.User.Root + paths.GetModuleFile(".dat");
-    if (GridID().isEmpty())
-        Formatter->FormatGrid({});
 }
 
 const TFunctionCodeItem* TTZPFrameQueryBase::LoadDefinition(const QString& group)

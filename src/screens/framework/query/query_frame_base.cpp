@@ -16,14 +16,18 @@ TFrameQueryBase::TFrameQueryBase()
     , btnQuery(MakeButton("btnQuery", "查 询", [this] { QueryClick(); }))
     , btnExport(MakeButton("btnExport", "导 出", [this] { ExportGrid(); }))
     , btnPreview(MakeButton("btnPreview", "预 览", [this] { PreviewGrid(); }))
-    , ToolLayout(new QHBoxLayout(Q7ContainerTool))
+    , ConditionLayout(new QHBoxLayout)
+    , ToolLayout(new QHBoxLayout)
 {
-    Q7ContainerTool->setMinimumHeight(TOOL_BAR_HEIGHT);
-    ToolLayout->setContentsMargins(0, 2, TOOL_SPACING, 4);
-    ToolLayout->setSpacing(TOOL_SPACING);
-    ToolLayout->addStretch();
+    Q7ContainerTool->setFixedHeight(TOOL_BAR_HEIGHT);
+    auto* bar = new QHBoxLayout(Q7ContainerTool);
+    bar->setContentsMargins(TOOL_SPACING, 2, TOOL_SPACING, 4);
+    bar->setSpacing(TOOL_SPACING);
+    bar->addLayout(ConditionLayout);
+    bar->addLayout(ToolLayout);
+    bar->addStretch(1);
     for (TQ7BitBtn* button : {btnQuery, btnExport, btnPreview})
-        AddTool(button);
+        ToolLayout->addWidget(button);
     btnPreview->hide();
     static_cast<QBoxLayout*>(Q7Container->layout())->insertWidget(0, Q7ContainerTool);
 
@@ -46,15 +50,10 @@ void TFrameQueryBase::QueryIfIdle()
         ExecuteQuery();
 }
 
-void TFrameQueryBase::AddCondition(QWidget* control)
+void TFrameQueryBase::InitFrame()
 {
-    ToolLayout->insertWidget(ToolLayout->indexOf(btnQuery), control);
-    setTabOrder(ToolLayout->itemAt(ToolLayout->indexOf(btnQuery) - 1)->widget(), btnQuery);
-}
-
-void TFrameQueryBase::AddTool(QWidget* control)
-{
-    ToolLayout->insertWidget(ToolLayout->count() - 1, control);
+    TFrameCxDBGridBase::InitFrame();
+    ChainTabOrder(WidgetsOf(Q7ContainerTool->layout()) << cxGridDBTableView);
 }
 
 void TFrameQueryBase::DrawCell(const Record& row, const QString& field, CellLook& look) const

@@ -22,10 +22,6 @@ public:
     virtual void ResumeQuery() { suspended_ = false; }
     virtual void QueryIfIdle();
 
-    /// Puts a control on the tool bar: before the query button, or after the last button.
-    void AddCondition(QWidget* control);
-    void AddTool(QWidget* control);
-
     /// Blank, or a text from `FieldFilter`.
     QString FilterText;
     /// A price of 0 reads "市价".
@@ -39,13 +35,18 @@ public:
     TQ7BitBtn* const btnExport;
     TQ7BitBtn* const btnPreview;
 
+    // The tool bar's two rows of controls: the conditions, and the buttons that begin with the query button.
+    QHBoxLayout* const ConditionLayout;
+    QHBoxLayout* const ToolLayout;
+
 protected:
     TFrameQueryBase();
+
+    void InitFrame() override;
 
     /// What the query button does.
     virtual void QueryClick() { ExecuteQuery(); }
 
-    QHBoxLayout* const ToolLayout;
 
 private:
     void DrawCell(const Record& row, const QString& field, CellLook& look) const;
