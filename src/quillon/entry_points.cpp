@@ -1,5 +1,6 @@
 #include "hostapi/entry_points.h"
 
+#include "controls/input/handlers.h"
 #include "core/host/host_link.h"
 #include "quillon/quillon_frame.h"
 
@@ -14,6 +15,7 @@ void InitModule(IHostApplication* host, int)
 {
     ReleaseHostLink();
     HostApp = host;
+    SetHandlerErrorReporter(HostShowError);
     if (host)
         Guarded([host] { host->RegisterModule(&GetModuleFrame()); });
 }

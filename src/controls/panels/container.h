@@ -24,7 +24,7 @@ public:
     void SetFrameWidth(int pixels);
     void SetFrameSides(TSides sides);
 
-    QSize sizeHint() const override { return {250, 150}; }
+    QSize sizeHint() const override { return layout() ? QWidget::sizeHint() : QSize(250, 150); }
 
 signals:
     void OnPaint(QPainter& painter);

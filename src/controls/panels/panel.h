@@ -49,7 +49,7 @@ public:
     void SetBevelOuter(TPanelBevel bevel) { Reshape(bevelOuter_, bevel); }
     void SetBevelWidth(int pixels) { Reshape(bevelWidth_, pixels); }
 
-    QSize sizeHint() const override { return {185, 41}; }
+    QSize sizeHint() const override { return layout() ? QWidget::sizeHint() : QSize(185, 41); }
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -36,6 +36,7 @@ constexpr CaptionRule RULES[] = {
     {"TQ7FlatButton", "Caption", Translation::Words},
     {"TQ7Button", "Caption", Translation::None},
     {"TQ7Panel", "Caption", Translation::None},
+    {"FlatPanel", "Caption", Translation::Words},
     {"TQ7HTMLLabel", "Caption", Translation::WordsThenLines},
     {"QLabel", "text", Translation::WordsThenLines},
     {"QRadioButton", "text", Translation::WordsThenLines},

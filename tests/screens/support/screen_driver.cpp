@@ -118,7 +118,8 @@ void GridDriver::ClickHeader(const QString& field) const
 {
     const QHeaderView* header = view_->horizontalHeader();
     const int column = ColumnOf(field);
-    const QPoint centre(header->sectionViewportPosition(column) + header->sectionSize(column) / 2, header->height() / 2);
+    const QPoint centre(header->sectionViewportPosition(column) + header->sectionSize(column) / 2,
+                        header->height() / 2);
     QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, centre);
 }
 

@@ -52,10 +52,11 @@ TfrmDialogFormBase::TfrmDialogFormBase()
     , lblFormSubKind(MakeLabel("lblFormSubKind", "子标题"))
     , Q7Container1(MakeContainer("Q7Container1", DEFAULT_FRAME_WIDTH))
     , PnlBottom(MakeControl<FlatPanel>("PnlBottom"))
-    , btnOk(MakeButton("btnOk", "确 定", [this] {
-        if (!Commit())
-            SetModalResult(mrNone);
-    }))
+    , btnOk(MakeButton("btnOk", "确 定",
+                       [this] {
+                           if (!Commit())
+                               SetModalResult(mrNone);
+                       }))
     , btnCancel(MakeButton("btnCancel", "取 消"))
     , buttonBar_(new QHBoxLayout(PnlBottom))
 {

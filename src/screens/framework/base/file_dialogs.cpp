@@ -26,8 +26,9 @@ std::optional<ChosenFile> AskFile(QWidget* parent, const QString& filter, QFileD
     dialog->setFileMode(saving ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
     dialog->setNameFilters(nameFilters);
     dialog->setDefaultSuffix(extensions.value(0));
-    QObject::connect(dialog, &QFileDialog::filterSelected, dialog,
-                     [&](const QString& chosen) { dialog->setDefaultSuffix(extensions.value(nameFilters.indexOf(chosen))); });
+    QObject::connect(dialog, &QFileDialog::filterSelected, dialog, [&](const QString& chosen) {
+        dialog->setDefaultSuffix(extensions.value(nameFilters.indexOf(chosen)));
+    });
 
     std::optional<ChosenFile> file;
     if (dialog->exec() == QDialog::Accepted && dialog)

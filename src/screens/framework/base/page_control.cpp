@@ -77,7 +77,9 @@ private:
         tabFont.setBold(current && colors.boldCurrentTab);
         painter.setFont(tabFont);
         DrawText(painter, tab, static_cast<int>(Qt::AlignCenter) | Qt::TextShowMnemonic, tabText(index),
-                 current ? colors.selectedText : hot ? colors.hotText : colors.unselectedText);
+                 current ? colors.selectedText
+                 : hot   ? colors.hotText
+                         : colors.unselectedText);
     }
 
     const PageControl& owner_;

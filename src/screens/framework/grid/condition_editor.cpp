@@ -86,8 +86,8 @@ std::optional<FilterCondition> ConditionEditor::Condition() const
 void ConditionEditor::OfferValues()
 {
     const QStringList values = column_->currentIndex() < 0
-        ? QStringList()
-        : model_.DistinctTexts(column_->currentData().toInt()).mid(0, MAX_OFFERED_VALUES);
+                                   ? QStringList()
+                                   : model_.DistinctTexts(column_->currentData().toInt()).mid(0, MAX_OFFERED_VALUES);
     for (QComboBox* combo : {firstValue_, secondValue_}) {
         combo->clear();
         combo->addItems(values);

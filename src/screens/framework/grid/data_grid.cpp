@@ -75,7 +75,8 @@ void DataGrid::paintEvent(QPaintEvent*)
 {
     const GridOptions& options = view_->Options();
     QPainter painter(this);
-    painter.fillRect(rect(), ToQColor(options.look == GridLook::UltraFlat ? Theme().cxGrid_GridBorderColor : clBtnShadow));
+    painter.fillRect(rect(),
+                     ToQColor(options.look == GridLook::UltraFlat ? Theme().cxGrid_GridBorderColor : clBtnShadow));
     painter.fillRect(rect().adjusted(1, 1, -1, -1), ToQColor(options.frameColor));
     painter.fillRect(layout_->contentsRect(), options.footer.Brush());
 }

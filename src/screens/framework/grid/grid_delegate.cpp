@@ -131,5 +131,5 @@ bool GridDelegate::HasFocusRect(const QModelIndex& index) const
 {
     const GridOptions& options = view_.Options();
     return index == view_.currentIndex() && options.cellSelect && !options.hideFocusRect
-        && (view_.hasFocus() || !options.hideFocusRectOnExit);
+           && (view_.hasFocus() || !options.hideFocusRectOnExit);
 }

@@ -162,7 +162,8 @@ GridColumn DescribedColumn(const TGridColumn& description, const TStringXML& str
         .displayFormat = Trim(description.DisplayFormat),
         .background = ParseColor(Trim(description.ColColor)),
     };
-    column.width = std::max(description.ColWidth, QFontMetrics(font).horizontalAdvance(column.caption) + CAPTION_PADDING);
+    column.width =
+        std::max(description.ColWidth, QFontMetrics(font).horizontalAdvance(column.caption) + CAPTION_PADDING);
     column.offered = description.SysVisible && !column.IsCheck();
     column.sortable = description.ColFilter && column.kind == ColumnKind::Text;
     if (!IsBlank(description.ColFont))
@@ -179,7 +180,8 @@ GridColumn DescribedColumn(const TGridColumn& description, const TStringXML& str
 Field DescribedField(const TGridColumn& description)
 {
     const int textSize = description.FieldSize > 0 ? description.FieldSize : DEFAULT_TEXT_SIZE;
-    return {Trim(description.FieldName), description.FieldType, description.FieldType == FieldType::String ? textSize : 0};
+    return {Trim(description.FieldName), description.FieldType,
+            description.FieldType == FieldType::String ? textSize : 0};
 }
 
 bool SaveGridLayout(TGridXML& grids, const QString& gridId, const GridView& view, const QString& file)

@@ -62,5 +62,6 @@ bool ExportGridToFile(const GridView& view, ExportFormat format, const QString& 
     const std::vector<SheetRow> rows = ExportedRows(view, format == ExportFormat::Xls);
     if (format == ExportFormat::Xls)
         return WriteXls(path, rows, error);
-    return format == ExportFormat::Html ? WriteFile(path, AsHtml(rows), error) : WriteTextFile(path, AsText(rows), error);
+    return format == ExportFormat::Html ? WriteFile(path, AsHtml(rows), error)
+                                        : WriteTextFile(path, AsText(rows), error);
 }

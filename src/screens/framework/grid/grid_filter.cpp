@@ -127,15 +127,16 @@ QString DescribeCondition(const FilterCondition& condition, const QString& capti
     const QString start = caption + u' ' + info.caption;
     if (info.valueCount == 0)
         return start;
-    return start + u' ' + (info.valueCount == 1 ? condition.values.value(0) : u'(' + condition.values.join(", ") + u')');
+    return start + u' '
+           + (info.valueCount == 1 ? condition.values.value(0) : u'(' + condition.values.join(", ") + u')');
 }
 
 bool IsOnlyAbout(const GridFilter& filter, const QString& field)
 {
     return std::all_of(filter.conditions.begin(), filter.conditions.end(),
                        [&](const FilterCondition& condition) { return SameText(condition.field, field); })
-        && std::all_of(filter.groups.begin(), filter.groups.end(),
-                       [&](const GridFilter& group) { return IsOnlyAbout(group, field); });
+           && std::all_of(filter.groups.begin(), filter.groups.end(),
+                          [&](const GridFilter& group) { return IsOnlyAbout(group, field); });
 }
 
 /// The same filter as a plain "all of", to which a column's conditions can be added.
@@ -200,7 +201,7 @@ bool GridFilter::Mentions(const QString& field) const
 {
     return std::any_of(conditions.begin(), conditions.end(),
                        [&](const FilterCondition& condition) { return SameText(condition.field, field); })
-        || std::any_of(groups.begin(), groups.end(), [&](const GridFilter& group) { return group.Mentions(field); });
+           || std::any_of(groups.begin(), groups.end(), [&](const GridFilter& group) { return group.Mentions(field); });
 }
 
 GridFilter ColumnFilter(const GridFilter& filter, const QString& field)
@@ -214,7 +215,8 @@ GridFilter ColumnFilter(const GridFilter& filter, const QString& field)
 GridFilter WithColumnFilter(GridFilter filter, const QString& field, const GridFilter& conditions)
 {
     filter = AsConjunction(std::move(filter));
-    std::erase_if(filter.conditions, [&](const FilterCondition& condition) { return SameText(condition.field, field); });
+    std::erase_if(filter.conditions,
+                  [&](const FilterCondition& condition) { return SameText(condition.field, field); });
     std::erase_if(filter.groups, [&](const GridFilter& group) { return IsOnlyAbout(group, field); });
     if (conditions.conditions.size() == 1 && conditions.groups.empty() && !conditions.negated)
         filter.conditions.push_back(conditions.conditions.front());
@@ -243,7 +245,8 @@ DataSet::Filter CompileFilter(const GridFilter& filter, const std::vector<GridCo
     return [tests, any = filter.any, negated = filter.negated](const Record& record) {
         const auto holds = [&](const DataSet::Filter& test) { return test(record); };
         return negated
-            != (any ? std::any_of(tests.begin(), tests.end(), holds) : std::all_of(tests.begin(), tests.end(), holds));
+               != (any ? std::any_of(tests.begin(), tests.end(), holds)
+                       : std::all_of(tests.begin(), tests.end(), holds));
     };
 }
 
@@ -259,7 +262,8 @@ QString DescribeFilter(const GridFilter& filter, const std::vector<GridColumn>& 
     terms.removeAll(QString());
     if (terms.isEmpty())
         return {};
-    const QString text = terms.size() == 1 ? terms.front() : u'(' + terms.join(filter.any ? ") 或者 (" : ") 并且 (") + u')';
+    const QString text =
+        terms.size() == 1 ? terms.front() : u'(' + terms.join(filter.any ? ") 或者 (" : ") 并且 (") + u')';
     return filter.negated ? "非 (" + text + u')' : text;
 }
 

@@ -113,7 +113,8 @@ void GridHeader::paintSection(QPainter* painter, const QRect& rect, int column) 
     const GridColumn& shown = model.Columns()[column];
 
     painter->save();
-    DrawHeaderCell(*painter, *this, rect, options.look, shown.background ? ToQColor(*shown.background) : options.header.Brush());
+    DrawHeaderCell(*painter, *this, rect, options.look,
+                   shown.background ? ToQColor(*shown.background) : options.header.Brush());
     const bool ownStyle = shown.background && shown.font;
     painter->setFont((ownStyle ? *shown.font : options.header.font).ToQFont());
     painter->setPen(ToQColor(ownStyle ? shown.font->color : options.header.textColor));
@@ -135,7 +136,8 @@ void GridHeader::paintEvent(QPaintEvent* event)
     const int end = length() - offset();
     QPainter painter(viewport());
     if (end < width())
-        DrawHeaderCell(painter, *this, {end, 0, width() - end + 1, height()}, view_.Options().look, view_.Options().header.Brush());
+        DrawHeaderCell(painter, *this, {end, 0, width() - end + 1, height()}, view_.Options().look,
+                       view_.Options().header.Brush());
 }
 
 void GridHeader::mousePressEvent(QMouseEvent* event)
@@ -188,7 +190,8 @@ void GridHeader::Sort(int column)
 
 void GridHeader::DropDownValues(int column)
 {
-    const QStringList entries = QStringList{"(全部)", "(自定义...)", "(空白)", "(非空白)"} + view_.Model().DistinctTexts(column);
+    const QStringList entries =
+        QStringList{"(全部)", "(自定义...)", "(空白)", "(非空白)"} + view_.Model().DistinctTexts(column);
     auto* popup = new QWidget(this, Qt::Popup);
     popup->setAttribute(Qt::WA_DeleteOnClose);
     auto* list = new QListView(popup);

@@ -7,7 +7,18 @@
 
 namespace {
 
-enum MenuLine { SAVE_LAYOUT, COLUMNS, REFRESH, AUTO_WIDTH, EXPORT, EXPORT_XLS, EXPORT_HTML, EXPORT_TEXT, PRINT, LINE_COUNT };
+enum MenuLine {
+    SAVE_LAYOUT,
+    COLUMNS,
+    REFRESH,
+    AUTO_WIDTH,
+    EXPORT,
+    EXPORT_XLS,
+    EXPORT_HTML,
+    EXPORT_TEXT,
+    PRINT,
+    LINE_COUNT
+};
 enum LineField { CAPTION, NAME, ENABLED = 3, VISIBLE, IMAGE, FIELD_COUNT };
 
 bool IsOn(const QString& text)

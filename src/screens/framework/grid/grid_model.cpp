@@ -81,8 +81,8 @@ QString GridModel::SummaryText(int column) const
     for (const Total& total : totals_) {
         if (total.column != column || (summary == Summary::Average && total.count == 0))
             continue;
-        const auto amount
-            = Currency::TryFromRaw(summary == Summary::Sum ? total.raw : DivideHalfEven<Int128>(total.raw, total.count));
+        const auto amount =
+            Currency::TryFromRaw(summary == Summary::Sum ? total.raw : DivideHalfEven<Int128>(total.raw, total.count));
         return amount ? FormatNumber("0.####", *amount) : QString();
     }
     return {};

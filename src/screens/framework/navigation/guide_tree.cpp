@@ -59,8 +59,8 @@ const TNodeDate* GuideTree::NodeOf(const QTreeWidgetItem* item) const
 
 QTreeWidgetItem* GuideTree::FindItem(int nodeId) const
 {
-    const auto found
-        = std::find_if(nodes_.begin(), nodes_.end(), [&](const auto& node) { return node.second.NodeId == nodeId; });
+    const auto found =
+        std::find_if(nodes_.begin(), nodes_.end(), [&](const auto& node) { return node.second.NodeId == nodeId; });
     return found == nodes_.end() ? nullptr : found->first;
 }
 

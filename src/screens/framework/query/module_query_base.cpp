@@ -35,7 +35,8 @@ TTZPFrameQueryBase::TTZPFrameQueryBase()
 
     connect(EventsOf(cxGridDBTableView), &ControlEvents::OnKeyDown, this, [this](KeyStroke& key) {
         if (key.Is(Qt::Key_H, Qt::ControlModifier | Qt::ShiftModifier))
-            TMessBoxClass::ShowInfo(Format("功能码：%s    节点名: %s    协议号：%s", functionCode_, GridID(), ProtocolText()));
+            TMessBoxClass::ShowInfo(
+                Format("功能码：%s    节点名: %s    协议号：%s", functionCode_, GridID(), ProtocolText()));
     });
 }
 

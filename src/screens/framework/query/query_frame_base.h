@@ -47,7 +47,6 @@ protected:
     /// What the query button does.
     virtual void QueryClick() { ExecuteQuery(); }
 
-
 private:
     void DrawCell(const Record& row, const QString& field, CellLook& look) const;
 
