@@ -1,6 +1,7 @@
 #include "sandbox/app/sandbox.h"
 
 #include "sandbox/app/exchange_link.h"
+#include "sandbox/app/sample_messages.h"
 
 #include <QCoreApplication>
 
@@ -13,6 +14,8 @@ Sandbox::Sandbox(const QString& folder)
     QCoreApplication::setApplicationVersion(SANDBOX_VERSION);
     environment_.programFolder = installation_.ProgramFolder();
     LinkExchange(host_, exchange_);
+    for (const exchange::Trader& trader : exchange::ReadTraders(installation_.ProgramFolder() + "Sandbox.ini"))
+        WriteSampleMessages(installation_.ProgramFolder(), trader.id);
 }
 
 Sandbox::~Sandbox() = default;
