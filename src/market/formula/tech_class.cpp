@@ -14,14 +14,18 @@ namespace {
 constexpr const char* DEFAULT_COLORS[] = {"colorwhite", "coloryellow", "colormagenta",
                                           "colorgreen", "colorFF5C33", "colorblue"};
 
+/// Scaled in decimal, since 0.015 as a binary fraction would not give exactly 150.
 std::optional<Scaled> ParseNumber(const QString& text)
 {
-    const std::optional<double> number = IsNumberText(text) ? ParseFloat(text) : std::nullopt;
+    const std::optional<Decimal> number = IsNumberText(text) ? ParseDecimal(text) : std::nullopt;
     if (!number)
         return std::nullopt;
-    // A number of at most four decimals is exact.
-    const std::optional<Currency> fixed = Currency::Parse(text);
-    return fixed && fixed->ToDouble() == *number ? Scaled(fixed->Raw()) : *number * ONE;
+    Real digits = 0;
+    for (const char digit : number->digits)
+        digits = digits * 10 + (digit - '0');
+    const Real power = std::pow(Real(10), std::abs(number->exponent));
+    const Scaled size = number->exponent < 0 ? digits * ONE / power : digits * ONE * power;
+    return number->negative ? -size : size;
 }
 
 } // namespace
