@@ -76,7 +76,7 @@ std::optional<int> ChartPane::DrawCursorLayer(Canvas& canvas, const ChartView& v
 {
     if (!drawn_)
         return std::nullopt;
-    const int pointed = view.showCursor && view.cursor != NO_CURSOR ? geometry_.BarAt(view.cursor.x()) : -1;
+    const int pointed = view.showCursor && view.cursor != NO_CURSOR ? geometry_.XToIndex(view.cursor.x()) : -1;
     if (geometry_.layout.showTitle)
         DrawTitleValues(canvas,
                         pointed >= geometry_.FirstBar && pointed < geometry_.EndBar ? pointed : geometry_.EndBar - 1);

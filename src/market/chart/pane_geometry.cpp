@@ -78,7 +78,7 @@ int PaneGeometry::BarCenterX(int bar) const
     return PlotLeft + ToPixel(width * bar / std::max(barCount - 1, 1) + TIME_SHARE_INSET);
 }
 
-int PaneGeometry::BarAt(int x) const
+int PaneGeometry::XToIndex(int x) const
 {
     if (!layout.timeShare)
         return FirstBar + ToPixel(std::rint((x - ToPixel(BodyWidth / 2) - PlotLeft) / Spacing));

@@ -38,7 +38,7 @@ struct PaneGeometry {
     int ValueToY(Currency value) const { return ValueToY(value.ToDouble()); }
     int BarLeftX(int bar) const;
     int BarCenterX(int bar) const;
-    int BarAt(int x) const;
+    int XToIndex(int x) const;
     int BaseLine() const { return size.height() - BottomHeight; }
 
     PaneLayout layout;

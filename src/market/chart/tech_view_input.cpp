@@ -242,7 +242,7 @@ void TTechViewControl::MoveCursorTo(int x)
     if (GetDataLen() == 0)
         return;
     const PaneGeometry& main = MainPane().Geometry();
-    view_.cursorBar = std::clamp(main.BarAt(x) - main.FirstBar + view_.leftBar, 0, GetDataLen() - 1);
+    view_.cursorBar = std::clamp(main.XToIndex(x) - main.FirstBar + view_.leftBar, 0, GetDataLen() - 1);
     PlaceCursorOnBar();
 }
 
