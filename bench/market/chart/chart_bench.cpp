@@ -14,10 +14,15 @@ void FeedDays(TTechViewControl& chart, int count)
     std::map<QString, std::vector<Currency>> columns;
     for (int bar = 0; bar < count; ++bar) {
         const auto [low, high] = std::minmax(walk[bar], walk[bar + 1]);
-        const std::pair<const char*, Currency> values[]
-            = {{"date", QDate(2024, 6, 28).addDays(bar - count).toString("yyyyMMdd").toInt()},
-               {"open", walk[bar]}, {"close", walk[bar + 1]}, {"high", high + Currency(1) / 4}, {"low", low - Currency(1) / 4},
-               {"vol", (high - low) * 50000}, {"amount", high * 50000}, {"hold", 2000000}};
+        const std::pair<const char*, Currency> values[] = {
+            {"date", QDate(2024, 6, 28).addDays(bar - count).toString("yyyyMMdd").toInt()},
+            {"open", walk[bar]},
+            {"close", walk[bar + 1]},
+            {"high", high + Currency(1) / 4},
+            {"low", low - Currency(1) / 4},
+            {"vol", (high - low) * 50000},
+            {"amount", high * 50000},
+            {"hold", 2000000}};
         for (const auto& [name, value] : values)
             columns[name].push_back(value);
     }
@@ -67,7 +72,8 @@ void MoveCursor(TTechViewControl& chart, int step)
 const Figure loadedBars("chart: full redraw at 1920x1080, 50,000 bars / 500 bars", 1.5, "x",
                         [] { return ShowSeconds(MAX_SERIES_LENGTH, Redraw) / ShowSeconds(500, Redraw); });
 
-const Figure cursorMove("chart: cursor move / full redraw", 0.25, "x",
-                        [] { return ShowSeconds(MAX_SERIES_LENGTH, MoveCursor) / ShowSeconds(MAX_SERIES_LENGTH, Redraw); });
+const Figure cursorMove("chart: cursor move / full redraw", 0.25, "x", [] {
+    return ShowSeconds(MAX_SERIES_LENGTH, MoveCursor) / ShowSeconds(MAX_SERIES_LENGTH, Redraw);
+});
 
 } // namespace

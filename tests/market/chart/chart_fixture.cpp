@@ -76,6 +76,7 @@ void ChartTest::FeedBars(int count, int daysBack)
 void ChartTest::ShowTimeShare(int minutes)
 {
     chart.SetChartStyle(csMinLine);
+    chart.SetPeriod(ChartPeriod::None);
     SetFormulas(chart, {"TICK_MAIN", "TICK_VOL"});
     chart.SetTradeTimes("09:30-11:30,13:00-15:00");
     chart.SetPreClose(50);
@@ -103,10 +104,10 @@ void ChartTest::FeedQuote()
 {
     using namespace QuoteSlot;
     const std::pair<int, const char*> figures[] = {
-        {YClosePrice, "50"},   {OpenPrice, "49.9"},      {HighPrice, "50.88"}, {LowPrice, "49.8"},    {NewPrice, "50.62"},
-        {UpLose, "0.62"},      {UpLoseRate, "1.24"},     {AvgPrice, "50.31"},  {NowNum, "12"},        {ContNum, "86420"},
-        {ChangeRate, "4.321"}, {ContMoney, "4347790.2"}, {InSideNum, "40110"}, {OutSideNum, "46310"}, {OrderRate, "-12.5"},
-        {OrderDiff, "-150"}};
+        {YClosePrice, "50"},  {OpenPrice, "49.9"},   {HighPrice, "50.88"},  {LowPrice, "49.8"},
+        {NewPrice, "50.62"},  {UpLose, "0.62"},      {UpLoseRate, "1.24"},  {AvgPrice, "50.31"},
+        {NowNum, "12"},       {ContNum, "86420"},    {ChangeRate, "4.321"}, {ContMoney, "4347790.2"},
+        {InSideNum, "40110"}, {OutSideNum, "46310"}, {OrderRate, "-12.5"},  {OrderDiff, "-150"}};
     QuoteValues quote;
     for (const auto& [slot, text] : figures)
         quote[slot] = Currency::Parse(QString(text)).value();

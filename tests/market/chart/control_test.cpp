@@ -253,14 +253,16 @@ TEST_F(ChartTest, AFormulasFaultIsShownOnceAndNotFromWithinTheDrawing)
     EXPECT_THAT(boxes, IsEmpty());
     for (int round = 0; round < 3; ++round)
         QApplication::processEvents();
-    EXPECT_THAT(boxes, ElementsAre(ShownBox{BoxKind::Error, "\r\n第2行发现错误:A:C+Q"}, ShownBox{BoxKind::Error, "变量名: p 没有定义!"}));
+    EXPECT_THAT(boxes, ElementsAre(ShownBox{BoxKind::Error, "\r\n第2行发现错误:A:C+Q"},
+                                   ShownBox{BoxKind::Error, "变量名: p 没有定义!"}));
 }
 
 TEST_F(ChartTest, SavesABitmapWhateverTheExtension)
 {
     ShowKLines(100);
     ASSERT_TRUE(chart.SavePicture(UserFile("chart.jpg")));
-    EXPECT_EQ(QImage::fromData(ReadFile(UserFile("chart.jpg")).value(), "BMP"), Picture().convertToFormat(QImage::Format_RGB32));
+    EXPECT_EQ(QImage::fromData(ReadFile(UserFile("chart.jpg")).value(), "BMP"),
+              Picture().convertToFormat(QImage::Format_RGB32));
     QString error;
     EXPECT_FALSE(chart.SavePicture(UserFile("chart.jpg/below.bmp"), &error));
     EXPECT_NE(error, "");

@@ -83,7 +83,8 @@ TEST_F(PaneTest, TheReadOutHasARowForEachSeriesAtHand)
     Feed("hold", {0, 500000000});
     EXPECT_EQ(ReadOut(0), "日期|20240105|收盘|10.00|涨幅|0|0%|成交量|50|成交额|999999|库存量|0");
     Feed("time", {930, 931});
-    EXPECT_EQ(ReadOut(1), "日期|01080931|收盘|10.25|换手率|50.00%|涨幅|0.25|2.50%|成交量|2.5亿|成交额|123.45万|库存量|500000000");
+    EXPECT_EQ(ReadOut(1),
+              "日期|01080931|收盘|10.25|换手率|50.00%|涨幅|0.25|2.50%|成交量|2.5亿|成交额|123.45万|库存量|500000000");
     content.style = csMinLine;
     content.preClose = 11;
     EXPECT_EQ(ReadOut(1), "时间|09:31|成交价|10.25|涨跌|-0.75|成交量|250000000|库存量|5亿");
@@ -92,8 +93,11 @@ TEST_F(PaneTest, TheReadOutHasARowForEachSeriesAtHand)
 TEST(PaneStyle, WordsChooseColourWidthAndDashes)
 {
     const FormulaOutput output{.Constants = {{"mine", "COLOR010203"}}};
-    const std::pair<const char*, QColor> colors[] = {{"colorFF5C33", {0x33, 0x5C, 0xFF}}, {"colorlightred", {0x80, 0, 0}},
-                                                     {"mine", {3, 2, 1}}, {"colorxyzxyz", Qt::white}, {"", Qt::white}};
+    const std::pair<const char*, QColor> colors[] = {{"colorFF5C33", {0x33, 0x5C, 0xFF}},
+                                                     {"colorlightred", {0x80, 0, 0}},
+                                                     {"mine", {3, 2, 1}},
+                                                     {"colorxyzxyz", Qt::white},
+                                                     {"", Qt::white}};
     for (const auto& [word, color] : colors)
         EXPECT_EQ(ParseColor(word, output), color) << word;
     const QPen pen = ApplyStyle("colorred,linedot,linedashdot,linethick3,linethick0,colorgreen", output);
@@ -128,14 +132,15 @@ TEST_F(ChartTest, TheLanguageFileRewordsOnlyItsOwnKeys)
 {
     PutTextFile(LibraryFile("Lang/Market.ini"), "[Tech]\nTextFont=宋体\nDigit10=X\nCycle0=1m");
     const ChartCaptions captions = LoadMarketCaptions();
-    EXPECT_THAT((QStringList{captions.TextFont, captions.Digit[9], captions.Cycle[0], captions.WeiBi}), ElementsAre("宋体", "X", "1m", "委比"));
+    EXPECT_THAT((QStringList{captions.TextFont, captions.Digit[9], captions.Cycle[0], captions.WeiBi}),
+                ElementsAre("宋体", "X", "1m", "委比"));
 }
 
 TEST_F(ChartTest, RisingCandlesAreHollowAndFallingOnesFilled)
 {
     chart.SetChartStyle(csKLine);
-    const std::pair<const char*, std::vector<Currency>> bars[]
-        = {{"date", {20240102, 20240103}}, {"open", {10, 20}}, {"close", {20, 10}}, {"high", {25, 25}}, {"low", {5, 5}}};
+    const std::pair<const char*, std::vector<Currency>> bars[] = {
+        {"date", {20240102, 20240103}}, {"open", {10, 20}}, {"close", {20, 10}}, {"high", {25, 25}}, {"low", {5, 5}}};
     for (const auto& [name, values] : bars)
         chart.AppendSeries(name, values, true);
     const QImage picture = Picture();
@@ -156,7 +161,8 @@ TEST_F(ChartTest, TheCursorLeavesNoTraceWhereItHasBeen)
         timeShare ? ShowTimeShare(170) : ShowKLines(300);
         chart.SetShowCursor(true);
         const QImage before = Picture();
-        for (const QPoint point : {QPoint(810, 8), QPoint(825, 15), QPoint(70, 560), QPoint(592, 290), QPoint(420, 200)})
+        for (const QPoint point :
+             {QPoint(810, 8), QPoint(825, 15), QPoint(70, 560), QPoint(592, 290), QPoint(420, 200)})
             Move(point);
         chart.AddInfoTick({100000, 50, 5, 0});
         const QImage moved = Picture();
@@ -170,19 +176,20 @@ TEST_F(ChartTest, TheCursorLeavesNoTraceWhereItHasBeen)
 TEST_F(ChartTest, EveryBuiltInFormulaRunsToItsEndAndDraws)
 {
     chart.SetShowInfoWindow(false);
-    chart.resize(640, 360);
+    chart.resize(640, 600);
     ShowKLines(0);
-    chart.SetTechWindows(1);
+    chart.SetTechWindows(2);
     for (const int bars : {0, 1, 300, MAX_SERIES_LENGTH}) {
         chart.ResetData();
         FeedBars(bars);
         for (const TFormulaRcd& formula : GetTechFormula().Formulas()) {
             SCOPED_TRACE(formula.Name.toStdString() + " on " + std::to_string(bars));
-            ASSERT_TRUE(chart.SetFormula(0, "DRAWK:=FALSE;\n" + formula.Text + "\nDONE:=C;"));
-            EXPECT_EQ(chart.Pane(0).GetDataLen("done"), bars);
+            ASSERT_TRUE(chart.SetFormula(1, formula.Text + "\nDONE:=C;"));
+            EXPECT_EQ(chart.Pane(1).GetDataLen("done"), bars);
             const QImage picture = Picture();
-            const QRect plot(70, 45, 560, 290);
-            const int blank = CountPixels(picture, plot, DrawColor.BackColor) + CountPixels(picture, plot, DrawColor.DotColor);
+            const QRect plot(70, 422, 560, 155);
+            const int blank =
+                CountPixels(picture, plot, DrawColor.BackColor) + CountPixels(picture, plot, DrawColor.DotColor);
             EXPECT_TRUE(bars < 300 || plot.width() * plot.height() - blank > 400);
             if (bars == 300 && formula.Listed)
                 SaveScreen(&chart, "indicator_" + QString(formula.Name).remove(u'&'));
@@ -194,9 +201,11 @@ TEST_F(ChartTest, DrawsEveryKindOfEntry)
 {
     ShowKLines(200);
     chart.SetFormula(1, "STICKLINE(O,C,COLORGREEN,COLORRED); PARTLINE(H,COLORBROWN,COLORBLUE); 50,LINEDASH,COLORGRAY");
-    chart.SetFormula(2, "A:C,LINETHICK3; B:C-50,COLORSTICK; UP:=CROSS(C,MA(C,5)); DRAWTEXT(UP,C,'买'); DRAWICON(UP,C,1); TWR(C)");
+    chart.SetFormula(
+        2, "A:C,LINETHICK3; B:C-50,COLORSTICK; UP:=CROSS(C,MA(C,5)); DRAWTEXT(UP,C,'买'); DRAWICON(UP,C,1); TWR(C)");
     const QImage picture = Picture();
-    for (const QColor& color : {QColor(0, 255, 0), QColor(255, 0, 0), QColor(128, 0, 0), QColor(0, 0, 255), QColor(128, 128, 128)})
+    for (const QColor& color :
+         {QColor(0, 255, 0), QColor(255, 0, 0), QColor(128, 0, 0), QColor(0, 0, 255), QColor(128, 128, 128)})
         EXPECT_GT(CountPixels(picture, {70, 325, 740, 120}, color), 100) << color.name();
     SaveScreen(&chart, "chart_entries");
 }
@@ -211,7 +220,8 @@ TEST_F(ChartTest, SurvivesEverySizeAndTheDeepestQuote)
     chart.SetShowCursor(true);
     for (const TChartStyle style : {csMinLine, csKLine, csContDtl, csNone}) {
         chart.SetChartStyle(style);
-        for (const QSize size : {QSize(1, 1), QSize(271, 400), QSize(309, 400), QSize(310, 30), QSize(390, 70), QSize(900, 5)}) {
+        for (const QSize size :
+             {QSize(1, 1), QSize(271, 400), QSize(309, 400), QSize(310, 30), QSize(390, 70), QSize(900, 5)}) {
             chart.resize(size);
             EXPECT_EQ(Picture().size(), size);
             Move({65, 20});

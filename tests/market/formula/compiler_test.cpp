@@ -29,11 +29,11 @@ TEST(Compiler, ReusesALineOnlyWhileItStillHoldsThatValue)
     const std::pair<const char*, const char*> cases[] = {
         {"A:=C-O; R:=(C-O)*2", "R:=A*2"},
         {"A:=(C-O)*3; R:=(C-O)*2", "R:=@_0_0*2"},
-        {"A:=C-OPEN; R:=(C-O)*2", "R:=@_0_1*2"},               // only its beginning is the same
-        {"A:=C-O; A:=H; R:=(C-O)*2", "R:=@_0_2*2"},            // the name is assigned again
-        {"A:=C-O; CLOSE:=H; R:=(C-O)*2", "R:=@_0_2*2"},        // an operand is, under its other name
-        {"A:=MA(A,2); R:=MA(A,2)*2", "R:=@_0_1*2"},            // the line changes its own operand
-        {"A:=(H+C*O)/2; R:=(C*O)*2", "R:=@_0_3*2"},            // the outer temporary took the inner one's name
+        {"A:=C-OPEN; R:=(C-O)*2", "R:=@_0_1*2"},        // only its beginning is the same
+        {"A:=C-O; A:=H; R:=(C-O)*2", "R:=@_0_2*2"},     // the name is assigned again
+        {"A:=C-O; CLOSE:=H; R:=(C-O)*2", "R:=@_0_2*2"}, // an operand is, under its other name
+        {"A:=MA(A,2); R:=MA(A,2)*2", "R:=@_0_1*2"},     // the line changes its own operand
+        {"A:=(H+C*O)/2; R:=(C*O)*2", "R:=@_0_3*2"},     // the outer temporary took the inner one's name
     };
     for (const auto& [formula, lastLine] : cases)
         EXPECT_EQ(Translate(formula).last(), lastLine) << formula;

@@ -86,14 +86,14 @@ TEST_F(FormulaTest, ConstantsComeFromParametersTheQuoteAndTheBars)
     source.DynaInfo = quote;
     source.PreClose = 9;
     const std::pair<const char*, const char*> cases[] = {
-        {"INPUT(1,100,9,7)", "7"}, {"-5", "-5"},          {"CONST(C)", "11.568"}, {"REFDATE(C,1231229)", "10.123"},
-        {"DYNAINFO(2)", "9.75"},   {"FINANCE(7)", "0"},   {"PRE+CAPITAL", "9"},
+        {"INPUT(1,100,9,7)", "7"}, {"-5", "-5"},        {"CONST(C)", "11.568"}, {"REFDATE(C,1231229)", "10.123"},
+        {"DYNAINFO(2)", "9.75"},   {"FINANCE(7)", "0"}, {"PRE+CAPITAL", "9"},
     };
     for (const auto& [expression, expected] : cases)
         EXPECT_EQ(Run(QString("K:=%1; R:=K+0").arg(expression)).at(0), Numbers(expected)[0]) << expression;
 
     const std::pair<const char*, const char*> derived[] = {
-        {"YEAR", "2023 2024"}, {"MONTH", "12 1"},  {"DAY", "29 2"},        {"WEEK", "6 3"},
+        {"YEAR", "2023 2024"}, {"MONTH", "12 1"},  {"DAY", "29 2"},       {"WEEK", "6 3"},
         {"HOUR", "15 9"},      {"MINUTE", "0 31"}, {"FROMOPEN", "330 1"}, {"DATETODAY", "12063 12067"},
     };
     for (const auto& [name, expected] : derived)
@@ -107,7 +107,8 @@ TEST_F(FormulaTest, DrawnLinesTakeTheDefaultColoursInTurn)
         "A:C; B:C,COLORRED; D:C,COLORSTICK; E:=C,LINEDOT; 5; F:C,LINEDOT; PARTLINE(C,P,P)");
     const FormulaOutput& output = pane.Output();
     EXPECT_THAT(output.DrawList,
-                ElementsAre(DrawEntry{DrawKind::SyLine, {"a"}, "colorwhite,"}, DrawEntry{DrawKind::SyLine, {"b"}, "colorred"},
+                ElementsAre(DrawEntry{DrawKind::SyLine, {"a"}, "colorwhite,"},
+                            DrawEntry{DrawKind::SyLine, {"b"}, "colorred"},
                             DrawEntry{DrawKind::ColorStick, {"d", "colorred", "colorcyan"}, "colorstick"},
                             DrawEntry{DrawKind::SyLine, {"5"}, "coloryellow,"},
                             DrawEntry{DrawKind::SyLine, {"f"}, "colormagenta,linedot"},
@@ -204,8 +205,10 @@ TEST_F(FormulaTest, ArbitraryTextsNeitherCrashNorHang)
 {
     Feed("date", "0 20240110 -7");
     Feed("close", "922337203685477 -922337203685477 -");
-    const QStringList pieces = QString("( ) ( ) , , , ; : := = + - * / < >= & | ' C C C R WEEK 0 2 -1 -3 0.5 99999999999999999999 "
-                                       "MA( STD( HHV( WMA( SLOPE( REF( EMA( SMA( XMA( MOD( POW( AVEDEV( LAST( RGB( INPUT(").split(u' ');
+    const QStringList pieces =
+        QString("( ) ( ) , , , ; : := = + - * / < >= & | ' C C C R WEEK 0 2 -1 -3 0.5 99999999999999999999 "
+                "MA( STD( HHV( WMA( SLOPE( REF( EMA( SMA( XMA( MOD( POW( AVEDEV( LAST( RGB( INPUT(")
+            .split(u' ');
     std::mt19937 random(1);
     int compiled = 0;
     for (int round = 0; round < 5000; ++round) {
@@ -215,7 +218,8 @@ TEST_F(FormulaTest, ArbitraryTextsNeitherCrashNorHang)
         compiled += pane.Compile(formula);
     }
     EXPECT_GT(compiled, 0);
-    for (const char* function : {"MA", "SUM", "REF", "EMA", "WMA", "FORECAST", "XMA", "HHV", "SLOPE", "BACKSET", "FILTER", "VAR", "AVEDEV"}) {
+    for (const char* function :
+         {"MA", "SUM", "REF", "EMA", "WMA", "FORECAST", "XMA", "HHV", "SLOPE", "BACKSET", "FILTER", "VAR", "AVEDEV"}) {
         for (const char* count : {"-99999999999", "-1", "0", "1", "2", "99999999999"})
             EXPECT_EQ(Run(QString("R:=%1(C,%2)").arg(function, count)).size(), 3u);
     }

@@ -40,7 +40,8 @@ TEST_F(FormulaLibrary, TheBuiltInCopyIsItsSourceText)
     QString source = QString::fromUtf8(ReadFile(SourceFile("data/formulas/built_in.txt")).value());
     QStringList blocks;
     for (const TFormulaRcd& formula : library.Formulas())
-        blocks += QString("== %1|%2|%3\r\n%4\r\n").arg(formula.Name, formula.Title, formula.Listed ? "Y" : "N", formula.Text);
+        blocks +=
+            QString("== %1|%2|%3\r\n%4\r\n").arg(formula.Name, formula.Title, formula.Listed ? "Y" : "N", formula.Text);
     EXPECT_EQ(blocks.join("\r\n"), source.remove(0, source.indexOf("\n== ") + 1).replace("\n", "\r\n"));
 }
 

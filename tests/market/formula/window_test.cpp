@@ -22,7 +22,10 @@ public:
     Int128 Var(int i) const { return Divide(Squares(i), Int128(n_) * n_ * (n_ - 1) * Currency::SCALE); }
     Int128 Varp(int i) const { return Divide(Squares(i), Int128(n_) * n_ * n_ * Currency::SCALE); }
     Int128 Devsq(int i) const { return Divide(Squares(i), Int128(n_) * n_ * Currency::SCALE); }
-    Int128 Std(int i) const { return std::llrint(std::sqrt(static_cast<long double>(Squares(i)) / n_ / n_ / (n_ - 1))); }
+    Int128 Std(int i) const
+    {
+        return std::llrint(std::sqrt(static_cast<long double>(Squares(i)) / n_ / n_ / (n_ - 1)));
+    }
     Int128 Stdp(int i) const { return std::llrint(std::sqrt(static_cast<long double>(Squares(i)) / n_ / n_ / n_)); }
 
     Int128 Wma(int i) const
@@ -53,7 +56,10 @@ public:
 private:
     static Int128 Divide(Int128 sum, Int128 count) { return DivideHalfEven(sum, count); }
 
-    Int128 Total(int first, int last) const { return std::accumulate(&x_[std::max(first, 0)], &x_[last] + 1, Int128()); }
+    Int128 Total(int first, int last) const
+    {
+        return std::accumulate(&x_[std::max(first, 0)], &x_[last] + 1, Int128());
+    }
 
     /// The squared deviations from the mean, times n².
     Int128 Squares(int bar) const
@@ -81,13 +87,16 @@ constexpr std::pair<const char*, Int128 (Naive::*)(int) const> FUNCTIONS[] = {
 TEST_F(FormulaTest, SlidingWindowsAgreeExactlyWithRescanning)
 {
     // In ten-thousandths: many ties, prices, volumes, amounts of either sign, and large amounts that hardly move.
-    const std::pair<std::int64_t, std::int64_t> ranges[] = {
-        {0, 5}, {90'000, 110'000}, {0, 10'000'000'000'000}, {-1'000'000'000'000'000, 1'000'000'000'000'000},
-        {9'000'000'000'000'000, 9'000'000'000'100'000}};
+    const std::pair<std::int64_t, std::int64_t> ranges[] = {{0, 5},
+                                                            {90'000, 110'000},
+                                                            {0, 10'000'000'000'000},
+                                                            {-1'000'000'000'000'000, 1'000'000'000'000'000},
+                                                            {9'000'000'000'000'000, 9'000'000'000'100'000}};
     std::mt19937_64 random(7);
     for (const auto& [least, most] : ranges) {
         Raw raw(400);
-        std::ranges::generate(raw, [&, spread = std::uniform_int_distribution(least, most)]() mutable { return spread(random); });
+        std::ranges::generate(
+            raw, [&, spread = std::uniform_int_distribution(least, most)]() mutable { return spread(random); });
         Series values(raw.size());
         std::ranges::transform(raw, values.begin(), Currency::FromRaw);
         source.Clear();
