@@ -20,6 +20,13 @@ TEST(FieldList, ReadsTheFirstItemOfANameInAnyCase)
     EXPECT_EQ(row.ToLines().last(), "bare");
 }
 
+TEST(FieldList, AChangeLeavesTheOtherValuesAlone)
+{
+    FieldList row = FieldList::FromRecord({"A", "B", "C", "D"}, "1\0012\0013");
+    row.Set("a", "long\1er").Set("B", "").Set("E", 5).Remove("C");
+    EXPECT_EQ(row, (FieldList{{"A", "long\1er"}, {"B", ""}, {"D", ""}, {"E", 5}}));
+}
+
 TEST(FieldList, RefusesASeparatorWithoutShowingTheValue)
 {
     EXPECT_EQ((FieldList{{"A", "10.50"_c}, {"B", 7}}.ToRequestText()), "A=10.5\1B=7\1");

@@ -32,11 +32,8 @@ void TAnalyzeFormatString::Clear()
 
 QString TAnalyzeFormatString::GetValue(const QString& name, const QString& fallback) const
 {
-    for (qsizetype column = 0; column < columns_.size(); ++column) {
-        if (SameText(columns_[column], name))
-            return column < rows_.front().size() ? Trim(rows_.front()[column]) : fallback;
-    }
-    return fallback;
+    const qsizetype column = IndexOfItem(columns_, name);
+    return column >= 0 && column < rows_.front().size() ? Trim(rows_.front()[column]) : fallback;
 }
 
 FieldList TAnalyzeFormatString::GetRow(int position) const

@@ -17,6 +17,12 @@ public:
     const Row* At(int position) const { return position >= 0 && position < Count() ? &rows_[position] : nullptr; }
     const Row* Find(const QString& key) const { return At(positions_.value(key, -1)); }
 
+    void Reserve(qsizetype count)
+    {
+        rows_.reserve(count);
+        positions_.reserve(count);
+    }
+
     /// A row of the same key is replaced in its place.
     void Put(const QString& key, Row row)
     {

@@ -5,34 +5,19 @@
 #include "core/text/delimited_text.h"
 #include "platform/code_page.h"
 
-#include <algorithm>
+#include <QStringBuilder>
 
 namespace {
 
 constexpr int TABLE_REQUEST_TAG = 0;
 
-/// Where the key columns lie; one that the answer lacks is left out.
-std::vector<qsizetype> KeyPositions(const QStringList& columns, const QStringList& keyColumns)
+QString KeyOf(QStringView record, const QStringList& columns, const QStringList& keyColumns)
 {
-    std::vector<qsizetype> positions;
-    for (const QString& key : keyColumns) {
-        const auto found =
-            std::find_if(columns.begin(), columns.end(), [&](const QString& name) { return SameText(name, key); });
-        if (found != columns.end())
-            positions.push_back(found - columns.begin());
-    }
-    return positions;
-}
-
-FieldList MakeRow(const FieldItem& key, const QStringList& columns, const QStringList& values)
-{
-    const qsizetype count = std::max(columns.size(), values.size());
-    std::vector<FieldItem> items;
-    items.reserve(count + 1);
-    items.push_back(key);
-    for (qsizetype i = 0; i < count; ++i)
-        items.emplace_back(columns.value(i), values.value(i));
-    return FieldList(std::move(items));
+    const QList<QStringView> values = record.split(FIELD_SEPARATOR);
+    QString key;
+    for (const QString& column : keyColumns)
+        key += TrimView(values.value(IndexOfItem(columns, column)));
+    return key;
 }
 
 QString JoinRow(const FieldList* row)
@@ -44,18 +29,18 @@ QString JoinRow(const FieldList* row)
 
 KeyedTable<FieldList> ParseTableAnswer(const QString& text, const QStringList& keyColumns)
 {
-    const QStringList records = SplitByChar(text, RECORD_SEPARATOR);
-    const QStringList columns = SplitColumnNames(records.value(0));
-    const std::vector<qsizetype> keyPositions = KeyPositions(columns, keyColumns);
-    const QString keyName = "KEY";
+    QList<QStringView> records = QStringView(text).split(RECORD_SEPARATOR);
+    if (records.last().isEmpty())
+        records.removeLast();
+    const QStringList columns = SplitColumnNames(records.value(0).toString());
+    const QStringList names = QStringList{"KEY"} + columns;
 
     KeyedTable<FieldList> rows;
+    rows.Reserve(records.size());
     for (qsizetype i = 1; i < records.size(); ++i) {
-        const QStringList values = SplitByChar(records[i], FIELD_SEPARATOR);
-        QString key = keyColumns.isEmpty() ? QString::number(rows.Count()) : QString();
-        for (const qsizetype position : keyPositions)
-            key += Trim(values.value(position));
-        rows.Put(key, MakeRow({keyName, key}, columns, values));
+        const QString key =
+            keyColumns.isEmpty() ? QString::number(rows.Count()) : KeyOf(records[i], columns, keyColumns);
+        rows.Put(key, FieldList::FromRecord(names, key % FIELD_SEPARATOR % records[i]));
     }
     return rows;
 }

@@ -113,11 +113,7 @@ QString TMemQueryDataBase::NewKey()
 
 int TMemQueryDataBase::IndexOfField(const QString& name) const
 {
-    for (int position = 0; position < GetFieldCount(); ++position) {
-        if (SameText(columns_[position], name))
-            return position;
-    }
-    return -1;
+    return static_cast<int>(IndexOfItem(columns_, name));
 }
 
 QString TMemQueryDataBase::GetValue(const QString& key, const QString& column) const

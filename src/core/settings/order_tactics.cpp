@@ -1,9 +1,8 @@
 #include "core/settings/order_tactics.h"
 
 #include "core/settings/key_table.h"
+#include "core/text/delimited_text.h"
 #include "platform/text.h"
-
-#include <algorithm>
 
 namespace {
 
@@ -89,8 +88,7 @@ void TDownOrderTactic::WriteKeys()
 
 bool TCustomOrderWareTactic::IsAllowed(const QString& wareId) const
 {
-    const auto matches = [id = Trim(wareId)](const QString& ware) { return SameText(ware, id); };
-    return Wares.isEmpty() || std::any_of(Wares.begin(), Wares.end(), matches);
+    return Wares.isEmpty() || IndexOfItem(Wares, Trim(wareId)) >= 0;
 }
 
 void TCustomOrderWareTactic::ReadKeys()

@@ -39,6 +39,13 @@ QStringList SplitByChar(const QString& text, QChar separator)
     return pieces;
 }
 
+qsizetype IndexOfItem(const QStringList& items, const QString& text)
+{
+    const auto found =
+        std::find_if(items.begin(), items.end(), [&](const QString& item) { return SameText(item, text); });
+    return found == items.end() ? -1 : found - items.begin();
+}
+
 QString ReplaceSeparator(const QString& text, QChar separator, const QString& suffix)
 {
     return IsBlank(text) ? QString() : SplitByChar(text, separator).join(suffix) + suffix;

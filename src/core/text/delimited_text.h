@@ -16,6 +16,9 @@ TextPair SplitNameValue(const QString& text);
 /// A final separator adds no empty piece.
 QStringList SplitByChar(const QString& text, QChar separator);
 
+/// The position of the first item that is `text` without regard to case, or -1.
+qsizetype IndexOfItem(const QStringList& items, const QString& text);
+
 /// Every piece followed by `suffix`; nothing for a blank text.
 QString ReplaceSeparator(const QString& text, QChar separator, const QString& suffix);
 

@@ -5,14 +5,7 @@
 #include "platform/format.h"
 #include "platform/text.h"
 
-#include <algorithm>
-
 namespace {
-
-auto IsNamed(const QString& name)
-{
-    return [&name](const FieldItem& item) { return !name.isEmpty() && SameText(item.name, name); };
-}
 
 bool HoldsSeparator(const QString& text)
 {
@@ -27,13 +20,29 @@ QString FieldItem::ToText() const
 }
 
 FieldList::FieldList(std::initializer_list<FieldItem> items)
-    : items_(items)
 {
+    for (const FieldItem& item : items)
+        Add(item.name, item.value);
 }
 
-FieldList::FieldList(std::vector<FieldItem> items)
-    : items_(std::move(items))
+FieldList FieldList::FromRecord(const QStringList& names, QString record)
 {
+    FieldList list;
+    list.names_ = names;
+    list.values_ = std::move(record);
+    list.ends_.reserve(names.size());
+    for (int start = 0; start < list.values_.size() || std::ssize(list.ends_) < names.size();) {
+        int end = static_cast<int>(list.values_.indexOf(FIELD_SEPARATOR, start));
+        if (end < 0) {
+            end = static_cast<int>(list.values_.size());
+            list.values_ += FIELD_SEPARATOR;
+        }
+        list.ends_.push_back(end);
+        start = end + 1;
+    }
+    if (std::ssize(list.ends_) > names.size())
+        list.names_.resize(std::ssize(list.ends_));
+    return list;
 }
 
 FieldList FieldList::Parse(const QString& text, QChar separator)
@@ -50,66 +59,93 @@ FieldList FieldList::Parse(const QString& text, QChar separator)
 
 FieldList& FieldList::Add(const QString& name, FieldValue value)
 {
-    items_.emplace_back(name, std::move(value));
+    names_ << name;
+    values_ += value.text;
+    ends_.push_back(static_cast<int>(values_.size()));
+    values_ += FIELD_SEPARATOR;
     return *this;
 }
 
 FieldList& FieldList::Add(const FieldList& others)
 {
-    items_.insert(items_.end(), others.begin(), others.end());
+    for (const FieldItem& item : others)
+        Add(item.name, item.value);
     return *this;
 }
 
 FieldList& FieldList::Set(const QString& name, FieldValue value)
 {
-    const auto item = std::find_if(items_.begin(), items_.end(), IsNamed(name));
-    if (item == items_.end())
+    const int index = IndexOf(name);
+    if (index < 0)
         return Add(name, std::move(value));
-    item->value = std::move(value.text);
+    const qsizetype length = ValueAt(index).size();
+    values_.replace(ends_[index] - length, length, value.text);
+    for (int i = index; i < Count(); ++i)
+        ends_[i] += static_cast<int>(value.text.size() - length);
     return *this;
 }
 
 void FieldList::Remove(const QString& name)
 {
-    std::erase_if(items_, IsNamed(name));
+    FieldList kept;
+    for (const FieldItem& item : *this) {
+        if (!SameText(item.name, name))
+            kept.Add(item.name, item.value);
+    }
+    *this = std::move(kept);
 }
 
-const QString* FieldList::Find(const QString& name) const
+int FieldList::IndexOf(const QString& name) const
 {
-    const auto item = std::find_if(begin(), end(), IsNamed(name));
-    return item == end() ? nullptr : &item->value;
+    return name.isEmpty() ? -1 : static_cast<int>(IndexOfItem(names_, name));
+}
+
+QStringView FieldList::ValueAt(int index) const
+{
+    const int start = index == 0 ? 0 : ends_[index - 1] + 1;
+    return QStringView(values_).sliced(start, ends_[index] - start);
+}
+
+QStringView FieldList::TrimmedValue(const QString& name) const
+{
+    const int index = IndexOf(name);
+    return index < 0 ? QStringView() : TrimView(ValueAt(index));
+}
+
+FieldItem FieldList::At(int index) const
+{
+    return {names_[index], ValueAt(index).toString()};
 }
 
 QString FieldList::Text(const QString& name) const
 {
-    const QString* value = Find(name);
-    return value ? Trim(*value) : QString();
+    return TrimmedValue(name).toString();
 }
 
 int FieldList::Int(const QString& name) const
 {
-    return ParseInt(Text(name)).value_or(0);
+    return ParseInt(TrimmedValue(name)).value_or(0);
 }
 
 std::int64_t FieldList::Int64(const QString& name) const
 {
-    return ParseInt64(Text(name)).value_or(0);
+    return ParseInt64(TrimmedValue(name)).value_or(0);
 }
 
 Currency FieldList::Curr(const QString& name) const
 {
-    return Currency::Parse(Text(name)).value_or(0);
+    return Currency::Parse(TrimmedValue(name)).value_or(0);
 }
 
 double FieldList::Float(const QString& name) const
 {
-    return ParseFloat(Text(name)).value_or(0);
+    return ParseFloat(TrimmedValue(name)).value_or(0);
 }
 
 QStringList FieldList::ToLines() const
 {
     QStringList lines;
-    for (const FieldItem& item : items_)
+    for (const FieldItem& item : *this)
         lines << item.ToText();
     return lines;
 }
@@ -117,7 +153,7 @@ QStringList FieldList::ToLines() const
 QString FieldList::ToText() const
 {
     QString text;
-    for (const FieldItem& item : items_)
+    for (const FieldItem& item : *this)
         text.append(item.ToText()).append(FIELD_SEPARATOR);
     return text;
 }
@@ -131,7 +167,7 @@ QString FieldList::ToRequestText() const
 void FieldList::CheckSeparators() const
 {
     // The text names the field and never its value, which may be a password.
-    for (const FieldItem& item : items_) {
+    for (const FieldItem& item : *this) {
         if (HoldsSeparator(item.name) || HoldsSeparator(item.value))
             throw Error(Format("指令发送失败,原因:[%s]含有非法字符!", item.name));
     }

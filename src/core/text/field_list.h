@@ -59,9 +59,22 @@ struct FieldItem {
 /// Names are matched without regard to case, and the first item of a name is the one that is read.
 class FieldList {
 public:
+    /// Gives each item as a copy.
+    struct Iterator {
+        FieldItem operator*() const { return list->At(index); }
+        void operator++() { ++index; }
+        bool operator==(const Iterator&) const = default;
+
+        const FieldList* list;
+        int index;
+    };
+
     FieldList() = default;
     FieldList(std::initializer_list<FieldItem> items);
-    explicit FieldList(std::vector<FieldItem> items);
+
+    /// Names the values of a record, which `FIELD_SEPARATOR` ends. A name without a value gets an empty one, and a
+    /// value without a name stays bare.
+    static FieldList FromRecord(const QStringList& names, QString record);
 
     /// Splits a text of NAME=value items. Never build a request from typed values this way.
     static FieldList Parse(const QString& text, QChar separator = FIELD_SEPARATOR);
@@ -71,8 +84,7 @@ public:
     FieldList& Set(const QString& name, FieldValue value); ///< In place, or else at the end.
     void Remove(const QString& name);
 
-    const QString* Find(const QString& name) const; ///< The value as it is, or none.
-    bool Has(const QString& name) const { return Find(name) != nullptr; }
+    bool Has(const QString& name) const { return IndexOf(name) >= 0; }
 
     // Trimmed. What is absent, or is no number, reads as empty or 0.
     QString Text(const QString& name) const;
@@ -81,10 +93,11 @@ public:
     Currency Curr(const QString& name) const;
     double Float(const QString& name) const;
 
-    bool IsEmpty() const { return items_.empty(); }
-    int Count() const { return static_cast<int>(items_.size()); }
-    auto begin() const { return items_.begin(); }
-    auto end() const { return items_.end(); }
+    bool IsEmpty() const { return names_.isEmpty(); }
+    int Count() const { return static_cast<int>(names_.size()); }
+    FieldItem At(int index) const; ///< Untrimmed.
+    Iterator begin() const { return {this, 0}; }
+    Iterator end() const { return {this, Count()}; }
 
     QStringList ToLines() const;
 
@@ -100,5 +113,12 @@ public:
     bool operator==(const FieldList&) const = default;
 
 private:
-    std::vector<FieldItem> items_;
+    int IndexOf(const QString& name) const;
+    QStringView ValueAt(int index) const;
+    QStringView TrimmedValue(const QString& name) const;
+
+    // The rows of a table share their names and keep their values in one text, as they came.
+    QStringList names_;
+    QString values_;        ///< Each followed by `FIELD_SEPARATOR`.
+    std::vector<int> ends_; ///< Where those separators are.
 };
