@@ -4,6 +4,26 @@
 #include "sandbox/app/sample_messages.h"
 
 #include <QCoreApplication>
+#include <QLabel>
+
+namespace {
+
+/// The one form that the host offers to a guide file: "HostPage", which shows the node's parameter.
+bool MakeHostForm(const QString& name, TDataInfo& info)
+{
+    if (name != "HostPage") {
+        InitStringDataInfo(info, "没有名为 " + name + " 的窗体");
+        return false;
+    }
+    auto* page = new QLabel(info.text);
+    page->setObjectName(name);
+    page->setTextFormat(Qt::PlainText);
+    page->setAlignment(Qt::AlignCenter);
+    info = {.kind = TDataInfo::OBJECT, .window = page};
+    return true;
+}
+
+} // namespace
 
 Sandbox::Sandbox(const QString& folder)
     : installation_(folder)
@@ -14,6 +34,7 @@ Sandbox::Sandbox(const QString& folder)
     QCoreApplication::setApplicationVersion(SANDBOX_VERSION);
     environment_.programFolder = installation_.ProgramFolder();
     LinkExchange(host_, exchange_);
+    host_.RegisterService("RoRarar.RegisterFrame", MakeHostForm);
     for (const exchange::Trader& trader : exchange::ReadTraders(installation_.ProgramFolder() + "Sandbox.ini"))
         WriteSampleMessages(installation_.ProgramFolder(), trader.id);
 }

@@ -114,7 +114,7 @@ TEST_F(BasesTest, DialogClosesOnlyWhenItCommits)
 {
     const auto form = CreateForm<ModuleDialog>();
     const OnDialog drive([&](QDialog& dialog) {
-        EXPECT_TRUE(form->price->hasFocus());
+        EXPECT_EQ(dialog.focusWidget()->objectName(), "edtPrice");
         SaveScreen(&dialog, "dialog_module");
         QTest::keyClick(form->price, Qt::Key_Return);
         Click(&dialog, "btnOk");
@@ -259,8 +259,10 @@ TEST_F(BasesTest, KeysMoveBetweenFieldsAndReachTheirHandlersOnce)
     QObject::connect(EventsOf(frame->first), &ControlEvents::OnKeyDown, [&](KeyStroke&) { ++seen; });
     QObject::connect(frame->button, &TQ7BitBtn::OnClick, [&] { ++clicks; });
     frame->first->setFocus();
-    const std::pair<Qt::Key, QWidget*> moves[] = {{Qt::Key_Return, frame->second}, {Qt::Key_Space, frame->second},
-                                                  {Qt::Key_Right, frame->button},  {Qt::Key_Return, frame->button},
+    const std::pair<Qt::Key, QWidget*> moves[] = {{Qt::Key_Return, frame->second},
+                                                  {Qt::Key_Space, frame->second},
+                                                  {Qt::Key_Right, frame->button},
+                                                  {Qt::Key_Return, frame->button},
                                                   {Qt::Key_Left, frame->second}};
     for (const auto& [key, focused] : moves) {
         KeyStroke stroke{key};

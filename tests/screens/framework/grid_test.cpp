@@ -25,7 +25,8 @@ public:
     void ChooseFilterValue(const QString& field, const QString& text)
     {
         auto* header = list->findChild<GridHeader*>();
-        QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, header->FilterButton(Model().ColumnOf(field)).center());
+        QTest::mouseClick(header->viewport(), Qt::LeftButton, {},
+                          header->FilterButton(Model().ColumnOf(field)).center());
         auto* values = Child<QListView>(QApplication::activePopupWidget(), "FilterValues");
         const QModelIndexList found = values->model()->match(values->model()->index(0, 0), Qt::DisplayRole, text);
         ASSERT_THAT(found, testing::SizeIs(1));
@@ -314,7 +315,7 @@ TEST_F(GridTest, SavedLayoutReturnsInTheNextRunWithTheWithheldColumns)
     Grid().View()->horizontalHeader()->moveSection(Model().ColumnOf("NUM"), 0);
     Grid().View()->setColumnWidth(Model().ColumnOf("NUM"), 144);
     Grid().ChooseMenuItem("cm01");
-    EXPECT_THAT(boxes, ElementsAre(ShownBox{BoxKind::Info, "表格布局保存成功!"}));
+    EXPECT_THAT(boxes, ElementsAre(ShownBox{BoxKind::Information, "表格布局保存成功!"}));
 
     FreeFrame(list);
     Restart();

@@ -45,9 +45,9 @@ void ListTest::OpenList(const QString& functionCode)
 
 void ListTest::AddStock()
 {
-    for (const char* row : {"ID=A1|NAME=龙井|BUYORSAL=B|PRICE=10.5|NUM=9|DONE=40|STAR=1",
-                            "ID=A2|NAME=白茶|BUYORSAL=S|PRICE=0|NUM=100|DONE=100",
-                            "ID=B1|NAME=<普&洱>|BUYORSAL=S|PRICE=7.25|NUM=20|DONE=5",
-                            "ID=B2|NAME=龙井|BUYORSAL=P|PRICE=2.25|NUM=-3"})
+    for (const char* row :
+         {"ID=A1|NAME=龙井|BUYORSAL=B|PRICE=10.5|NUM=9|DONE=40|STAR=1",
+          "ID=A2|NAME=白茶|BUYORSAL=S|PRICE=0|NUM=100|DONE=100",
+          "ID=B1|NAME=<普&洱>|BUYORSAL=S|PRICE=7.25|NUM=20|DONE=5", "ID=B2|NAME=龙井|BUYORSAL=P|PRICE=2.25|NUM=-3"})
         list->AddRow(Row(row));
 }

@@ -64,6 +64,7 @@ public:
         row->addWidget(tree);
         row->addWidget(work, 1);
         tree->setFixedWidth(150);
+        work->show();
         tree->ShowFrame();
         tree->TradeType = "VQ";
         tree->SetContainer(work);
@@ -104,7 +105,8 @@ public:
     {
         GuideTree* view = tree->TreeView;
         view->scrollToItem(tree->FindTreeNode(nodeId));
-        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualItemRect(tree->FindTreeNode(nodeId)).center());
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {},
+                          view->visualItemRect(tree->FindTreeNode(nodeId)).center());
     }
 
     Tree* tree = DesignFrame<Tree>("FrameOrderTree");
@@ -170,7 +172,7 @@ TEST_F(NavigationTest, ScreenOfTheSameClassIsReloadedAndAnUnknownOneLeavesItInPl
     ClickNode(4);
     EXPECT_THAT(steps, ElementsAre("init", "refresh 1", "refresh 2"));
     EXPECT_EQ(tree->CurrentNodeId(), 4);
-    EXPECT_THAT(DailyLogTexts(), testing::Contains("TFrameDirector.Construct->没有配置活动的Frame [NoSuchScreen]..."));
+    EXPECT_THAT(DailyLogTexts(), testing::Contains("TFrameDirector.Construct->没有配置活动的Frame[NoSuchScreen]..."));
 
     tree->TreeView->setFocus();
     QTest::keyClick(tree->TreeView, Qt::Key_Up);

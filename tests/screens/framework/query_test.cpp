@@ -25,11 +25,11 @@ protected:
     void HandleMessage(WindowMessage& message) override { UpdateRow(message.text); }
 };
 
-QString Answer(int rows)
+QByteArray Answer(int rows)
 {
-    QString text = "ID\x01NAME\x01\x06";
+    QByteArray text = "ID\x01NAME\x01\x06";
     for (int row = 0; row < rows; ++row)
-        text += QString::number(row) + "\x01say \"a\"\x01\x06";
+        text += QByteArray::number(row) + "\x01say \"a\"\x01\x06";
     return text;
 }
 

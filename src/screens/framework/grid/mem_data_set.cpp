@@ -158,6 +158,7 @@ std::vector<Value> TMemDataSet::ParseRow(QStringView rowText)
 {
     const std::vector<Field>& fields = records_.Fields();
     QVarLengthArray<QStringView, 32> texts(std::ssize(fields));
+    std::fill(texts.begin(), texts.end(), QStringView());
     std::size_t position = 0;
     for (const QStringView item : rowText.tokenize(ITEM_END, Qt::SkipEmptyParts)) {
         const qsizetype equals = item.indexOf(u'=');
