@@ -217,6 +217,14 @@ std::optional<double> ParseFloat(QStringView text)
     return number->negative && value != 0 ? -value : value;
 }
 
+std::optional<bool> ParseBool(QStringView text)
+{
+    if (const auto number = ParseFloat(text))
+        return *number != 0;
+    const bool isTrue = SameText(text, u"True");
+    return isTrue || SameText(text, u"False") ? std::optional(isTrue) : std::nullopt;
+}
+
 QStringList SplitLines(const QString& text)
 {
     QStringList lines = QString(text).replace("\r\n", "\n").replace(u'\r', u'\n').split(u'\n');

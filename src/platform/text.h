@@ -36,6 +36,9 @@ std::optional<std::int64_t> ParseInt64(QStringView text);
 /// A finite decimal number with an optional exponent, between optional blanks. "5." and ".5" are numbers.
 std::optional<double> ParseFloat(QStringView text);
 
+/// "True" or "False" in any case, or a number, of which 0 is false.
+std::optional<bool> ParseBool(QStringView text);
+
 /// A number as it is written: its value is `digits` (without leading zeros) times ten to the power of `exponent`.
 struct Decimal {
     bool negative = false;

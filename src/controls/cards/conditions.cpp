@@ -32,10 +32,10 @@ void ApplyData(TPropertyKind kind, const QString& data, ComponentLook& look)
 {
     switch (kind) {
     case TPropertyKind::Enable:
-        look.enabled &= Converted(ParseTemplateFlag(data), data);
+        look.enabled &= Converted(ParseBool(data), data);
         break;
     case TPropertyKind::Visible:
-        look.visible &= Converted(ParseTemplateFlag(data), data);
+        look.visible &= Converted(ParseBool(data), data);
         break;
     case TPropertyKind::Font:
         look.font = FontFromText(data, look.font);
@@ -50,7 +50,7 @@ void ApplyData(TPropertyKind kind, const QString& data, ComponentLook& look)
         look.caption = data;
         break;
     case TPropertyKind::Transparent:
-        look.transparent = Converted(ParseTemplateFlag(data), data);
+        look.transparent = Converted(ParseBool(data), data);
         break;
     case TPropertyKind::ImageIndex:
         look.imageIndex = ParseInt(data).value_or(-1);
@@ -92,12 +92,4 @@ void TConditions::Apply(const RowFields& row, Scope scope, ComponentLook& look) 
         else if (item.kind == TPropertyKind::Visible)
             look.visible = false;
     }
-}
-
-std::optional<bool> ParseTemplateFlag(const QString& text)
-{
-    if (const auto number = ParseFloat(text))
-        return *number != 0;
-    const QString word = LowerCase(Trim(text));
-    return word == "true" || word == "false" ? std::optional(word == "true") : std::nullopt;
 }

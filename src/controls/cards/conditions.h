@@ -50,6 +50,3 @@ private:
 
     std::vector<Rule> rules_;
 };
-
-/// "True" or "False" in any case, or a number, of which 0 is false.
-std::optional<bool> ParseTemplateFlag(const QString& text);

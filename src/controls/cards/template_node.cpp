@@ -1,7 +1,5 @@
 #include "controls/cards/template_node.h"
 
-#include "controls/cards/conditions.h"
-
 #include <algorithm>
 
 TemplateNode TemplateNode::Child(const char* name, Values values) const
@@ -34,7 +32,7 @@ int TemplateNode::Integer(const char* name, int fallback) const
 
 bool TemplateNode::Flag(const char* name, bool fallback) const
 {
-    return ParseTemplateFlag(Text(name)).value_or(fallback);
+    return ParseBool(Trim(Text(name))).value_or(fallback);
 }
 
 Color TemplateNode::ColorValue(const char* name, Color fallback) const

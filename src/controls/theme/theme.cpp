@@ -105,13 +105,7 @@ void Read(const IHostSkin& skin, const QString& key, QString& value)
 
 void Read(const IHostSkin& skin, const QString& key, bool& value)
 {
-    const QString text = skin.GetString(key, {});
-    if (const auto number = ParseFloat(text))
-        value = *number != 0;
-    else if (SameText(text, "True"))
-        value = true;
-    else if (SameText(text, "False"))
-        value = false;
+    value = ParseBool(skin.GetString(key, {})).value_or(value);
 }
 
 } // namespace

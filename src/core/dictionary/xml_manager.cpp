@@ -5,15 +5,6 @@
 #include "platform/error.h"
 #include "platform/format.h"
 
-std::optional<bool> ParseBool(const QString& text)
-{
-    if (const std::optional<double> number = ParseFloat(text))
-        return *number != 0;
-    if (SameText(text, u"True") || SameText(text, u"False"))
-        return SameText(text, u"True");
-    return std::nullopt;
-}
-
 TDictionaryFile::TDictionaryFile(const QString& fileName)
     : TXMLBase(fileName)
     , overrides_(GetModulePath() + "Lang/Dicts.ini")

@@ -9,9 +9,6 @@
 #include <deque>
 #include <vector>
 
-/// "True" or "False" in any case, or a number, of which 0 is false.
-std::optional<bool> ParseBool(const QString& text);
-
 /// What the entries of all the dictionary's sections have in common.
 struct TEntryHead {
     QString Code;

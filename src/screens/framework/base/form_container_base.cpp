@@ -83,6 +83,8 @@ void TfrmContainerBase::InitTitle()
     setPalette(colors);
     setBackgroundRole(QPalette::Shadow);
     setForegroundRole(QPalette::WindowText);
+    // Labels would otherwise inherit the dark role and draw their text in white.
+    pl_Container->setBackgroundRole(QPalette::Window);
 
     pnlDummyTitle->show();
     ApplySkinColors();

@@ -1,5 +1,7 @@
 #include "screens/framework/dialogs/log_list.h"
 
+#include <QHeaderView>
+
 namespace {
 
 constexpr int ROW_HEIGHT = 20;
@@ -11,6 +13,7 @@ THbListView* MakeLogList(const QString& name)
     auto* list = new THbListView;
     list->setObjectName(name);
     list->setHeaderHidden(true);
+    list->header()->setStretchLastSection(true);
     list->setIconSize({ROW_HEIGHT, ROW_HEIGHT});
     list->SetOptions({
         .drawBackColor = true,

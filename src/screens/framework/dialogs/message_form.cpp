@@ -133,8 +133,7 @@ QWidget* TfrmSysMessageBase::LayOutMessages()
     update->hide();
     connect(update, &TQ7BitBtn::OnClick, this, &TfrmSysMessageBase::ReloadMessages);
 
-    ListView->setColumnWidth(0, MESSAGE_COLUMN_WIDTH);
-    ListView->header()->setStretchLastSection(true);
+    ListView->header()->setMinimumSectionSize(MESSAGE_COLUMN_WIDTH);
     Memo->SetReadOnly(true);
     Memo->setFixedHeight(MEMO_HEIGHT);
     TQ7Container* area = MakeContainer("Q7Container2", 2);

@@ -44,6 +44,8 @@ TEST_F(SmallForms, WorkLogsAreCountedAndSavedWithoutClosingTheDialog)
     const auto form = Shown<TfrmWorkLogs>(lines);
     EXPECT_EQ(form->lblFormSubKind->text(), "共有工作日志3条");
     SaveScreen(form.get(), "work_logs");
+    const auto* list = Child<THbListView>(form.get(), "lsvLogs");
+    EXPECT_EQ(list->columnWidth(0), list->viewport()->width());
     {
         const OnDialog save(ChooseFile(UserFile("import")));
         Click(form.get(), "btnOk");
