@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <span>
 
 namespace {
 
@@ -38,7 +39,8 @@ QFont CaptionFont(int points, bool bold)
 }
 
 Canvas::Canvas(QImage& image, const QRect& area, std::vector<QRect>* touched)
-    : painter_(&image)
+    : image_(image)
+    , painter_(&image)
     , area_(area)
     , metrics_(painter_.fontMetrics())
     , touched_(touched)
@@ -107,11 +109,17 @@ void Canvas::Picture(QPoint corner, const QImage& picture)
     Touch({corner, picture.size()});
 }
 
+// A raster operation would hand the thousand pixels of a line to Qt's thread pool, and wait for it.
 void Canvas::Invert(const QRect& rect)
 {
-    painter_.setCompositionMode(QPainter::RasterOp_SourceXorDestination);
-    Fill(rect, Qt::white);
-    painter_.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    const QRect pixels = rect.translated(area_.topLeft()) & area_ & image_.rect();
+    if (rect.isEmpty() || pixels.isEmpty())
+        return;
+    for (int y = pixels.top(); y <= pixels.bottom(); ++y) {
+        for (QRgb& pixel : std::span(reinterpret_cast<QRgb*>(image_.scanLine(y)) + pixels.left(), pixels.width()))
+            pixel ^= RGB_MASK;
+    }
+    Touch(rect);
 }
 
 void Canvas::SetFont(const QFont& font)

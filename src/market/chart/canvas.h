@@ -13,7 +13,7 @@ int ToPixel(double coordinate);
 QFont ChartFont(int points = 9);
 QFont CaptionFont(int points, bool bold = false);
 
-/// Draws pixels into one area of an image, with the area's corner as the origin. A line stops before its end point, a
+/// Draws pixels into one area of a 32-bit image, with the area's corner as the origin. A line stops before its end point, a
 /// rectangle before its right and bottom, and a text is placed by its top.
 class Canvas {
 public:
@@ -47,6 +47,7 @@ public:
 private:
     void Touch(const QRect& rect);
 
+    QImage& image_;
     QPainter painter_;
     QRect area_;
     QFontMetrics metrics_;

@@ -62,8 +62,11 @@ void TTechViewControl::paintEvent(QPaintEvent* event)
     QPainter painter(this);
     for (const QRect& area : event->region() - frame_.rect())
         painter.fillRect(area, DrawColor.BackColor);
-    for (const QRect& area : event->region() & frame_.rect())
-        painter.drawImage(area.topLeft(), frame_, area);
+    // Under a clip of one rectangle Qt copies rows of pixels; under the whole region it blends, ten times slower.
+    for (const QRect& area : event->region()) {
+        painter.setClipRect(area);
+        painter.drawImage(0, 0, frame_);
+    }
 }
 
 /// Brings `frame_` up to date, or leaves it as it is when nothing can be drawn.

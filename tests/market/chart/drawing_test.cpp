@@ -5,6 +5,8 @@
 #include "market/chart/pane_drawing.h"
 #include "market/formula/formula_library.h"
 
+#include <QBackingStore>
+
 using testing::ElementsAre;
 
 namespace {
@@ -17,6 +19,13 @@ int CountPixels(const QImage& picture, const QRect& area, const QColor& color)
             count += picture.pixel(x, y) == color.rgb();
     }
     return count;
+}
+
+/// What the window shows after its pending updates, which may cover only a part of it.
+QImage OnScreen(QWidget& window)
+{
+    QApplication::processEvents();
+    return static_cast<QImage*>(window.backingStore()->paintDevice())->copy();
 }
 
 class PaneTest : public testing::Test {
@@ -160,15 +169,16 @@ TEST_F(ChartTest, TheCursorLeavesNoTraceWhereItHasBeen)
         chart.CqcxChanged();
         timeShare ? ShowTimeShare(170) : ShowKLines(300);
         chart.SetShowCursor(true);
-        const QImage before = Picture();
-        for (const QPoint point :
-             {QPoint(810, 8), QPoint(825, 15), QPoint(70, 560), QPoint(592, 290), QPoint(420, 200)})
-            Move(point);
+        const QImage before = OnScreen(chart);
         chart.AddInfoTick({100000, 50, 5, 0});
-        const QImage moved = Picture();
+        for (const QPoint point : {QPoint(810, 8), QPoint(825, 15), QPoint(70, 560), QPoint(592, 290), QPoint(420, 200)}) {
+            Move(point);
+            QApplication::processEvents();
+        }
+        const QImage moved = OnScreen(chart);
         EXPECT_NE(moved, before);
         chart.Invalidate();
-        EXPECT_EQ(Picture(), moved);
+        EXPECT_EQ(OnScreen(chart), moved);
         SaveScreen(&chart, timeShare ? "chart_time_share" : "chart_k_line");
     }
 }
