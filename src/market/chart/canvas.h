@@ -13,8 +13,8 @@ int ToPixel(double coordinate);
 QFont ChartFont(int points = 9);
 QFont CaptionFont(int points, bool bold = false);
 
-/// Draws pixels into one area of a 32-bit image, with the area's corner as the origin. A line stops before its end point, a
-/// rectangle before its right and bottom, and a text is placed by its top.
+/// Draws pixels into one area of a 32-bit image, with the area's corner as the origin. A line stops before its end
+/// point, a rectangle before its right and bottom, and a text is placed by its top.
 class Canvas {
 public:
     /// `touched` receives the parts of the image that are drawn on.

@@ -49,20 +49,26 @@ void Extreme(Input x, int n, Output result, Better better)
         return Zero(result);
     const int length = Length(x);
     std::fill_n(result.begin(), std::min(n, length), NoValue);
-    for (int block = 0; n < length - block; block += n + 1) {
-        const int last = block + n;
-        const int windows = std::min(n + 1, length - last);
-        std::int64_t best = x[last].Raw();
-        for (int k = n; k >= 0; --k) {
-            best = std::min(best, x[block + k].Raw(), better);
-            if (k < windows)
-                result[last + k] = Currency::FromRaw(best);
-        }
-        best = x[last].Raw();
-        for (int i = last + 1; i < last + windows; ++i) {
-            best = std::min(best, x[i].Raw(), better);
-            result[i] = Currency::FromRaw(std::min(best, result[i].Raw(), better));
-        }
+    if (length <= n)
+        return;
+
+    // Both passes are one flat loop, whose time does not depend on the size of the blocks.
+    std::int64_t best = 0;
+    const auto take = [&](int bar, int& left) {
+        const bool starts = left == 0;
+        left = starts ? n : left - 1;
+        best = std::min(starts ? x[bar].Raw() : best, x[bar].Raw(), better);
+    };
+    const int windows = length - n;
+    for (int bar = length / (n + 1) * (n + 1) - 1, left = 0; bar >= 0; --bar) {
+        take(bar, left);
+        if (bar < windows)
+            result[bar + n] = Currency::FromRaw(best);
+    }
+    for (int bar = 0, left = 0; bar < length; ++bar) {
+        take(bar, left);
+        if (bar >= n)
+            result[bar] = Currency::FromRaw(std::min(best, result[bar].Raw(), better));
     }
 }
 

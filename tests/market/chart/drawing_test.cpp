@@ -171,7 +171,8 @@ TEST_F(ChartTest, TheCursorLeavesNoTraceWhereItHasBeen)
         chart.SetShowCursor(true);
         const QImage before = OnScreen(chart);
         chart.AddInfoTick({100000, 50, 5, 0});
-        for (const QPoint point : {QPoint(810, 8), QPoint(825, 15), QPoint(70, 560), QPoint(592, 290), QPoint(420, 200)}) {
+        for (const QPoint point :
+             {QPoint(810, 8), QPoint(825, 15), QPoint(70, 560), QPoint(592, 290), QPoint(420, 200)}) {
             Move(point);
             QApplication::processEvents();
         }
