@@ -56,6 +56,14 @@ void TFrameQueryBase::InitFrame()
     ChainTabOrder(WidgetsOf(Q7ContainerTool->layout()) << cxGridDBTableView);
 }
 
+void TFrameQueryBase::AddRowTool(const QString& name, const QString& caption, const std::function<void()>& action)
+{
+    ToolLayout->addWidget(MakeButton(name, caption, [this, action] {
+        if (!IsEmpty())
+            action();
+    }));
+}
+
 void TFrameQueryBase::DrawCell(const Record& row, const QString& field, CellLook& look) const
 {
     if (field == "BSFLAG" || field == "BUYORSAL") {

@@ -44,6 +44,9 @@ protected:
 
     void InitFrame() override;
 
+    /// Adds a button to the tool bar that does nothing while the list is empty.
+    void AddRowTool(const QString& name, const QString& caption, const std::function<void()>& action);
+
     /// What the query button does.
     virtual void QueryClick() { ExecuteQuery(); }
 

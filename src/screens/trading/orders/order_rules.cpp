@@ -72,6 +72,21 @@ std::optional<Currency> PushedPrice(int kind, Side side, const FieldList& quote,
     return LockedPrice(kind, side, figures);
 }
 
+std::vector<const TWareInfoRcd*> AllowedWares()
+{
+    std::vector<const TWareInfoRcd*> wares;
+    for (const TWareInfoRcd& ware : GetWareList()) {
+        if (GetSelfParams().CustomOrderWareTactic.IsAllowed(ware.WareID))
+            wares.push_back(&ware);
+    }
+    return wares;
+}
+
+QString MaxNumField(Side side)
+{
+    return side == Side::Buy ? "BMAXNUM" : "SMAXNUM";
+}
+
 int& DefaultPriceKind(Side side)
 {
     TConfigEx& settings = GetSelfParams().ConfigEx;

@@ -2,6 +2,7 @@
 
 // What an order starts with and what it must satisfy.
 
+#include "core/session/wares.h"
 #include "core/settings/config_ex.h"
 #include "core/text/field_list.h"
 #include "screens/trading/orders/order.h"
@@ -48,6 +49,12 @@ std::int64_t RatioQuantity(int kind, std::int64_t most, const QList<TLockNumRcd>
 // The price that a price kind stands for, from a ware query or from a pushed quote. None when it stands for none.
 std::optional<Currency> LockedPrice(int kind, Side side, const WareFigures& figures);
 std::optional<Currency> PushedPrice(int kind, Side side, const FieldList& quote, const WareFigures& figures);
+
+/// The wares that the trader wants offered, in the order of the ware list.
+std::vector<const TWareInfoRcd*> AllowedWares();
+
+/// The answer field with the most that the exchange allows on that side.
+QString MaxNumField(Side side);
 
 // The side's settings.
 int& DefaultPriceKind(Side side);

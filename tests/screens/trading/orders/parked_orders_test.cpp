@@ -1,0 +1,89 @@
+#include "tests/screens/trading/orders/order_screen_test.h"
+
+#include "core/params/texts.h"
+#include "core/session/session.h"
+#include "screens/trading/orders/parked_order_frame.h"
+#include "screens/trading/orders/parked_orders.h"
+
+using exchange::LIMIT_ORDER;
+using exchange::MARKET_ORDER;
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::SizeIs;
+
+namespace {
+
+class ParkedOrders : public OrderScreenTest {
+public:
+    TVQFramePrepOrder* OpenWithPrices(const QStringList& prices)
+    {
+        for (const QString& price : prices)
+            ParkOrder({.wareId = "TEA01", .wareName = "普洱熟茶", .price = price, .quantity = "2"});
+        return Open<TVQFramePrepOrder>();
+    }
+};
+
+} // namespace
+
+TEST_F(ParkedOrders, AParkedOrderIsKeptOnDiskAndNotSent)
+{
+    GetSelfParams().CustomOrderWareTactic.Wares = {"WIN01"};
+    TVQFramePrepOrder* screen = OpenWithPrices({});
+    EXPECT_EQ(screen->FrameCommand->btnCommit->GetCaption(), "添加");
+    Type(screen, "cmbWareID", "TEA01");
+    Click(screen, "rdbS");
+    Type(screen, "edtNum", "300");
+    Click(screen, "btnCommit");
+    EXPECT_THAT(BoxTexts(), ElementsAre(MessageText("m2072"), MessageText("m2078")));
+    EXPECT_EQ(screen->FrameCommand->lbgOldNum->GetValue(), "700");
+    EXPECT_EQ(GridDriver(screen).Cell(0, "STATUS"), "未发送");
+    EXPECT_THAT(Sent(LIMIT_ORDER), IsEmpty());
+
+    LoadSessionData();
+    const FieldList row = GetPrepData().Rows().at(0);
+    EXPECT_THAT((QStringList{row.Text("WAREID"), row.Text("WARENAME"), row.Text("BUYORSAL"), row.Text("PRICE")}),
+                ElementsAre("TEA01", "普洱熟茶", "S", "101.98"));
+}
+
+TEST_F(ParkedOrders, FailuresStayInTheListAndDoNotStopTheBatch)
+{
+    TVQFramePrepOrder* screen = OpenWithPrices({"200", "", "0", "100"});
+    Click(screen, "btnSelectAll");
+    const OnDialog log([](QDialog&) {});
+    Click(screen, "btnCheckIn");
+
+    EXPECT_THAT(Sent(LIMIT_ORDER), ElementsAre("WAREID=TEA01 BUYORSAL=B BAILTYPE=0 PRICE=200 NUM=2",
+                                               "WAREID=TEA01 BUYORSAL=B BAILTYPE=0 PRICE=100 NUM=2"));
+    EXPECT_THAT(Sent(MARKET_ORDER), ElementsAre("WAREID=TEA01 BUYORSAL=B BAILTYPE=0 PRICE=0 NUM=2"));
+    const GridDriver grid(screen);
+    EXPECT_THAT(grid.Column("MEMO"),
+                ElementsAre("委托失败,原因:委托价格超出涨跌停范围", "委托失败,原因:" + MessageText("m2006")));
+    EXPECT_THAT(grid.Column("STATUS"), ElementsAre("已发送", "已发送"));
+    EXPECT_THAT(LogTexts(LogKind::Order), IsEmpty());
+    Type(screen, "cmbWareID", "TEA02");
+    SaveScreen(screen, "order_parked");
+}
+
+TEST_F(ParkedOrders, OnlyTheCheckedRowsAreSentOrDeletedAndNoMoreThanAllowed)
+{
+    Settings().PrepMaxCount = 1;
+    GetSelfParams().ShortcutTactic.SetFlag(Shortcut::DelSendOverPrepBillFlag, false);
+    GetSelfParams().ShortcutTactic.SetFlag(Shortcut::OrderOpenWorkLogsFlag, false);
+    TVQFramePrepOrder* screen = OpenWithPrices({"99", "100"});
+    const GridDriver grid(screen);
+    Click(screen, "btnDelete");
+    ClickLater(screen, "btnCheckIn");
+    Click(screen, "btnSelectAll");
+    ClickLater(screen, "btnCheckIn");
+    EXPECT_THAT(BoxTexts(), ElementsAre(MessageText("m2073"), MessageText("m2075"), "一次最多只能发送1笔!"));
+
+    grid.ClickCell(0, "CHECK");
+    ClickLater(screen, "btnCheckIn");
+    EXPECT_THAT(Sent(LIMIT_ORDER), SizeIs(1));
+    EXPECT_THAT(grid.Column("STATUS"), ElementsAre("未发送", "已发送"));
+    EXPECT_EQ(Reports(ReportKind::Notice).last(), grid.Cell(1, "WATERID") + " : " + grid.Cell(1, "MEMO"));
+
+    grid.ClickCell(0, "CHECK");
+    Click(screen, "btnDelete");
+    EXPECT_THAT(grid.Column("PRICE"), ElementsAre("100"));
+}
