@@ -315,6 +315,9 @@ TEST_F(BasesTest, WebFrameLoadsAPageAndItsMenuLoadsItAgain)
     PutTextFile(UserFile("page.html"), "<p>page</p>");
     frame->Navigate(UserFile("page.html"));
     ASSERT_TRUE(WaitFor([&] { return loads == 1; }));
+    QContextMenuEvent rightClick(QContextMenuEvent::Mouse, {20, 20}, frame->mapToGlobal(QPoint(20, 20)));
+    QCoreApplication::sendEvent(frame->childAt(20, 20), &rightClick);
+    ASSERT_EQ(QApplication::activePopupWidget(), frame->popMenu);
     Child<QAction>(frame, "N1")->trigger();
     EXPECT_TRUE(WaitFor([&] { return loads == 2; }));
 }

@@ -109,6 +109,9 @@ TEST_F(QueryTest, HistoryIsAskedForTheChosenDays)
     history->SetFunctionCode("HisQueryDeal");
     const QDate today = Host().GetServerTime().date();
     history->edtBeginDate->SetDate(today.addDays(-30));
+    history->edtEndDate->setFocus();
+    QTest::keyClick(history->edtEndDate, Qt::Key_Return);
+    EXPECT_TRUE(WaitFor([&] { return history->btnQuery->hasFocus(); }));
     Click(history, "btnQuery");
 
     const auto request = Script().Requests("VQ_10001").at(0);

@@ -91,7 +91,10 @@ void TfrmDialogFormBase::InitForm()
         if (Q7Container1->isAncestorOf(widget) && (widget->focusPolicy() & Qt::TabFocus))
             order = {widget};
     }
+    // Qt takes the order for a ring, in which they follow the fields already, unless the form marks its start.
+    setFocusPolicy(Qt::TabFocus);
     ChainTabOrder(order + WidgetsOf(buttonBar_));
+    setFocusPolicy(Qt::NoFocus);
 }
 
 void TfrmDialogFormBase::AddBottomControl(QWidget* control)

@@ -10,7 +10,6 @@
 
 namespace {
 
-constexpr Color WINDOW_BORDER_COLOR = 0x999999;
 constexpr int LAST_GRADIENT_DIRECTION = 9;
 
 } // namespace
@@ -77,15 +76,6 @@ void TfrmContainerBase::ApplySkinColors()
 void TfrmContainerBase::InitTitle()
 {
     SetBorderStyle(BorderStyle::None);
-    layout()->setContentsMargins(1, 1, 1, 1);
-    QPalette colors;
-    colors.setColor(QPalette::Shadow, ToQColor(WINDOW_BORDER_COLOR));
-    setPalette(colors);
-    setBackgroundRole(QPalette::Shadow);
-    setForegroundRole(QPalette::WindowText);
-    // Labels would otherwise inherit the dark role and draw their text in white.
-    pl_Container->setBackgroundRole(QPalette::Window);
-
     pnlDummyTitle->show();
     ApplySkinColors();
     pnlDummyTitle->SetCanMaximize(CanMaximize);

@@ -92,7 +92,9 @@ QMenu* GridMenu::AddSubmenu(const QString& line)
 
 void GridMenu::AddSeparator()
 {
-    SetTag(addSeparator(), TAG_DICTIONARY_ITEM);
+    QAction* line = addSeparator();
+    line->setObjectName("Line" + QString::number(actions().size()));
+    SetTag(line, TAG_DICTIONARY_ITEM);
 }
 
 void GridMenu::ShowViewState()

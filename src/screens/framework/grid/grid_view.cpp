@@ -209,8 +209,6 @@ void GridView::paintEvent(QPaintEvent* event)
 
 void GridView::Activate(const QModelIndex& index)
 {
-    // A push between the press and the release can leave another row current than the one under the mouse.
-    setCurrentIndex(index);
     const GridColumn& column = model_->Columns()[index.column()];
     const bool reported = IsClickable(column) || column.kind == ColumnKind::GlyphCheck;
     if (column.IsCheck())

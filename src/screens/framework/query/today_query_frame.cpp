@@ -21,11 +21,11 @@ TTZPFrameThisQueryBase::TTZPFrameThisQueryBase()
 
 void TTZPFrameThisQueryBase::RunQuery(const QString& params)
 {
-    if (ProtocolNumber == 0 || !request_)
+    if (ProtocolNumber == 0 || !FrameWindow())
         return;
-    request_->SetKeyFields(KeyFields());
-    if (request_->Execute(static_cast<std::uint16_t>(ProtocolNumber), params, RequestExtra))
-        Load(request_->GetCount(), FrameCaption(), [this] { LoadRows(); });
+    request_.SetKeyFields(KeyFields());
+    if (request_.Execute(static_cast<std::uint16_t>(ProtocolNumber), params, RequestExtra))
+        Load(request_.GetCount(), FrameCaption(), [this] { LoadRows(); });
 }
 
 void TTZPFrameThisQueryBase::UpdateRow(const QString& row, bool remove)
@@ -42,13 +42,7 @@ void TTZPFrameThisQueryBase::UpdateRow(const QString& row, bool remove)
 void TTZPFrameThisQueryBase::InitFrame()
 {
     TTZPFrameQueryBase::InitFrame();
-    request_.emplace().SetOwnerWindow(FrameWindow());
-}
-
-void TTZPFrameThisQueryBase::DoneFrame()
-{
-    TTZPFrameQueryBase::DoneFrame();
-    request_.reset();
+    request_.SetOwnerWindow(FrameWindow());
 }
 
 void TTZPFrameThisQueryBase::InitQueryDefinition()
@@ -62,5 +56,5 @@ void TTZPFrameThisQueryBase::InitQueryDefinition()
 
 void TTZPFrameThisQueryBase::LoadRows()
 {
-    AddRows([this](int index) { return request_->Rows()[index].ToText(); });
+    AddRows([this](int index) { return request_.Rows()[index].ToText(); });
 }

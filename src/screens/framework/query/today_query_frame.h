@@ -26,7 +26,6 @@ public:
 
 protected:
     void InitFrame() override;
-    void DoneFrame() override;
     void InitQueryDefinition() override;
     void LoadRows() override;
 
@@ -34,5 +33,5 @@ protected:
     FieldList RequestExtra;
 
 private:
-    std::optional<TQueryStringDataGeneral> request_;
+    TQueryStringDataGeneral request_;
 };
