@@ -39,6 +39,8 @@ ChartTest::ChartTest()
     chart.SetDigitNum(2);
     chart.resize(CHART_WIDTH + INFO_WINDOW_WIDTH, 600);
     chart.show();
+    // The pointer may still be where an earlier test has put it, which the new window takes for a move.
+    QApplication::processEvents();
 }
 
 void ChartTest::ShowKLines(int bars)
