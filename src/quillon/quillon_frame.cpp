@@ -1,5 +1,6 @@
 #include "quillon/quillon_frame.h"
 
+#include "controls/input/handlers.h"
 #include "controls/lists/skin_scroll_bar.h"
 #include "core/host/host_link.h"
 #include "core/host/module_files.h"
@@ -10,6 +11,7 @@
 #include "core/text/delimited_text.h"
 #include "core/text/display_text.h"
 #include "platform/environment.h"
+#include "screens/trading/shell/main_form.h"
 
 #include <QApplication>
 
@@ -77,7 +79,11 @@ TQuillonFrame::TQuillonFrame()
 
 FormClass TQuillonFrame::GetMainFormClass()
 {
-    return nullptr;
+    return [](QWidget* parent) {
+        QWidget* form = nullptr;
+        RunHandler([&] { form = FormClassOf<TfrmVQFormMain>(parent); });
+        return form;
+    };
 }
 
 void TQuillonFrame::NotifyLayoutChanged()

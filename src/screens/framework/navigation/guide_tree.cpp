@@ -71,6 +71,7 @@ void GuideTree::AddNodes(QTreeWidgetItem* parent, const std::vector<GuideNode>& 
         QIcon icon(Picture(node.data.ImageIndex));
         icon.addPixmap(Picture(node.data.SelectedIndex), QIcon::Selected);
         item->setIcon(0, icon);
+        item->setData(0, NODE_ID_ROLE, node.data.NodeId);
         item->setSizeHint(0, {0, ROW_HEIGHT});
         nodes_.emplace_back(item, node.data);
         AddNodes(item, node.children);

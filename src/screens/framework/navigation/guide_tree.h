@@ -10,6 +10,8 @@ class GuideTree : public QTreeWidget {
     Q_OBJECT
 
 public:
+    static constexpr int NODE_ID_ROLE = Qt::UserRole;
+
     explicit GuideTree(QWidget* parent = nullptr);
 
     /// A strip of square pictures, which the nodes name by position. It serves the next `Fill`.

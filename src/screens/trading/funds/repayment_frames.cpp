@@ -1,0 +1,66 @@
+#include "screens/trading/funds/repayment_frames.h"
+
+#include "core/params/texts.h"
+#include "core/requests/operation.h"
+#include "core/settings/self_params.h"
+#include "screens/framework/base/builders.h"
+#include "screens/trading/funds/pay_dialog.h"
+
+void TVQFrameQueryPay::InitFrame()
+{
+    TTZPFrameThisQueryBase::InitFrame();
+    SetRowAction([this](const GridRow& contract) { RepayGoods(contract); });
+    SetFunctionCode("QueryPay");
+}
+
+void TVQFrameQueryPay::RepayGoods(const GridRow& contract)
+{
+    if (Suspended())
+        return;
+    const auto dialog = CreateForm<TfrmVQPayDialog>(contract);
+    if (dialog->ShowModal() != mrOk)
+        return;
+
+    const QString number = contract.Text("CONTNO");
+    const std::int64_t quantity = dialog->Quantity();
+    TOperationDataGeneral request;
+    if (!request.Execute("PL_HK_Goods", {{"WAREID", contract.Text("WAREID")},
+                                         {"FDATE", contract.Text("FDATE")},
+                                         {"CONTNO", number},
+                                         {"NUM", quantity}})) {
+        const QString failure = ValueText("v1007", number, request.GetLastError());
+        LogWorkError(LogKind::Order, failure);
+        return ShowError(failure);
+    }
+
+    // The deposit shrinks with the quantity, or the next repayment's amount would count it twice.
+    const Loan& loan = dialog->GetLoan();
+    SetRowValue(contract, "RTNNUM", QString::number(loan.remaining - quantity));
+    SetRowValue(contract, "BAILMONEY", (loan.deposit - loan.DepositFor(quantity)).ToString());
+    const QString success = ValueText("v1006", number);
+    LogWorkInfo(LogKind::Order, success);
+    ShowInfo(success);
+}
+
+TVQFrameHKGoods::TVQFrameHKGoods()
+    : FrameQueryPay_(DesignFrame<TVQFrameQueryPay>("FrameQueryPay"))
+    , FrameTodayPay_(DesignFrame<TTZPFrameThisQueryBase>("FrameTodayPay"))
+{
+    Fill(Page->AddPage("TabSheet1", "待还款赎货"), FrameQueryPay_);
+    Fill(Page->AddPage("TabSheet2", "当日已还款明细"), FrameTodayPay_);
+}
+
+void TVQFrameHKGoods::InitFrame()
+{
+    TVQPageFrameBase::InitFrame();
+    FrameQueryPay_->ShowFrame();
+    FrameTodayPay_->ShowFrame();
+    FrameTodayPay_->SetFunctionCode("QueryTodayPay");
+    PageEventsEnabled = true;
+}
+
+void TVQFrameHKGoods::PageChanged()
+{
+    TVQPageFrameBase::PageChanged();
+    (Page->currentIndex() == 0 ? FrameQueryPay_ : FrameTodayPay_)->QueryIfIdle();
+}

@@ -1,0 +1,30 @@
+#include "screens/trading/shell/screen_classes.h"
+
+#include "screens/framework/base/screen_registry.h"
+#include "screens/trading/funds/funds_detail_frame.h"
+#include "screens/trading/funds/hold_total_frame.h"
+#include "screens/trading/funds/repayment_frames.h"
+#include "screens/trading/orders/open_orders_frame.h"
+#include "screens/trading/orders/order_frame.h"
+#include "screens/trading/orders/parked_order_frame.h"
+#include "screens/trading/orders/query_panel.h"
+#include "screens/trading/orders/two_panel_frame.h"
+
+void RegisterScreenClasses()
+{
+    // Orders
+    RegisterClassesOnce<TVQFrameQuery, TVQFramePrepOrder, TVQFrameDownOrder, TVQFrameQueryOrder, TVQFrameDownOrderEx>();
+
+    // Funds and holdings
+    RegisterClassesOnce<TVQFrameHKGoods, TVQFrameHoldTotal, TVQFrameMoneyMoreEx>();
+
+    // Delivery and contracts
+
+    // Settings
+
+    // Issues and subscriptions
+
+    // Transfers and offers
+
+    // Financing
+}
