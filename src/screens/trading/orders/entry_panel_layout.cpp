@@ -7,6 +7,7 @@
 #include "core/params/words.h"
 #include "platform/font.h"
 #include "screens/framework/base/builders.h"
+#include "screens/trading/orders/hover_border.h"
 #include "screens/trading/orders/lock_menus.h"
 #include "screens/trading/orders/spin_buttons.h"
 
@@ -99,7 +100,7 @@ void TVQFrameCommand::LayOut()
     Fill(Q7Container, pnlDown);
     pnlDown->SetBorder(PanelBorder::Flat);
     lblHint->setFont(MakeFont("宋体", 11, {.bold = true}));
-    lblHint->setAlignment(Qt::AlignCenter);
+    ShowBorderOnHover(lblHint);
 
     auto* column = new QVBoxLayout(pnlDown);
     column->setContentsMargins(4, 3, 4, 4);

@@ -5,7 +5,6 @@
 #include "core/settings/self_params.h"
 #include "core/text/display_text.h"
 #include "screens/framework/base/builders.h"
-#include "screens/trading/orders/hover_border.h"
 
 #include <QGridLayout>
 
@@ -93,7 +92,6 @@ TVQFrameDownOrder::TVQFrameDownOrder(OrderScreenParts parts)
     FrameQuery->btnRepeal4->show();
     FrameMarketEx->BindClicks({.onPrice = [this](const QString& text) { PriceClicked(text); },
                                .onVolume = [this](const QString& text) { VolumeClicked(text); }});
-    ShowBorderOnHover(FrameCommand->lblHint);
     connect(EventsOf(FrameCommand->lblHint), &ControlEvents::OnMouseClick, this, &TVQFrameDownOrder::SwitchSide);
 }
 

@@ -21,6 +21,16 @@ QGridLayout* MakeGrid(QWidget* workArea)
     return grid;
 }
 
+void CopyLook(const TQ7BitBtn& model, TQ7BitBtn& button)
+{
+    button.setMinimumSize(model.minimumSize());
+    button.setFont(model.font());
+    button.setPalette(model.palette());
+    button.SetRoundStyle(model.GetRoundStyle());
+    for (const char* color : {"Color", "FlatButtonColor", "FrameColor", "FrameHotColor"})
+        button.setProperty(color, model.property(color));
+}
+
 void LimitTo(TQ7NumericEdit* edit, int most)
 {
     edit->SetMin(1);
@@ -51,7 +61,7 @@ TfrmVQCustomMenu::TfrmVQCustomMenu()
     connect(btnCancel, &TQ7BitBtn::OnClick, this, &TfrmVQCustomMenu::DeleteRatio);
 
     TQ7BitBtn* add = MakeButton("btnAdd", "增加", [this] { AddRatio(); });
-    add->setMinimumSize(btnOk->minimumSize());
+    CopyLook(*btnOk, *add);
     AddBottomControl(add);
     AddBottomControl(btnCancel);
 }

@@ -8,8 +8,9 @@ TVQFrameDownOrderEx::TVQFrameDownOrderEx()
     : FrameCommand2(DesignFrame<TVQFrameCommand>("FrameCommand2"))
 {
     AddEntryPanel("pnlDown2", FrameCommand2);
-    // Here the hint leads nowhere, so it does not light up.
-    EventsOf(FrameCommand->lblHint)->disconnect(FrameCommand->lblHint);
+    // Here the hints lead nowhere, so they do not light up.
+    for (QLabel* hint : {FrameCommand->lblHint, FrameCommand2->lblHint})
+        EventsOf(hint)->disconnect(hint);
 }
 
 void TVQFrameDownOrderEx::InitFrame()

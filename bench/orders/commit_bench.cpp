@@ -1,0 +1,146 @@
+#include "bench/support/figure.h"
+#include "core/host/host_link.h"
+#include "core/session/session.h"
+#include "core/settings/self_params.h"
+#include "platform/library.h"
+#include "sandbox/app/sandbox.h"
+#include "sandbox/exchange/spot/trading.h"
+#include "screens/trading/orders/order_frame.h"
+
+#include <QTemporaryDir>
+
+#include <atomic>
+#include <thread>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+constexpr int SAMPLES = 101;
+constexpr int ORDERS_PAGE = 2;
+constexpr std::chrono::milliseconds REST{2};
+
+/// Each sample begins with the receiving thread asleep, as it is when a trader clicks.
+double MedianSeconds(const std::function<Clock::duration()>& sample)
+{
+    std::vector<Clock::duration> times;
+    for (int count = 0; count < SAMPLES; ++count) {
+        QCoreApplication::processEvents();
+        std::this_thread::sleep_for(REST);
+        times.push_back(sample());
+    }
+    std::nth_element(times.begin(), times.begin() + SAMPLES / 2, times.end());
+    return std::chrono::duration<double>(times[SAMPLES / 2]).count();
+}
+
+/// The order screen of a trader with that many open orders, which its orders page lists.
+class Desk {
+public:
+    explicit Desk(int openOrders)
+    {
+        // Every click comes a second after the last, as far as the guard against double clicks can tell.
+        clock_.tickCount = [this] { return ticks_.load(); };
+        SetLibraryFile(sandbox_.Files().LibraryFile(MODULE_NAME));
+        HostApp = &sandbox_.Host();
+        sandbox_.Host().SetBoxHandler([](BoxKind, const QString& text) -> bool { throw Error(text); });
+        const exchange::Trader trader = sandbox_.Exchange().Run([&](exchange::Venue& venue) {
+            venue.feed.SetFrozen(true);
+            const exchange::Trader& second = venue.settings.traders.at(1);
+            for (int count = 0; count < openOrders; ++count)
+                venue.orders.Place({0, exchange::SPOT_DESK, second.id, "TEA04", true, 90, 1});
+            return second;
+        });
+        sandbox_.Host().Login(trader.id, trader.password);
+        StartSession();
+
+        TConfigEx& settings = GetSelfParams().ConfigEx;
+        settings.OrderMsgBoxFlag = settings.OrderOverMsgBoxFlag = false;
+        settings.OrderInterfaceInit = 1;
+        settings.LastWareID = "TEA01";
+        GetSelfParams().SoundTactic.Player.Enabled = false;
+        screen_ = CreateFrame<TVQFrameDownOrder>(window_.get(), NODE_BUY);
+        screen_->ReloadFrame();
+        screen_->FrameQuery->Page->setCurrentIndex(ORDERS_PAGE);
+        screen_->FrameCommand->edtNum->SetText("1");
+        window_->show();
+    }
+
+    ~Desk()
+    {
+        window_.reset();
+        FreeModuleData();
+        ReleaseHostLink();
+        SetLibraryFile({});
+    }
+
+    /// The orders are filled at once, so the number of open ones stays.
+    double ClickToExchange()
+    {
+        exchange::Script& script = sandbox_.Exchange().GetScript();
+        return MedianSeconds([&] {
+            script.Forget();
+            ticks_ += 1000;
+            const Clock::time_point clicked = Clock::now();
+            screen_->FrameCommand->btnCommit->click();
+            const exchange::Received request = script.Requests(exchange::LIMIT_ORDER).at(0);
+            lastRequest = exchange::Packet{request.code, request.body}.ToBytes();
+            return request.time - clicked;
+        });
+    }
+
+    QByteArray lastRequest;
+
+private:
+    QTemporaryDir folder_;
+    std::atomic<std::int64_t> ticks_ = 1;
+    Sandbox sandbox_{folder_.path()};
+    EnvironmentOverrides clock_;
+    std::unique_ptr<QWidget> window_ = std::make_unique<QWidget>();
+    TVQFrameDownOrder* screen_;
+};
+
+double BareWrite(const QByteArray& bytes)
+{
+    std::promise<quint16> port;
+    std::atomic<Clock::time_point> arrival;
+    const std::unique_ptr<QThread> receiver(QThread::create([&] {
+        QTcpServer server;
+        server.listen(QHostAddress::LocalHost);
+        port.set_value(server.serverPort());
+        server.waitForNewConnection(-1);
+        for (QTcpSocket* peer = server.nextPendingConnection(); peer->waitForReadyRead(-1); peer->flush()) {
+            arrival = Clock::now();
+            peer->write(peer->readAll());
+        }
+    }));
+    receiver->start();
+
+    QTcpSocket socket;
+    socket.connectToHost(QHostAddress::LocalHost, port.get_future().get());
+    socket.waitForConnected();
+    socket.setSocketOption(QAbstractSocket::LowDelayOption, 1);
+    const double seconds = MedianSeconds([&] {
+        const Clock::time_point written = Clock::now();
+        socket.write(bytes);
+        socket.flush();
+        socket.waitForReadyRead();
+        socket.readAll();
+        return arrival.load() - written;
+    });
+    socket.close();
+    receiver->wait();
+    return seconds;
+}
+
+const Figure latency("orders: commit click to the exchange / bare loopback write", 10, "x", [] {
+    Desk desk(10);
+    const double seconds = desk.ClickToExchange();
+    return seconds / BareWrite(desk.lastRequest);
+});
+
+const Figure scaling("orders: commit click to the exchange, 1,000 open orders / 10", 1.5, "x", [] {
+    const double few = Desk(10).ClickToExchange();
+    return Desk(1000).ClickToExchange() / few;
+});
+
+} // namespace
