@@ -1,0 +1,87 @@
+#include "sandbox/bank/bank_server.h"
+
+#include "platform/code_page.h"
+#include "platform/error.h"
+#include "sandbox/bank/functions.h"
+
+#include <QNetworkProxy>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTimer>
+
+namespace bank {
+
+BankServer::BankServer(const IniFile& seeds, IMarketAccounts* market)
+    : books(seeds, market)
+    , defaultKey_(ToCodePage(seeds.ReadString("Server", "DefaultKey")))
+{
+    if (defaultKey_.isEmpty())
+        throw Error(seeds.Path() + "中没有设置DefaultKey");
+    for (QTcpServer*& listener : listeners_) {
+        listener = new QTcpServer(this);
+        listener->setProxy(QNetworkProxy::NoProxy);
+        if (!listener->listen(QHostAddress::LocalHost))
+            throw Error("模拟银行无法启动:" + listener->errorString());
+        connect(listener, &QTcpServer::newConnection, this, [this, listener] {
+            while (QTcpSocket* socket = listener->nextPendingConnection())
+                Accept(socket);
+        });
+    }
+}
+
+std::array<int, 2> BankServer::Ports() const
+{
+    return {listeners_[0]->serverPort(), listeners_[1]->serverPort()};
+}
+
+void BankServer::CloseConnections()
+{
+    for (QTcpSocket* socket : findChildren<QTcpSocket*>())
+        socket->abort();
+}
+
+void BankServer::Accept(QTcpSocket* socket)
+{
+    ++connectionCount;
+    connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
+    connect(socket, &QTcpSocket::readyRead, socket, [this, session = Session{socket, defaultKey_}]() mutable {
+        session.input += session.socket->readAll();
+        Guarded(
+            [&] {
+                while (const auto request = TakeRequest(session.input, session.key))
+                    Answer(session, *request);
+            },
+            [&](const QString&) { session.socket->abort(); });
+    });
+}
+
+void BankServer::Answer(Session& session, const Request& request)
+{
+    requests += request;
+    QList<Script>& waiting = scripts[request.code];
+    const Script script = waiting.isEmpty() ? Script() : waiting.takeFirst();
+    const QByteArray bytes = script.bytes
+        ? *script.bytes
+        : Frames(session, request.code, script.reply ? *script.reply : Serve(books, request));
+
+    QTimer::singleShot(script.delay, session.socket, [socket = session.socket, bytes, cutAfter = script.cutAfter] {
+        socket->write(bytes.left(cutAfter.value_or(bytes.size())));
+        if (cutAfter)
+            socket->disconnectFromHost();
+    });
+}
+
+QByteArray BankServer::Frames(Session& session, const QString& code, const Reply& reply) const
+{
+    QByteArray bytes;
+    if (sendsKeyFrames) {
+        const QByteArray key = "key" + QByteArray::number(requests.size() * 7919);
+        bytes += Frame(FrameType::ScrambledKey, key, session.key);
+        session.key = key;
+    }
+    for (const QByteArray& payload : Payloads(code, reply))
+        bytes += Frame(FrameType::Scrambled, payload, session.key);
+    return bytes;
+}
+
+} // namespace bank

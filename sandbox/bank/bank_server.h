@@ -1,0 +1,52 @@
+#pragma once
+
+#include "sandbox/bank/books.h"
+
+#include <QObject>
+
+#include <array>
+
+class QTcpServer;
+class QTcpSocket;
+
+namespace bank {
+
+/// How one request is treated in place of the usual way.
+struct Script {
+    std::optional<Reply> reply;      ///< Sent without carrying the request out.
+    std::optional<QByteArray> bytes; ///< The same, for bytes that need not be frames.
+    std::optional<int> cutAfter;     ///< The connection is closed after this many bytes of the reply.
+    int delay = 0;                   ///< Milliseconds.
+};
+
+/// The bank as its own thread sees it: two loopback ports in front of one set of books.
+class BankServer : public QObject {
+public:
+    /// Raises an `Error` when it cannot listen.
+    BankServer(const IniFile& seeds, IMarketAccounts* market);
+
+    std::array<int, 2> Ports() const;
+    void CloseConnections();
+
+    Books books;
+    bool sendsKeyFrames = false;           ///< A new session key goes ahead of every reply.
+    QHash<QString, QList<Script>> scripts; ///< By function code; each is used once.
+    QList<Request> requests;               ///< All that have arrived.
+    int connectionCount = 0;
+
+private:
+    struct Session {
+        QTcpSocket* socket;
+        QByteArray key;
+        QByteArray input;
+    };
+
+    void Accept(QTcpSocket* socket);
+    void Answer(Session& session, const Request& request);
+    QByteArray Frames(Session& session, const QString& code, const Reply& reply) const;
+
+    QByteArray defaultKey_;
+    std::array<QTcpServer*, 2> listeners_{};
+};
+
+} // namespace bank

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "sandbox/bank/books.h"
+
+namespace bank {
+
+/// Creates the tables and fills them from the file, which "SandboxBank.ini" describes.
+void Seed(Books& books, const IniFile& seeds);
+
+} // namespace bank

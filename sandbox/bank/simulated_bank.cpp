@@ -1,0 +1,90 @@
+#include "sandbox/bank/simulated_bank.h"
+
+#include "platform/error.h"
+
+#include <QScopeGuard>
+
+#include <future>
+
+namespace bank {
+
+SimulatedBank::SimulatedBank(const QString& seedFile, IMarketAccounts* market, const QString& webRoot)
+{
+    context_.moveToThread(&thread_);
+    thread_.start();
+    auto stopOnFailure = qScopeGuard([this] { Stop(); });
+    Invoke([&] {
+        server_ = std::make_unique<BankServer>(IniFile(seedFile), market);
+        server_->books.webRoot = webRoot;
+        ports_ = server_->Ports();
+    });
+    stopOnFailure.dismiss();
+}
+
+SimulatedBank::~SimulatedBank()
+{
+    Stop();
+}
+
+void SimulatedBank::WriteAddresses(const QString& bankIni) const
+{
+    IniFile ini(bankIni);
+    ini.WriteInteger("system", "Port", Port());
+    for (int server = 0; server < std::ssize(ports_); ++server) {
+        const QString section = "MoneyServer" + QString::number(server + 1);
+        if (ini.ReadString(section, "ServerIP") == "127.0.0.1")
+            ini.WriteInteger(section, "Port", Port(server));
+    }
+    if (QString error; !ini.Save(&error))
+        throw Error(error);
+}
+
+void SimulatedBank::Run(const std::function<void(BankServer&)>& work)
+{
+    Invoke([&] { work(*server_); });
+}
+
+void SimulatedBank::AddScript(const QString& code, const Script& script)
+{
+    Run([&](BankServer& server) { server.scripts[code] += script; });
+}
+
+QList<Request> SimulatedBank::Requests(const QString& code)
+{
+    QList<Request> requests;
+    Run([&](BankServer& server) { requests = server.requests; });
+    requests.removeIf([&](const Request& request) { return !code.isEmpty() && request.code != code; });
+    return requests;
+}
+
+std::int64_t SimulatedBank::AccountBalance(const QString& account)
+{
+    std::optional<QSqlRecord> row;
+    Run([&](BankServer& server) {
+        row = server.books.First("SELECT Balance FROM Accounts WHERE CustBankAcctNo = ?", {account});
+    });
+    return row.value().value(0).toLongLong();
+}
+
+std::int64_t SimulatedBank::MarketBalance(const QString& trader)
+{
+    MarketFunds funds;
+    Run([&](BankServer& server) { funds = server.books.Funds(trader); });
+    return funds.balance;
+}
+
+void SimulatedBank::Invoke(const std::function<void()>& work)
+{
+    std::packaged_task<void()> task(work);
+    QMetaObject::invokeMethod(&context_, [&task] { task(); }, Qt::BlockingQueuedConnection);
+    task.get_future().get();
+}
+
+void SimulatedBank::Stop()
+{
+    Invoke([this] { server_.reset(); });
+    thread_.quit();
+    thread_.wait();
+}
+
+} // namespace bank

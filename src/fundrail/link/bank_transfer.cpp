@@ -1,0 +1,224 @@
+#include "fundrail/link/bank_transfer.h"
+
+#include "fundrail/link/bank_ini.h"
+#include "fundrail/link/local_address.h"
+#include "fundrail/link/logs.h"
+#include "platform/environment.h"
+#include "platform/error.h"
+#include "platform/format.h"
+#include "platform/text.h"
+
+namespace fundrail {
+
+namespace {
+
+// The keys of the section [Values].
+constexpr char CONNECT_FAILED[] = "hn0001";
+constexpr char CONNECTED[] = "hn0002";
+constexpr char DISCONNECTED[] = "hn0003";
+constexpr char STORING_FAILED[] = "hn0004";
+constexpr char TIME_CAPTION[] = "hn0005";
+constexpr char USER_CAPTION[] = "hn0006";
+constexpr char CONTENT_CAPTION[] = "hn0007";
+constexpr char SUCCEEDED[] = "hn0008";
+constexpr char LINK_FAILED[] = "hn0009";
+
+/// Its reply is a data packet, whose pieces are no rows.
+constexpr char SERVER_QUERY_CODE[] = "80003";
+
+QString GetValueText(const QString& key)
+{
+    return BankIni().ReadString("Values", key);
+}
+
+QString GetReturnCodeText(const QString& code)
+{
+    return BankIni().ReadString("ReturnCode", code);
+}
+
+QString DisplayNameOf(const RequestKind& kind, const TBankParas& paras)
+{
+    return kind.optionKind < 0 ? QString() : paras.optionKind.at(kind.optionKind);
+}
+
+QString ReportBlock(const QString& title, QString text)
+{
+    const QString rule(27, u'=');
+    const QStringList lines{rule + "【" + title + "】" + rule,
+                            GetValueText(TIME_CAPTION) + Now().toString("yyyy-MM-dd HH:mm:ss"),
+                            GetValueText(USER_CAPTION) + BankLink::Instance().LoginInfo().user,
+                            GetValueText(CONTENT_CAPTION) + text.replace("\r\n", " ")};
+    return lines.join("\r\n") + "\r\n";
+}
+
+/// Reads up to the last frame, or in a reply that is not raw up to the first that fails.
+std::vector<ReplyFrame> ReadReply(BankLink& link, QByteArray header, bool raw)
+{
+    std::vector<ReplyFrame> frames;
+    for (;;) {
+        const BankLink::Payload payload = link.Read();
+        // A server can use a whole reply frame as the next key.
+        if (payload.isKey && (raw || payload.bytes.size() < HEADER_LENGTH))
+            continue;
+
+        ReplyFrame& frame = frames.emplace_back(ReplyFrame::From(payload.bytes, header));
+        header = frame.header;
+        if (raw)
+            frame.CutToDeclaredLength();
+        if (frame.IsLast() || (!raw && !frame.Succeeded()))
+            return frames;
+    }
+}
+
+} // namespace
+
+TBankTransfer::TBankTransfer(const RequestKind& kind)
+    : displayName_(DisplayNameOf(kind, paras))
+{
+    BankLink::Instance().Bind(this);
+}
+
+TBankTransfer::~TBankTransfer()
+{
+    BankLink::Instance().Unbind(this);
+}
+
+bool TBankTransfer::Send(const RequestKind& kind, const FieldValues& values, const TLoginInfo* login)
+{
+    displayName_ = DisplayNameOf(kind, paras);
+    message_ = returnCode_ = returnText_ = QString();
+    rawReply_.clear();
+
+    BankLink& link = BankLink::Instance();
+    Reply reply;
+    try {
+        const QByteArray payload = BuildPayload(kind, values);
+        const QByteArray prefix = BuildPrefix(payload.size());
+        if (!Connect(login))
+            return false;
+        link.Write(prefix, payload);
+        reply = ReadReply(link, payload.left(HEADER_LENGTH), kind.flags & RequestKind::RAW);
+    } catch (const Error& error) {
+        // What is left of this reply would be taken for the next one.
+        link.Disconnect();
+        ReportLinkError(ErrorText(error));
+        return false;
+    }
+
+    const ReplyFrame& verdict = reply.back();
+    if (!paras.connectStyle || !verdict.IsLast())
+        link.Disconnect();
+    if (verdict.Succeeded())
+        Accept(kind, reply);
+    else
+        ReportRefusal(verdict);
+    return verdict.Succeeded();
+}
+
+void TBankTransfer::DoConnected()
+{
+    if (!IsBlank(GetValueText(CONNECTED)))
+        ReportServer(CONNECTED, ReportLevel::Information);
+}
+
+void TBankTransfer::DoDisconnected()
+{
+    if (paras.connectStyle)
+        ReportServer(DISCONNECTED, ReportLevel::Warning);
+}
+
+QByteArray TBankTransfer::BuildPayload(const RequestKind& kind, const FieldValues& values) const
+{
+    const QDateTime now = Now();
+    const FieldValues computed{{"TradeDate", now.toString("yyyyMMdd")},
+                               {"TradeTime", now.toString("HHmmss")},
+                               {"IP", GetLocalAddress().localIp}};
+    QStringList names;
+    QStringList texts;
+    for (const QString& field : QString(kind.fields).split(u' ')) {
+        const QString name = field.section(u'=', 0, 0);
+        names += name;
+        texts += computed.value(name, values.value(name, field.section(u'=', 1)));
+    }
+    for (const QString& name : values.keys()) {
+        if (!names.contains(name))
+            throw Error(Format("请求%s没有字段%s", kind.code, name));
+    }
+
+    const QByteArray body = BuildBody(names, texts);
+    return BuildHeader({kind.code, kind.subCode, GetLocalAddress().macAddress, bankId, body.size(), names.size()})
+        + body;
+}
+
+bool TBankTransfer::Connect(const TLoginInfo* login)
+{
+    BankLink& link = BankLink::Instance();
+    return Guarded([&] { login ? link.Connect(*login) : link.EnsureConnected(); },
+                   [this](const QString& reason) {
+                       message_ = GetValueText(CONNECT_FAILED);
+                       Report(message_ + reason, ReportLevel::Error);
+                   });
+}
+
+void TBankTransfer::Accept(const RequestKind& kind, const Reply& reply)
+{
+    if (kind.flags & RequestKind::RAW) {
+        returnCode_ = RETURN_CODE_OK;
+        for (const ReplyFrame& frame : reply)
+            rawReply_ += frame.RawChunk();
+    }
+    if (reply.back().FunctionCode() != SERVER_QUERY_CODE)
+        StoreRows(reply, kind.flags & RequestKind::FORMATTED ? paras.fieldLists : FieldLists());
+    if (kind.flags & RequestKind::REPORTS_SUCCESS) {
+        message_ = displayName_ + GetValueText(SUCCEEDED);
+        Report(message_, ReportLevel::Information);
+    }
+}
+
+void TBankTransfer::StoreRows(const Reply& reply, const FieldLists& lists)
+{
+    rows_ = DataSet();
+    for (const ReplyFrame& frame : reply) {
+        if (!frame.Succeeded())
+            continue;
+        Guarded([&] { FillDataSet(rows_, frame.body, frame.ColumnCount(), lists); },
+                [this](const QString& reason) {
+                    message_ = GetValueText(STORING_FAILED);
+                    Report(message_ + " : " + reason, ReportLevel::Warning);
+                });
+    }
+}
+
+void TBankTransfer::ReportRefusal(const ReplyFrame& frame)
+{
+    constexpr int FIRST_VALUES_ROW = 2;
+    returnCode_ = GetReplyField(frame.body, FIRST_VALUES_ROW, frame.ColumnCount(), 0);
+    returnText_ = GetReplyField(frame.body, FIRST_VALUES_ROW, frame.ColumnCount(), 1);
+    const QString ownText = GetReturnCodeText(returnCode_);
+    message_ = Format("%s : %s", returnCode_, IsBlank(ownText) ? returnText_ : ownText);
+    Report(message_, ReportLevel::Information);
+}
+
+void TBankTransfer::ReportLinkError(const QString& reason)
+{
+    message_ = displayName_ + GetValueText(LINK_FAILED);
+    Report(message_ + reason, ReportLevel::Error);
+}
+
+void TBankTransfer::ReportServer(const QString& key, ReportLevel level)
+{
+    const Endpoint& server = BankLink::Instance().LoginInfo().server;
+    Report(Format(GetValueText(key), server.host, server.port), level);
+}
+
+void TBankTransfer::Report(const QString& text, ReportLevel level)
+{
+    if (!reportOn)
+        return;
+    const QString block = ReportBlock(displayName_, text);
+    WriteProtocolLog(paras.user, block);
+    SendWindowMessage(ownerWindow, {.number = WM_BANK_LOG, .p2 = int(level), .text = block});
+    SendWindowMessage(ownerWindow, {.number = WM_BANK_NOTICE, .p2 = int(level), .text = text});
+}
+
+} // namespace fundrail
