@@ -29,6 +29,7 @@ Sandbox::Sandbox(const QString& folder)
     : installation_(folder)
     , web_(installation_.WebFolder())
     , exchange_({exchange::ReadTraders(installation_.ProgramFolder() + "Sandbox.ini"), web_.Address()})
+    , bank_(installation_.ProgramFolder() + "SandboxBank.ini", &marketAccounts_, web_.Address())
     , host_(installation_)
 {
     QCoreApplication::setApplicationVersion(SANDBOX_VERSION);
@@ -37,6 +38,9 @@ Sandbox::Sandbox(const QString& folder)
     host_.RegisterService("RoRarar.RegisterFrame", MakeHostForm);
     for (const exchange::Trader& trader : exchange::ReadTraders(installation_.ProgramFolder() + "Sandbox.ini"))
         WriteSampleMessages(installation_.ProgramFolder(), trader.id);
+
+    host_.Ports().bank = static_cast<quint16>(bank_.Port());
+    bank_.WriteAddresses(installation_.LibraryFolder("Fundrail") + "Bank.ini");
 }
 
 Sandbox::~Sandbox() = default;

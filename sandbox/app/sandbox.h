@@ -2,6 +2,8 @@
 
 #include "platform/environment.h"
 #include "sandbox/exchange/exchange.h"
+#include "sandbox/app/exchange_accounts.h"
+#include "sandbox/bank/simulated_bank.h"
 #include "sandbox/host/host_application.h"
 #include "sandbox/web/web_server.h"
 
@@ -16,6 +18,7 @@ public:
     const Installation& Files() const { return installation_; }
     WebServer& Web() { return web_; }
     exchange::Exchange& Exchange() { return exchange_; }
+    bank::SimulatedBank& Bank() { return bank_; }
     HostApplication& Host() { return host_; }
 
 private:
@@ -23,5 +26,7 @@ private:
     EnvironmentOverrides environment_;
     WebServer web_;
     exchange::Exchange exchange_;
+    ExchangeAccounts marketAccounts_{exchange_};
+    bank::SimulatedBank bank_;
     HostApplication host_;
 };

@@ -68,7 +68,7 @@ protected:
             Enter(HostState::Trying);
             connected = TryToConnect();
             if (isInterruptionRequested())
-                return;
+                return check_.Publish(host_);
         }
         Enter(connected ? HostState::Connected : HostState::TimedOut);
     }

@@ -2,6 +2,7 @@
 
 #include "fundrail/link/bank_ini.h"
 #include "platform/error.h"
+#include "platform/text.h"
 
 #include <algorithm>
 
@@ -26,6 +27,11 @@ void EraseServers(IniFile& ini)
 }
 
 } // namespace
+
+int MoneyServer::Port(int fallback) const
+{
+    return ParseInt(port.value_or(QString())).value_or(fallback);
+}
 
 int MoneyServerCount()
 {

@@ -10,6 +10,9 @@
 namespace fundrail {
 
 struct MoneyServer {
+    /// The fallback stands for a port that is missing or no number.
+    int Port(int fallback) const;
+
     int number = 0;
     QString name;
     std::optional<QString> ip;

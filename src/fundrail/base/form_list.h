@@ -1,0 +1,22 @@
+#pragma once
+
+// The library's windows among all those of the host's process.
+
+class QWidget;
+
+namespace fundrail {
+
+/// The host's window, over which the library's first window is modal. May be null.
+void SetApplicationWindow(QWidget* window);
+
+/// Gives the window the library's font and colours, whatever the host's are, and lists it. A window that is still
+/// there when the library is unloaded is deleted then.
+void RegisterForm(QWidget* form);
+
+/// Makes the window modal over its parent or the application window. Web pages, which have neither, stay usable.
+void MakeModal(QWidget* form);
+
+/// From the newest to the oldest; an open question is answered with no.
+void CloseAllForms();
+
+} // namespace fundrail

@@ -1,0 +1,4 @@
+#pragma once
+
+/// False also where the window system does not tell.
+bool IsCapsLockOn();
