@@ -1,9 +1,9 @@
 #pragma once
 
 #include "platform/environment.h"
-#include "sandbox/exchange/exchange.h"
 #include "sandbox/app/exchange_accounts.h"
 #include "sandbox/bank/simulated_bank.h"
+#include "sandbox/exchange/exchange.h"
 #include "sandbox/host/host_application.h"
 #include "sandbox/web/web_server.h"
 

@@ -61,8 +61,8 @@ void BankServer::Answer(Session& session, const Request& request)
     QList<Script>& waiting = scripts[request.code];
     const Script script = waiting.isEmpty() ? Script() : waiting.takeFirst();
     const QByteArray bytes = script.bytes
-        ? *script.bytes
-        : Frames(session, request.code, script.reply ? *script.reply : Serve(books, request));
+                                 ? *script.bytes
+                                 : Frames(session, request.code, script.reply ? *script.reply : Serve(books, request));
 
     QTimer::singleShot(script.delay, session.socket, [socket = session.socket, bytes, cutAfter = script.cutAfter] {
         socket->write(bytes.left(cutAfter.value_or(bytes.size())));

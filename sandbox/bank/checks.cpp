@@ -34,7 +34,9 @@ QSqlRecord RequireAccount(Books& books, const Request& request)
 QSqlRecord RequirePermission(Books& books, const Request& request, const QString& function)
 {
     const QSqlRecord account = RequireAccount(books, request);
-    const auto lists = [&](const char* column) { return account.value(column).toString().split(u',').contains(function); };
+    const auto lists = [&](const char* column) {
+        return account.value(column).toString().split(u',').contains(function);
+    };
     if (!lists("TradeFuncList"))
         throw Refusal{"10005", "该账户未开通此业务"};
     if (lists("TradeFuncPwd") && account.value("Password") != request["CustBankPass"])

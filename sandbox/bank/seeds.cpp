@@ -48,9 +48,8 @@ private:
 
 void SeedCustomer(Books& books, const Section& seed)
 {
-    books.Run("INSERT INTO Customers VALUES (?, ?, ?, ?, ?)",
-              {seed.Id(), seed.Text("Name"), seed.Text("FundsPassword"), seed.Money("MarketBalance"),
-               seed.Text("WebLogin")});
+    books.Run("INSERT INTO Customers VALUES (?, ?, ?, ?, ?)", {seed.Id(), seed.Text("Name"), seed.Text("FundsPassword"),
+                                                               seed.Money("MarketBalance"), seed.Text("WebLogin")});
 }
 
 /// One transfer on each of the days up to today; every third is out.

@@ -76,7 +76,8 @@ std::int64_t SimulatedBank::MarketBalance(const QString& trader)
 void SimulatedBank::Invoke(const std::function<void()>& work)
 {
     std::packaged_task<void()> task(work);
-    QMetaObject::invokeMethod(&context_, [&task] { task(); }, Qt::BlockingQueuedConnection);
+    QMetaObject::invokeMethod(
+        &context_, [&task] { task(); }, Qt::BlockingQueuedConnection);
     task.get_future().get();
 }
 

@@ -76,7 +76,7 @@ QByteArray Frame(FrameType type, const QByteArray& payload, const QByteArray& ke
 {
     const bool scrambled = type == FrameType::Scrambled || type == FrameType::ScrambledKey;
     return QByteArray::number(payload.size()).rightJustified(4, '0') + '2' + static_cast<char>(type)
-        + (scrambled ? Cipher(payload, key) : payload);
+           + (scrambled ? Cipher(payload, key) : payload);
 }
 
 QList<QByteArray> Payloads(const QString& code, const Reply& reply)

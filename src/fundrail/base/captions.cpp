@@ -1,5 +1,9 @@
 #include "fundrail/base/captions.h"
 
+#include "controls/buttons/button.h"
+#include "controls/panels/label_grid.h"
+#include "controls/panels/panel.h"
+#include "fundrail/base/widgets.h"
 #include "fundrail/link/bank_ini.h"
 #include "platform/environment.h"
 #include "platform/library.h"
@@ -22,6 +26,13 @@ void ReplaceTexts(QWidget* form, const TWordReplaceClass& replacer)
 }
 
 template <typename Control>
+void ReplaceCaptions(QWidget* form, const TWordReplaceClass& replacer)
+{
+    for (Control* control : form->findChildren<Control*>())
+        control->SetCaption(replacer.Replace(control->GetCaption()));
+}
+
+template <typename Control>
 void ReadTexts(QWidget* form, const QString& section)
 {
     const IniFile& ini = BankIni();
@@ -40,6 +51,11 @@ void ApplyWordReplace(QWidget* form)
     ReplaceTexts<QLabel>(form, replacer);
     ReplaceTexts<QPushButton>(form, replacer);
     ReplaceTexts<QRadioButton>(form, replacer);
+    ReplaceCaptions<TQ7BitBtn>(form, replacer);
+    ReplaceCaptions<TQ7Panel>(form, replacer);
+    ReplaceCaptions<TQ7LabelGrid>(form, replacer);
+    for (TQ7BitBtn* button : form->findChildren<TQ7BitBtn*>())
+        button->setMinimumHeight(std::max(button->minimumHeight(), BUTTON_SIZE.height()));
     for (QTabBar* tabs : form->findChildren<QTabBar*>()) {
         for (int tab = 0; tab < tabs->count(); ++tab)
             tabs->setTabText(tab, replacer.Replace(tabs->tabText(tab)));

@@ -1,5 +1,8 @@
 #include "fundrail/base/none_form.h"
 
+#include "controls/calendar/calendar.h"
+#include "controls/edits/combo_box.h"
+#include "controls/edits/date_edit.h"
 #include "fundrail/base/captions.h"
 #include "fundrail/base/form_list.h"
 #include "fundrail/base/red_tab_set.h"
@@ -11,6 +14,17 @@
 #include <QPushButton>
 
 namespace fundrail {
+
+namespace {
+
+template <typename Control>
+void UseBankVariant(QWidget* form)
+{
+    for (Control* control : form->findChildren<Control*>())
+        control->SetVariant(ControlVariant::Bank);
+}
+
+} // namespace
 
 TfrmNoneForm::TfrmNoneForm(const QString& name, const QString& caption, QWidget* parent)
     : QDialog(parent)
@@ -93,6 +107,9 @@ void TfrmNoneForm::FormCreate()
     setWindowTitle(BankIni().ReadString("LabelCaption", objectName(), windowTitle()));
     LoadTabSetValues();
     ApplyWordReplace(this);
+    UseBankVariant<TQ7CustomComboBox>(this);
+    UseBankVariant<TQ7DateEdit>(this);
+    UseBankVariant<TQ7Calendar>(this);
 }
 
 void TfrmNoneForm::LoadTabSetValues()

@@ -30,7 +30,7 @@ bool IsAllowed(QChar character, PasswordCharacters allowed)
     if (allowed == PasswordCharacters::Any)
         return true;
     return character.unicode() < ASCII_END
-        && (allowed == PasswordCharacters::Digits ? character.isDigit() : character.isLetterOrNumber());
+           && (allowed == PasswordCharacters::Digits ? character.isDigit() : character.isLetterOrNumber());
 }
 
 class MaskingValidator : public QValidator {
@@ -82,7 +82,8 @@ PasswordEdit::PasswordEdit(PasswordCharacters allowed)
 QString PasswordEdit::UnmaskPassword() const
 {
     QString password = text();
-    std::ranges::transform(password, password.begin(), [](QChar c) { return IsMasked(c) ? QChar(c.unicode() ^ MASK) : c; });
+    std::ranges::transform(password, password.begin(),
+                           [](QChar c) { return IsMasked(c) ? QChar(c.unicode() ^ MASK) : c; });
     return password;
 }
 

@@ -66,8 +66,8 @@ public:
         const auto numbers = KeyNumbers(shuffle);
         for (int place = 1; place <= KEY_COUNT; ++place) {
             const int number = numbers[place];
-            QToolButton* button
-                = AddButton(QString::number(place), {}, KeyRect(place), [this, number] { PressKey(number); });
+            QToolButton* button =
+                AddButton(QString::number(place), {}, KeyRect(place), [this, number] { PressKey(number); });
             button->setIcon(KeyIcon(number));
             keys_[number].button = button;
         }

@@ -29,19 +29,22 @@ void DrawSelectedEdge(QPainter& painter, TabSide side, int bottom, const TabSetL
     }
     Fill(painter, look.selectedColor, {{6, 1}, {2, bottom}, {0, bottom}, {0, 0}, {10, 0}});
     Stroke(painter, look.lineColor,
-           look.softTop ? QPolygon{{7, 1}, {2, bottom}, {0, bottom}} : QPolygon{{9, 0}, {7, 0}, {2, bottom}, {0, bottom}});
+           look.softTop ? QPolygon{{7, 1}, {2, bottom}, {0, bottom}}
+                        : QPolygon{{9, 0}, {7, 0}, {2, bottom}, {0, bottom}});
 }
 
 void DrawUnselectedEdge(QPainter& painter, TabSide side, int bottom, const TabSetLook& look)
 {
     const bool left = side == TabSide::Left;
     Fill(painter, look.unselectedColor,
-         left ? QPolygon{{3, 1}, {8, bottom}, {9, bottom}, {9, 1}} : QPolygon{{6, 1}, {1, bottom}, {0, bottom}, {0, 1}});
+         left ? QPolygon{{3, 1}, {8, bottom}, {9, bottom}, {9, 1}}
+              : QPolygon{{6, 1}, {1, bottom}, {0, bottom}, {0, 1}});
     Stroke(painter, look.lineColor, {{0, 0}, {9, 0}});
     if (look.softTop)
         Stroke(painter, look.backgroundColor, left ? QPolygon{{4, 1}, {9, 1}} : QPolygon{{0, 1}, {7, 1}});
     Stroke(painter, look.lineColor,
-           left ? QPolygon{{3, 1}, {8, look.softTop ? bottom : bottom + 1}} : QPolygon{{7, 1}, {2, bottom}, {0, bottom}});
+           left ? QPolygon{{3, 1}, {8, look.softTop ? bottom : bottom + 1}}
+                : QPolygon{{7, 1}, {2, bottom}, {0, bottom}});
 }
 
 } // namespace

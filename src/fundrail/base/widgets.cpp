@@ -12,7 +12,6 @@ namespace fundrail {
 
 namespace {
 
-constexpr QSize BUTTON_SIZE(75, 24);
 constexpr int ICON_SIZE = 16;
 
 class ByteLimit : public QValidator {

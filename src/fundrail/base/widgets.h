@@ -12,6 +12,8 @@
 
 namespace fundrail {
 
+inline constexpr QSize BUTTON_SIZE(75, 24); ///< At least.
+
 template <typename Widget, typename... Arguments>
 Widget* Named(const QString& name, Arguments&&... arguments)
 {

@@ -12,10 +12,12 @@ AccountPage::AccountPage(FundsSession& session, int number, TFormatDBGrid* grid,
     , txtBankNo_(Named<QLineEdit>(NameOf("txtBankNo")))
     , txtBankName_(Named<QLineEdit>(NameOf("txtBankName")))
 {
-    const QIcon arrow
-        = DrawIcon([](QPainter& painter) { FillArrow(painter, {0, 0, 16, 16}, ArrowDirection::Down, clBlack); });
+    const QIcon arrow = DrawIcon([](QPainter& painter) {
+        FillArrow(painter, {0, 0, 16, 16}, ArrowDirection::Down, clBlack);
+    });
     QToolButton* choose = MakeToolButton(NameOf("btnBankNo"), arrow, "选择银行账号", [this, kind] {
-        ShowBankList(txtBankNo_, AccountsOf(session_.loginBankData, kind), session_.settings.netBank, session_.bankInfo);
+        ShowBankList(txtBankNo_, AccountsOf(session_.loginBankData, kind), session_.settings.netBank,
+                     session_.bankInfo);
     });
     // The edit is read-only, so the button is the keyboard's only way to an account.
     choose->setFocusPolicy(Qt::TabFocus);

@@ -47,7 +47,8 @@ void ApplicationPage::ChooseAccount(const TBankInfo& account)
 
 void ApplicationPage::Clear()
 {
-    for (QLineEdit* edit : std::initializer_list<QLineEdit*>{txtMoneyPass_, txtMoney_, edtRelName_, edtRelAccount_, edtRelBank_})
+    for (QLineEdit* edit :
+         std::initializer_list<QLineEdit*>{txtMoneyPass_, txtMoney_, edtRelName_, edtRelAccount_, edtRelBank_})
         edit->clear();
 }
 
@@ -64,9 +65,10 @@ void ApplicationPage::Apply()
         return;
     const Amount amount = txtMoney_->GetAmount();
     const bool valid = RequireAccount() && RequirePassword(txtMoneyPass_, NO_FUNDS_PASSWORD)
-        && Require(amount.fault == Amount::None, txtMoney_, AMOUNT_NOT_POSITIVE)
-        && RequireText(edtRelAccount_, "汇款账号不能为空!") && RequireText(edtRelBank_, "汇款银行不能为空!")
-        && RequireText(edtRelName_, "汇款姓名不能为空!");
+                       && Require(amount.fault == Amount::None, txtMoney_, AMOUNT_NOT_POSITIVE)
+                       && RequireText(edtRelAccount_, "汇款账号不能为空!")
+                       && RequireText(edtRelBank_, "汇款银行不能为空!")
+                       && RequireText(edtRelName_, "汇款姓名不能为空!");
     if (!valid)
         return;
 

@@ -98,8 +98,9 @@ void MarketFundsPage::Query()
 {
     if (!RequireText(txtTradeNo_, NO_ACCOUNT) || !RequirePassword(txtMoneyPass_, NO_FUNDS_PASSWORD))
         return;
-    ShowQuery(query_, session_.bankInfo.bankId,
-              {{"CustTradeID", session_.user}, {"CustMoneyPwd", txtMoneyPass_->Password()}, {"Memo", TrimmedText(txtMemo_)}});
+    ShowQuery(
+        query_, session_.bankInfo.bankId,
+        {{"CustTradeID", session_.user}, {"CustMoneyPwd", txtMoneyPass_->Password()}, {"Memo", TrimmedText(txtMemo_)}});
     Clear();
 }
 

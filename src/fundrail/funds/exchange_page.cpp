@@ -90,17 +90,16 @@ void ExchangePage::Exchange()
     const Amount amount = txtMoney_->GetAmount();
     const auto kind = SelectedKind();
     const bool valid = RequireAccount() && RequireFundsPassword()
-        && Require(amount.fault == Amount::None, txtMoney_, AMOUNT_NOT_POSITIVE) && RequireBankPassword()
-        && Require(kind.has_value(), txtRate_, NO_KIND);
+                       && Require(amount.fault == Amount::None, txtMoney_, AMOUNT_NOT_POSITIVE) && RequireBankPassword()
+                       && Require(kind.has_value(), txtRate_, NO_KIND);
     if (!valid)
         return;
 
     exchange_.bankId = account_.bankId;
-    const bool done = exchange_.Execute(*kind,
-                                        WithAccount({{"CustBankPass", BankPassword()},
-                                                     {"CustMoneyPwd", FundsPassword()},
-                                                     {"ChangeMoney", amount.ChangeMoney()},
-                                                     {"Memo", TrimmedText(txtMemo_)}}));
+    const bool done = exchange_.Execute(*kind, WithAccount({{"CustBankPass", BankPassword()},
+                                                            {"CustMoneyPwd", FundsPassword()},
+                                                            {"ChangeMoney", amount.ChangeMoney()},
+                                                            {"Memo", TrimmedText(txtMemo_)}}));
     if (done && session_.settings.autoQueryFlag)
         ShowHistory(FundsPassword());
     Clear();

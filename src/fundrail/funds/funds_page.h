@@ -45,7 +45,7 @@ protected:
 
     QString NameOf(const QString& control) const { return control + QString::number(number_); }
 
-    /// `extras` follow the field on its row. 
+    /// `extras` follow the field on its row.
     void AddRow(Column column, const QString& caption, QWidget* field, const QList<QWidget*>& extras = {});
     void SetRowVisible(QWidget* field, bool visible);
     QLabel* MakeStar() const;

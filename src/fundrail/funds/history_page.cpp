@@ -47,7 +47,8 @@ void HistoryPage::Filter(std::optional<Direction> direction)
 {
     if (!direction)
         return Grid()->SetFilter({});
-    Grid()->SetFilter([wanted = int(*direction)](const Record& row) { return ParseInt(Trim(row.Text("TradeType"))) == wanted; });
+    Grid()->SetFilter(
+        [wanted = int(*direction)](const Record& row) { return ParseInt(Trim(row.Text("TradeType"))) == wanted; });
 }
 
 void HistoryPage::Clear()

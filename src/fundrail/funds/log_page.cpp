@@ -55,8 +55,8 @@ void LogPage::SaveAs(const QString& path) const
 {
     QString error;
     const bool saved = path.endsWith(".rtf", Qt::CaseInsensitive)
-        ? WriteFile(path, ToRtf(*richLogs_->document()), &error)
-        : WriteTextFile(path, SplitLines(richLogs_->toPlainText()).join("\r\n") + "\r\n", &error);
+                           ? WriteFile(path, ToRtf(*richLogs_->document()), &error)
+                           : WriteTextFile(path, SplitLines(richLogs_->toPlainText()).join("\r\n") + "\r\n", &error);
     if (!saved)
         throw Error(error);
 }
@@ -69,12 +69,10 @@ void LogPage::BuildToolbar()
     AddToggle("粗体", LetterIcon(u'B', {.bold = true}), [this](bool down) {
         ApplyFormat([down](QTextCharFormat& format) { format.setFontWeight(down ? QFont::Bold : QFont::Normal); });
     });
-    AddToggle("斜体", LetterIcon(u'I', {.italic = true}), [this](bool down) {
-        ApplyFormat([down](QTextCharFormat& format) { format.setFontItalic(down); });
-    });
-    AddToggle("下划线", LetterIcon(u'U', {.underline = true}), [this](bool down) {
-        ApplyFormat([down](QTextCharFormat& format) { format.setFontUnderline(down); });
-    });
+    AddToggle("斜体", LetterIcon(u'I', {.italic = true}),
+              [this](bool down) { ApplyFormat([down](QTextCharFormat& format) { format.setFontItalic(down); }); });
+    AddToggle("下划线", LetterIcon(u'U', {.underline = true}),
+              [this](bool down) { ApplyFormat([down](QTextCharFormat& format) { format.setFontUnderline(down); }); });
     AddTool("左对齐", AlignmentIcon(Qt::AlignLeft), [this] { richLogs_->setAlignment(Qt::AlignLeft); });
     AddTool("居中", AlignmentIcon(Qt::AlignHCenter), [this] { richLogs_->setAlignment(Qt::AlignHCenter); });
     AddTool("右对齐", AlignmentIcon(Qt::AlignRight), [this] { richLogs_->setAlignment(Qt::AlignRight); });

@@ -71,7 +71,8 @@ void THbMoneyPanel::DrawTitles(QPainter& painter) const
     };
     for (int title = 1; title < look_.titleStr.size(); ++title) {
         usePenOf(title);
-        painter.drawText(ColumnLeft(title - 1) + 1, 1, look_.lineSpace, MIDDLE - 2, Qt::AlignCenter, look_.titleStr[title]);
+        painter.drawText(ColumnLeft(title - 1) + 1, 1, look_.lineSpace, MIDDLE - 2, Qt::AlignCenter,
+                         look_.titleStr[title]);
     }
     usePenOf(0);
     painter.drawText(1, 1, look_.startPos - 1, MIDDLE - 2, Qt::AlignCenter, look_.titleStr.value(0));

@@ -10,7 +10,8 @@ namespace fundrail {
 struct MoneyPanelLook {
     /// The row's title, and then those of the columns.
     QStringList titleStr{"金额", "千", "百", "十", "万", "千", "百", "十", "元", "角", "分"};
-    QList<Color> titleColor{clYellow, clLime, clWhite, clWhite, clLime, clWhite, clWhite, clLime, clWhite, clWhite, clWhite};
+    QList<Color> titleColor{clYellow, clLime, clWhite, clWhite, clLime, clWhite,
+                            clWhite,  clLime, clWhite, clWhite, clWhite};
     int lineNum = 10;   ///< The number of columns.
     int startPos = 50;  ///< Where the first begins.
     int lineSpace = 24; ///< Their width.

@@ -29,8 +29,9 @@ PasswordPage::PasswordPage(FundsSession& session, TFormatDBGrid* grid)
     : FundsPage(session, 4, grid)
     , txtTradeNo_(AddMarketAccount())
     , txtOldPass_(AddPassword("txtOldPass", "旧 密 码", PasswordCharacters::Any, OLD_EDIT_LENGTH))
-    , txtNewPass1_(AddPassword("txtNewPass1", "新 密 码", PasswordCharacters::Any, NEW_EDIT_LENGTH,
-                               MakeHint("lblNewPassHint", "(新密码只能输入%d位以内数字)", session.settings.moneyPassMaxLen)))
+    , txtNewPass1_(
+          AddPassword("txtNewPass1", "新 密 码", PasswordCharacters::Any, NEW_EDIT_LENGTH,
+                      MakeHint("lblNewPassHint", "(新密码只能输入%d位以内数字)", session.settings.moneyPassMaxLen)))
     , txtNewPass2_(AddPassword("txtNewPass2", "确认新密码", PasswordCharacters::Any, NEW_EDIT_LENGTH))
 {
     AddButton("btnOk4", "确  认", [this] { ChangePassword(); });
@@ -50,8 +51,8 @@ void PasswordPage::ChangePassword()
     const QString password = txtNewPass2_->Password();
     const QString fault = NewPasswordFault(txtNewPass1_->UnmaskPassword(), session_.settings);
     const bool valid = RequireText(txtTradeNo_, NO_ACCOUNT) && RequirePassword(txtOldPass_, "旧密码不正确,请核实!")
-        && Require(fault.isEmpty(), txtNewPass1_, fault)
-        && Require(txtNewPass1_->Password() == password, txtNewPass2_, "输入的两次新密码不匹配,请重试!");
+                       && Require(fault.isEmpty(), txtNewPass1_, fault)
+                       && Require(txtNewPass1_->Password() == password, txtNewPass2_, "输入的两次新密码不匹配,请重试!");
     if (!valid)
         return;
 

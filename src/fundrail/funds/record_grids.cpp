@@ -12,7 +12,7 @@ struct CodeColumn {
     const char* textSection;
 };
 
-constexpr CodeColumn CARD_ID_TYPE{"CardIDType", "CardID", "CardIDValue" };
+constexpr CodeColumn CARD_ID_TYPE{"CardIDType", "CardID", "CardIDValue"};
 constexpr CodeColumn BUSIN_TYPE{"BusinType", "BusinessID", "BusinessValue"};
 constexpr CodeColumn MONEY_STY{"MoneySty", "MoneyStyID", "MoneyStyValue"};
 constexpr CodeColumn WATER_STATE{"WaterState", "WaterStateID", "WaterStateValue"};

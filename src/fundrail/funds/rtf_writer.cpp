@@ -42,7 +42,8 @@ public:
         const QFont font = fragment.charFormat().font().resolve(defaultFont_);
         const QColor color = fragment.charFormat().foreground().color();
         const double points = font.pixelSize() > 0 ? font.pixelSize() * POINTS_PER_PIXEL : font.pointSizeF();
-        const QString colorEntry = QString("\\red%1\\green%2\\blue%3;").arg(color.red()).arg(color.green()).arg(color.blue());
+        const QString colorEntry =
+            QString("\\red%1\\green%2\\blue%3;").arg(color.red()).arg(color.green()).arg(color.blue());
 
         QString run = QString("{\\f%1\\cf%2\\fs%3")
                           .arg(IndexIn(fonts_, font.family()))

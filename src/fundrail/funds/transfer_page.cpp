@@ -43,8 +43,8 @@ std::optional<Direction> NetBankDirection(BankType type)
 MoneyPanelLook WideMoneyPanel()
 {
     return {.titleStr = {"金额", "千", "百", "十", "亿", "千", "百", "十", "万", "千", "百", "十", "元", "角", "分"},
-            .titleColor = {clYellow, clLime, clWhite, clWhite, clLime, clLime, clWhite, clWhite, clLime, clWhite, clWhite,
-                           clLime, clWhite, clWhite, clWhite},
+            .titleColor = {clYellow, clLime, clWhite, clWhite, clLime, clLime, clWhite, clWhite, clLime, clWhite,
+                           clWhite, clLime, clWhite, clWhite, clWhite},
             .lineNum = 14};
 }
 
@@ -186,7 +186,8 @@ void TransferPage::ApplyDirectionToUnionPay()
         btnUnionPay_->setText(FactsOf(*direction).unionPayCaption);
         btnUnionPay_->setVisible(permitted.GetSwitch(FactsOf(*direction).unionPayPermission));
     } else {
-        btnUnionPay_->setVisible(permitted.GetSwitch(switches::UNIONPAY_IN) || permitted.GetSwitch(switches::UNIONPAY_OUT));
+        btnUnionPay_->setVisible(permitted.GetSwitch(switches::UNIONPAY_IN)
+                                 || permitted.GetSwitch(switches::UNIONPAY_OUT));
     }
 }
 
@@ -207,10 +208,11 @@ void TransferPage::Transfer()
         return;
 
     // The boxes run the event loop, so what is sent and what is confirmed are both fixed before the first of them.
-    const FieldValues order = WithAccount({{"CustBankPass", BankPassword()},
-                                           {"CustMoneyPwd", FundsPassword().isEmpty() ? session_.fundsPassword : FundsPassword()},
-                                           {"ChangeMoney", amount->ChangeMoney()},
-                                           {"Memo", TrimmedText(txtMemo_)}});
+    const FieldValues order =
+        WithAccount({{"CustBankPass", BankPassword()},
+                     {"CustMoneyPwd", FundsPassword().isEmpty() ? session_.fundsPassword : FundsPassword()},
+                     {"ChangeMoney", amount->ChangeMoney()},
+                     {"Memo", TrimmedText(txtMemo_)}});
     QStringList lines{LineOf(txtBankNo_), LineOf(txtBankName_), LineOf(txtTradeNo_), LineOf(txtMoney_)};
     transfer_.bankId = account_.bankId;
 
@@ -268,8 +270,9 @@ bool TransferPage::LeavesForWebPage(const Amount& amount, Direction direction)
 std::optional<QString> TransferPage::QueryFeeLine(const FieldValues& order, Direction direction)
 {
     fee_.bankId = account_.bankId;
-    if (fee_.Execute(direction,
-                     {{"CustTradeID", order["CustTradeID"]}, {"CustMoneyPwd", order["CustMoneyPwd"]}, {"Memo", order["ChangeMoney"]}}))
+    if (fee_.Execute(direction, {{"CustTradeID", order["CustTradeID"]},
+                                 {"CustMoneyPwd", order["CustMoneyPwd"]},
+                                 {"Memo", order["ChangeMoney"]}}))
         return fee_.DisplayName() + " : " + fee_.GetFee();
     session_.window.ShowMsg(fee_.Message());
     return std::nullopt;

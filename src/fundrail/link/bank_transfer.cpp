@@ -147,7 +147,7 @@ QByteArray TBankTransfer::BuildPayload(const RequestKind& kind, const FieldValue
 
     const QByteArray body = BuildBody(names, texts);
     return BuildHeader({kind.code, kind.subCode, GetLocalAddress().macAddress, bankId, body.size(), names.size()})
-        + body;
+           + body;
 }
 
 bool TBankTransfer::Connect(const TLoginInfo* login)

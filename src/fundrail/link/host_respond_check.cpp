@@ -78,8 +78,11 @@ private:
     {
         TProxyTCPClient client;
         const std::int64_t start = TickCount();
-        const bool connected = Guarded([&] { client.Connect({host_.ip, host_.port}, proxy_, TIMEOUT_MILLISECONDS); },
-                                       [](const QString&) {});
+        const bool connected = Guarded(
+            [&] {
+                client.Connect({host_.ip, host_.port}, proxy_, TIMEOUT_MILLISECONDS);
+            },
+            [](const QString&) {});
         host_.elapsed = TickCount() - start;
         return connected;
     }

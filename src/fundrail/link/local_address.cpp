@@ -11,7 +11,7 @@ LocalAddress LookUp()
     QList<QNetworkInterface> adapters = QNetworkInterface::allInterfaces();
     adapters.removeIf([](const QNetworkInterface& adapter) {
         return !adapter.flags().testFlag(QNetworkInterface::IsUp)
-            || adapter.flags().testFlag(QNetworkInterface::IsLoopBack);
+               || adapter.flags().testFlag(QNetworkInterface::IsLoopBack);
     });
 
     LocalAddress local;

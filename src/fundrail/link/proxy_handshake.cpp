@@ -114,7 +114,8 @@ QString Socks5ErrorText(int answer)
 {
     constexpr std::array TEXTS{"服务器故障", "规则不允许此连接", "网络不可达",   "主机不可达",
                                "连接被拒绝", "连接超时",         "不支持此命令", "不支持此地址类型"};
-    return answer <= std::ssize(TEXTS) ? Format("SOCKS代理:%s", TEXTS[answer - 1]) : Format("SOCKS代理错误(%d)", answer);
+    return answer <= std::ssize(TEXTS) ? Format("SOCKS代理:%s", TEXTS[answer - 1])
+                                       : Format("SOCKS代理错误(%d)", answer);
 }
 
 void OpenSocks5(TProxyTCPClient& client, const Endpoint& server, const TSocksParam& proxy)
@@ -123,8 +124,8 @@ void OpenSocks5(TProxyTCPClient& client, const Endpoint& server, const TSocksPar
 
     const QHostAddress literal(server.host);
     const QByteArray address = literal.protocol() == QAbstractSocket::IPv4Protocol
-        ? Bytes({IPV4}) + BigEndian(literal.toIPv4Address())
-        : Bytes({NAME}) + Counted(server.host);
+                                   ? Bytes({IPV4}) + BigEndian(literal.toIPv4Address())
+                                   : Bytes({NAME}) + Counted(server.host);
     client.Write(Bytes({SOCKS5, CONNECT, 0}) + address + PortBytes(server));
     if (const int answer = ReadSocks5Answer(client); answer != 0)
         throw Error(Socks5ErrorText(answer));

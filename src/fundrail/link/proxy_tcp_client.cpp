@@ -89,7 +89,7 @@ bool TProxyTCPClient::IsPeerConnected()
 {
     if (!socket_)
         return false;
-    while (socket_->waitForReadyRead(0)) { }
+    while (socket_->waitForReadyRead(0)) {}
     return socket_->state() == QAbstractSocket::ConnectedState;
 }
 
@@ -136,7 +136,7 @@ bool TProxyTCPClient::WaitForConnected()
     QEventLoop loop;
     const auto isPending = [this] {
         return socket_->state() == QAbstractSocket::HostLookupState
-            || socket_->state() == QAbstractSocket::ConnectingState;
+               || socket_->state() == QAbstractSocket::ConnectingState;
     };
     while (isPending() && !deadline_.hasExpired() && !IsInterrupted())
         loop.processEvents(QEventLoop::WaitForMoreEvents);

@@ -53,7 +53,8 @@ QByteArray CreateKey()
     QSaveFile file(KeyPath());
     // The permissions are narrowed before the key is in the file.
     const bool saved = EnsureFolder(QFileInfo(file.fileName()).path()) && file.open(QIODevice::WriteOnly)
-        && file.setPermissions(QFile::ReadOwner | QFile::WriteOwner) && file.write(key) == KEY_LENGTH && file.commit();
+                       && file.setPermissions(QFile::ReadOwner | QFile::WriteOwner) && file.write(key) == KEY_LENGTH
+                       && file.commit();
     if (!saved)
         throw Error("无法保存密钥文件" + file.fileName());
     return key;
@@ -64,13 +65,15 @@ bool RunCipher(Operation operation, QByteArray key, QByteArray nonce, QByteArray
 {
     const std::unique_ptr<EVP_CIPHER_CTX, decltype(&EVP_CIPHER_CTX_free)> context(EVP_CIPHER_CTX_new(),
                                                                                   EVP_CIPHER_CTX_free);
-    const auto passTag = [&](int control) { return EVP_CIPHER_CTX_ctrl(context.get(), control, TAG_LENGTH, Bytes(tag)); };
+    const auto passTag = [&](int control) {
+        return EVP_CIPHER_CTX_ctrl(context.get(), control, TAG_LENGTH, Bytes(tag));
+    };
     int written = 0;
     return context && EVP_CipherInit_ex(context.get(), EVP_aes_256_gcm(), nullptr, Bytes(key), Bytes(nonce), operation)
-        && EVP_CipherUpdate(context.get(), Bytes(text), &written, Bytes(text), static_cast<int>(text.size()))
-        && (operation == ENCRYPT || passTag(EVP_CTRL_GCM_SET_TAG) > 0)
-        && EVP_CipherFinal_ex(context.get(), Bytes(text) + written, &written)
-        && (operation == DECRYPT || passTag(EVP_CTRL_GCM_GET_TAG) > 0);
+           && EVP_CipherUpdate(context.get(), Bytes(text), &written, Bytes(text), static_cast<int>(text.size()))
+           && (operation == ENCRYPT || passTag(EVP_CTRL_GCM_SET_TAG) > 0)
+           && EVP_CipherFinal_ex(context.get(), Bytes(text) + written, &written)
+           && (operation == DECRYPT || passTag(EVP_CTRL_GCM_GET_TAG) > 0);
 }
 
 } // namespace

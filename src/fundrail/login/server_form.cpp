@@ -49,7 +49,8 @@ TfrmConfig::TfrmConfig(std::vector<MoneyServer>& servers, std::optional<int> row
 
 void TfrmConfig::Apply()
 {
-    const MoneyServer server{.name = TrimmedText(txtServerName_), .ip = TrimmedText(txtServerIP_), .port = txtPort_->text()};
+    const MoneyServer server{
+        .name = TrimmedText(txtServerName_), .ip = TrimmedText(txtServerIP_), .port = txtPort_->text()};
     if (server.name.isEmpty()) {
         ShowMsg("服务器名称不能为空!");
         Focus(txtServerName_);

@@ -21,8 +21,13 @@ struct Column {
     int width;
 };
 
-constexpr std::array<Column, 7> COLUMNS{
-    {{"序号", 30}, {"交易服名称", 100}, {"交易服IP", 85}, {"端口", 40}, {"尝试次数", 60}, {"响应时间", 60}, {"状态", 75}}};
+constexpr std::array<Column, 7> COLUMNS{{{"序号", 30},
+                                         {"交易服名称", 100},
+                                         {"交易服IP", 85},
+                                         {"端口", 40},
+                                         {"尝试次数", 60},
+                                         {"响应时间", 60},
+                                         {"状态", 75}}};
 constexpr int FIRST_RESULT_COLUMN = 4;
 constexpr int TITLE_ROW = 0;
 constexpr int ROW_HEIGHT = 20;
