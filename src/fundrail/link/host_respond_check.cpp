@@ -19,22 +19,22 @@ constexpr int MAX_TRIES = 3;
 
 } // namespace
 
-QString HostStateText(HostState state)
+QString HostStateText(ScanState state)
 {
     switch (state) {
-    case HostState::Started:
+    case ScanState::Started:
         return "开始检测";
-    case HostState::Untested:
+    case ScanState::Untested:
         return "该主机未测试";
-    case HostState::Trying:
+    case ScanState::Trying:
         return "正在检测";
-    case HostState::Connected:
+    case ScanState::Connected:
         return "连接成功";
-    case HostState::TimedOut:
+    case ScanState::TimedOut:
         return "连接超时";
-    case HostState::Stopped:
+    case ScanState::Stopped:
         return "检测中断";
-    case HostState::Finished:
+    case ScanState::Finished:
         return "检测完成";
     }
     return "未知状态";
@@ -42,7 +42,7 @@ QString HostStateText(HostState state)
 
 std::vector<THostInfo> FastestHosts(std::vector<THostInfo> hosts)
 {
-    std::erase_if(hosts, [](const THostInfo& host) { return host.state != HostState::Connected; });
+    std::erase_if(hosts, [](const THostInfo& host) { return host.state != ScanState::Connected; });
     if (!hosts.empty()) {
         const std::int64_t limit = std::ranges::min(hosts, {}, &THostInfo::elapsed).elapsed + TOLERANCE_MILLISECONDS;
         std::erase_if(hosts, [limit](const THostInfo& host) { return host.elapsed > limit; });
@@ -65,12 +65,12 @@ protected:
         bool connected = false;
         while (!connected && host_.tries < MAX_TRIES) {
             ++host_.tries;
-            Enter(HostState::Trying);
+            Enter(ScanState::Trying);
             connected = TryToConnect();
             if (isInterruptionRequested())
                 return check_.Publish(host_);
         }
-        Enter(connected ? HostState::Connected : HostState::TimedOut);
+        Enter(connected ? ScanState::Connected : ScanState::TimedOut);
     }
 
 private:
@@ -87,7 +87,7 @@ private:
         return connected;
     }
 
-    void Enter(HostState state)
+    void Enter(ScanState state)
     {
         host_.state = state;
         check_.Publish(host_);
@@ -177,7 +177,7 @@ void THostRespondCheck::Publish(const THostInfo& host)
     const std::scoped_lock lock(mutex_);
     *std::ranges::find(hosts_, host.id, &THostInfo::id) = host;
     PostWindowMessage(window_, {.number = WM_HOST_PROGRESS, .p2 = host.id});
-    if (host.state == HostState::Connected && !std::exchange(hasFirstHost_, true))
+    if (host.state == ScanState::Connected && !std::exchange(hasFirstHost_, true))
         PostWindowMessage(window_, {.number = WM_HOST_FIRST});
 }
 

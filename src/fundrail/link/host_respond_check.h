@@ -12,15 +12,15 @@
 
 namespace fundrail {
 
-enum class HostState { Started = 0, Untested = 1, Trying = 2, Connected = 3, TimedOut = 5, Stopped = 6, Finished = 7 };
+enum class ScanState { Started = 0, Untested = 1, Trying = 2, Connected = 3, TimedOut = 5, Stopped = 6, Finished = 7 };
 
-QString HostStateText(HostState state);
+QString HostStateText(ScanState state);
 
 struct THostInfo {
     int id = 0;
     QString ip;
     int port = 0;
-    HostState state = HostState::Untested;
+    ScanState state = ScanState::Untested;
     int tries = 0;
     std::int64_t elapsed = 0; ///< Milliseconds.
 };

@@ -38,9 +38,9 @@ constexpr Color SELECTED_ROW_COLOR = 0xFFCAFF;
 
 Color TextColor(const QString& text)
 {
-    constexpr std::pair<HostState, Color> COLORS[]{{HostState::Started, clGreen}, {HostState::Trying, 0x804000},
-                                                   {HostState::TimedOut, clRed},  {HostState::Untested, clRed},
-                                                   {HostState::Stopped, clRed},   {HostState::Connected, TITLE_COLOR}};
+    constexpr std::pair<ScanState, Color> COLORS[]{{ScanState::Started, clGreen}, {ScanState::Trying, 0x804000},
+                                                   {ScanState::TimedOut, clRed},  {ScanState::Untested, clRed},
+                                                   {ScanState::Stopped, clRed},   {ScanState::Connected, TITLE_COLOR}};
     for (const auto& [state, color] : COLORS) {
         if (text == HostStateText(state))
             return color;
@@ -151,7 +151,7 @@ void TfrmTestSpeed::ShowProgress(const THostInfo& host)
 {
     const QString elapsed = host.elapsed > 0 ? Format("%d ms", host.elapsed) : "<1 ms";
     SetCells(host.id, FIRST_RESULT_COLUMN,
-             stopped_ ? QStringList{"---", "---", HostStateText(HostState::Stopped)}
+             stopped_ ? QStringList{"---", "---", HostStateText(ScanState::Stopped)}
                       : QStringList{QString::number(host.tries), elapsed, HostStateText(host.state)});
 }
 

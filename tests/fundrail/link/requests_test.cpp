@@ -1,0 +1,270 @@
+#include "tests/fundrail/link/link_test.h"
+
+#include "fundrail/link/logs.h"
+#include "platform/files.h"
+#include "platform/text.h"
+
+#include <QDir>
+
+using namespace fundrail;
+using bank::Frame;
+using bank::FrameType;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+namespace {
+
+constexpr char KEY[] = "Demo-Key";
+constexpr int LAST_FRAME_AT = 46;
+
+QByteArray Payload(const bank::Reply& reply, bool last = true)
+{
+    QByteArray payload = bank::Payloads("90004", reply).first();
+    payload[LAST_FRAME_AT] = last ? 'N' : 'Y';
+    return payload;
+}
+
+class KeptLinkTest : public LinkTest {
+public:
+    KeptLinkTest() { SetBankIni("system", "ConnectStyle", "1"); }
+
+    int Connections()
+    {
+        int count = 0;
+        Bank().Run([&](bank::BankServer& server) { count = server.connectionCount; });
+        return count;
+    }
+
+    /// What the bank says now, through the link.
+    QString MarketBalance()
+    {
+        TQueryMarketMoney query;
+        const bool answered = query.Execute({{"CustTradeID", TRADER}, {"CustMoneyPwd", FUNDS_PASSWORD}});
+        return answered && query.Rows().RowCount() == 1 ? query.Rows().At(0).Text("Balance") : query.Message();
+    }
+};
+
+} // namespace
+
+TEST_F(LinkTest, TransfersMoveMoneyAndReportOnce)
+{
+    ASSERT_TRUE(LogInToBank());
+    TFundrail transfer;
+    Prepare(transfer);
+    EXPECT_TRUE(transfer.Execute(Direction::In, Order("12345")));
+    EXPECT_TRUE(transfer.Execute(Direction::Out, Order("45")));
+    EXPECT_THAT(TakeNotices(), ElementsAre("0 入金成功!", "0 出金成功!"));
+    EXPECT_EQ(Bank().MarketBalance(TRADER), 5'012'300);
+    EXPECT_EQ(Bank().AccountBalance(ACCOUNT), 19'987'700);
+
+    const bank::Request sent = Bank().Requests("90004").value(0);
+    EXPECT_EQ(sent.names.join(u','),
+              "CustBankAcctNo,CustTradeID,CustBankPass,CustMoneyPwd,BusinType,MoneySty,MoneyType,ChangeMoney,Memo,"
+              "TradeDate,TradeTime,IP");
+    EXPECT_EQ(sent["BusinType"] + sent["MoneySty"] + sent["MoneyType"] + sent.subCode, "000");
+}
+
+TEST_F(LinkTest, RefusalKeepsTheRowsAndDoesNotOutliveItsRequest)
+{
+    ASSERT_TRUE(LogInToBank());
+    TFundrail transfer;
+    Prepare(transfer);
+    ASSERT_TRUE(transfer.Execute(Direction::In, Order("1")));
+    EXPECT_FALSE(transfer.Execute(Direction::Out, Order("5000002")));
+    EXPECT_EQ(transfer.ReturnCode(), "10008");
+    EXPECT_EQ(transfer.Rows().RowCount(), 1);
+    EXPECT_EQ(Bank().AccountBalance(ACCOUNT), 19'999'999);
+
+    FieldValues order = Order("1");
+    order["CustMoneyPwd"] = "1";
+    EXPECT_FALSE(transfer.Execute(Direction::In, order));
+    EXPECT_EQ(transfer.ReturnText(), "资金密码错误");
+
+    SetBankIni("system", "DefaultKey", "");
+    EXPECT_FALSE(transfer.Execute(Direction::In, Order("1")));
+    EXPECT_EQ(transfer.ReturnCode() + transfer.ReturnText(), "");
+    EXPECT_THAT(TakeNotices(), ElementsAre("0 入金成功!", "0 10008 : 市场账户可取资金不足",
+                                           "0 10002 : 资金密码错误,请重新输入", Begins("2 无法连接资金服务器!")));
+}
+
+TEST_F(LinkTest, WhatCannotBeFramedIsNotSent)
+{
+    ASSERT_TRUE(LogInToBank());
+    TFundrail transfer;
+    Prepare(transfer);
+    for (const QString& memo : {QString("a\bb"), QString(9999, u'x')}) {
+        FieldValues order = Order("100");
+        order["Memo"] = memo;
+        EXPECT_FALSE(transfer.Execute(Direction::In, order));
+        EXPECT_THAT(TakeNotices(), ElementsAre(Begins("2 入金时通讯失败")));
+    }
+    EXPECT_EQ(Bank().Requests().size(), 1);
+}
+
+TEST_F(LinkTest, LongReplyIsJoinedAndAnEmptyOneReplacesIt)
+{
+    ASSERT_TRUE(LogInToBank());
+    TQueryTransferMore history;
+    Prepare(history);
+    ASSERT_TRUE(history.Execute({{"CustTradeID", "100001"}}));
+    ASSERT_EQ(history.Rows().RowCount(), 24);
+    EXPECT_EQ(history.Rows().At(0).Text("ChangeMoney"), "1250.50");
+    EXPECT_EQ(history.Rows().At(23).Text("TradeDate"), Today().addDays(-23).toString(Qt::ISODate));
+
+    Bank().AddScript("90002", {.reply = bank::Reply{}});
+    EXPECT_TRUE(history.Execute({}));
+    EXPECT_EQ(history.Rows().RowCount(), 0);
+    EXPECT_THAT(TakeNotices(), IsEmpty());
+
+    Bank().AddScript("90002", {.reply = bank::Reply{{"Fee"}, {{"1"}, {"abc"}}}});
+    EXPECT_TRUE(history.Execute({}));
+    EXPECT_EQ(history.Rows().RowCount(), 1);
+    EXPECT_THAT(TakeNotices(), ElementsAre(Begins("1 应答数据有误 : ")));
+}
+
+TEST_F(LinkTest, FeeQueryNamesItsDirectionInTheHeader)
+{
+    ASSERT_TRUE(LogInToBank());
+    TQueryIOCommValue fee;
+    Bank().AddScript("70002", {.reply = bank::Reply{{"ProRet"}, {{"250"}}}});
+    Bank().AddScript("70002", {.reply = bank::Reply{{"ProRet"}, {}}});
+    ASSERT_TRUE(fee.Execute(Direction::In, {}));
+    EXPECT_EQ(fee.GetFee(), "2.50");
+    ASSERT_TRUE(fee.Execute(Direction::Out, {}));
+    EXPECT_EQ(fee.GetFee(), "0");
+    EXPECT_EQ(Bank().Requests("70002")[0].subCode + Bank().Requests("70002")[1].subCode, "1110");
+}
+
+TEST_F(LinkTest, RawRepliesGiveTheirBytesAlsoAfterARefusedLogin)
+{
+    TBankLogin login;
+    login.paras.user = "500001";
+    login.paras.password = FUNDS_PASSWORD;
+    EXPECT_FALSE(login.Execute());
+    EXPECT_EQ(login.Message(), "10015 : 该交易商尚未签约银行[500001]");
+
+    const QByteArray packet = QByteArray("\b\x96\x7C\0\xFF"
+                                         "abc",
+                                         8)
+                                  .repeated(700);
+    Bank().Run([](bank::BankServer& server) { server.sendsKeyFrames = true; });
+    Bank().AddScript("80003", {.reply = bank::Reply{.packet = packet}});
+    Bank().AddScript("80003", {.reply = bank::Refusal{"7", "no"}.ToReply()});
+    TGetSqlDataSet query;
+    ASSERT_TRUE(query.Execute({{"AccDB", "Bank"}}));
+    EXPECT_EQ(query.Result(), packet);
+    EXPECT_EQ(query.Rows().FieldCount(), 0);
+    EXPECT_FALSE(query.Execute({}));
+    EXPECT_EQ(query.Message(), "7 : no");
+    EXPECT_EQ(query.Result(), "");
+
+    Bank().AddScript("50003", {.reply = bank::Reply{{"Account"}, {{"62"}}}});
+    TTraderSign sign;
+    ASSERT_TRUE(sign.Execute({}));
+    EXPECT_EQ(sign.Rows().At(0).Text("Account"), "62");
+    EXPECT_EQ(Bank().Requests("50003")[0].subCode, "00");
+    EXPECT_EQ(Bank().Requests("50003")[0].names.size(), 42);
+}
+
+TEST_F(KeptLinkTest, KeyFramesLastUntilTheConnectionEnds)
+{
+    Bank().Run([](bank::BankServer& server) { server.sendsKeyFrames = true; });
+    ASSERT_TRUE(LogInToBank());
+    EXPECT_EQ(MarketBalance(), "50000.00");
+    EXPECT_EQ(MarketBalance(), "50000.00");
+    EXPECT_EQ(Connections(), 1);
+
+    SetBankIni("Values", "hn0002", "已连接%s:%d");
+    Bank().Run([](bank::BankServer& server) { server.CloseConnections(); });
+    TFundrail transfer;
+    Prepare(transfer);
+    EXPECT_TRUE(transfer.Execute(Direction::In, Order("1")));
+    const QString server = "127.0.0.1:" + QString::number(Bank().Port());
+    EXPECT_THAT(TakeNotices(),
+                ElementsAre("1 与资金服务器" + server + "的连接已断开。", "0 已连接" + server, "0 入金成功!"));
+}
+
+TEST_F(KeptLinkTest, CutAtAnyByteIsNoSuccessAndNothingIsSentAgain)
+{
+    ASSERT_TRUE(LogInToBank());
+    const int replyLength = int(Frame(FrameType::Plain, Payload({{"Result"}, {{"0"}}})).size());
+    for (int cut = 0; cut < replyLength; ++cut) {
+        TFundrail transfer;
+        Prepare(transfer);
+        Bank().AddScript("90004", {.cutAfter = cut});
+        ASSERT_FALSE(transfer.Execute(Direction::In, Order("100"))) << cut;
+        ASSERT_THAT(TakeNotices(), ElementsAre(Mentions("连接已断开"), Begins("2 入金时通讯失败"))) << cut;
+        ASSERT_EQ(MarketBalance(), QString::number(50'001 + cut) + ".00");
+    }
+    EXPECT_EQ(Bank().Requests("90004").size(), replyLength);
+
+    Bank().AddScript("90004", {.cutAfter = replyLength});
+    TFundrail transfer;
+    Prepare(transfer);
+    EXPECT_TRUE(transfer.Execute(Direction::In, Order("100")));
+}
+
+TEST_F(KeptLinkTest, DamagedRepliesFailAndLeaveNothingForTheNextRequest)
+{
+    const auto frame = [](const QByteArray& payload) { return Frame(FrameType::Scrambled, payload, KEY); };
+    const bank::Reply good{{"Balance"}, {{"1"}}};
+    const bank::Reply refusal = bank::Refusal{"1", "no"}.ToReply();
+    const QByteArray damaged[]{
+        frame(Payload(good, false)) + frame(Payload(refusal)),
+        frame(Payload(refusal, false)) + frame(Payload(good)),
+        frame(Payload(good, false)) + "150 21" + frame(Payload(good)),
+        Frame(FrameType::PlainKey, "") + frame(Payload(good)),
+        frame("short"),
+    };
+    ASSERT_TRUE(LogInToBank());
+    for (const QByteArray& bytes : damaged) {
+        TFundrail transfer;
+        Prepare(transfer);
+        Bank().AddScript("90004", {.bytes = bytes});
+        EXPECT_FALSE(transfer.Execute(Direction::In, Order("100")));
+        EXPECT_THAT(TakeNotices(), testing::Not(testing::Contains(Mentions("成功"))));
+        EXPECT_EQ(transfer.Rows().RowCount(), 0);
+        EXPECT_EQ(MarketBalance(), "50000.00");
+    }
+}
+
+TEST_F(LinkTest, ReplyFrameThatIsAlsoAKeyCountsAsBoth)
+{
+    ASSERT_TRUE(LogInToBank());
+    const QByteArray first = Payload({{"A"}, {{"1"}}}, false);
+    Bank().AddScript("90004", {.bytes = Frame(FrameType::ScrambledKey, first, KEY)
+                                        + Frame(FrameType::Scrambled, Payload({{"A"}, {{"2"}}}), first)});
+    TFundrail transfer;
+    Prepare(transfer);
+    EXPECT_TRUE(transfer.Execute(Direction::In, Order("100")));
+    EXPECT_EQ(transfer.Rows().RowCount(), 2);
+    EXPECT_THAT(TakeNotices(), ElementsAre("0 入金成功!"));
+}
+
+TEST_F(LinkTest, ReportsAreLoggedInBlocksWithoutPasswords)
+{
+    SetNow(QDateTime({2024, 1, 31}, {9, 5}));
+    Bank().AddScript("90001", {.reply = bank::Refusal{"9", "a\r\nb"}.ToReply()});
+    EXPECT_FALSE(LogInToBank());
+    const QString block = owner.messages.value(0).text;
+    EXPECT_TRUE(LogInToBank());
+
+    const QString log = ReadTextFile(BankFile("logs/30000120240131.mlog")).value_or("");
+    const QString rule(27, u'=');
+    EXPECT_THAT(SplitLines(block), ElementsAre(rule + "【登录】" + rule, Begins("时间：2024-01-31 09:05:"),
+                                               "用户：300001", "内容：9 : a b"));
+    EXPECT_THAT(log, Begins(block + rule));
+    EXPECT_FALSE(log.contains(FUNDS_PASSWORD));
+    EXPECT_EQ(ProtocolLogPath(" ../a\\b\tc "), BankFile("logs/.._a_b_c20240131.mlog"));
+}
+
+TEST_F(LinkTest, UnwritableLogChangesNothing)
+{
+    ASSERT_TRUE(QDir().mkpath(ProtocolLogPath(TRADER)));
+    ASSERT_TRUE(LogInToBank());
+    TFundrail transfer;
+    Prepare(transfer);
+    EXPECT_TRUE(transfer.Execute(Direction::In, Order("1")));
+    EXPECT_EQ(owner.Numbered(WM_BANK_LOG).size(), 1);
+    EXPECT_THAT(TakeNotices(), ElementsAre("0 入金成功!"));
+}

@@ -1,0 +1,130 @@
+#include "tests/fundrail/support/bank_test.h"
+
+#include "platform/error.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTableView>
+
+namespace {
+
+constexpr int POLL_MILLISECONDS = 2;
+
+template <typename Widget = QWidget>
+Widget* Usable(QWidget* window, const QString& name)
+{
+    auto* control = Child<Widget>(window, name);
+    if (!control->isVisible() || !control->isEnabled())
+        throw Error(name + " cannot be used");
+    return control;
+}
+
+} // namespace
+
+BankTest::BankTest()
+{
+    QObject::connect(&boxTimer_, &QTimer::timeout, [this] { AnswerBox(); });
+    boxTimer_.start(POLL_MILLISECONDS);
+}
+
+BankTest::~BankTest()
+{
+    EXPECT_THAT(awaited_, testing::IsEmpty()) << "These windows were never shown";
+}
+
+void BankTest::SetBankIni(const QString& section, const QString& key, const QString& value)
+{
+    IniFile ini(BankFile("Bank.ini"));
+    ini.WriteString(section, key, value);
+    ASSERT_TRUE(ini.Save());
+}
+
+void BankTest::WhenShown(const QString& name, const Steps& steps)
+{
+    awaited_ += name;
+    auto* timer = new QTimer(&boxTimer_);
+    QObject::connect(timer, &QTimer::timeout, [=, this] {
+        const QPointer<QWidget> shown = FindWindow(name);
+        if (!shown)
+            return;
+        timer->stop();
+        awaited_.removeOne(name);
+        if (shown->windowType() != Qt::Popup) {
+            shown->activateWindow();
+            static_cast<void>(QTest::qWaitForWindowActive(shown, 200));
+        }
+        Guarded([&] { steps(shown); }, [](const QString& text) { ADD_FAILURE() << text; });
+        if (shown && shown->isVisible())
+            shown->close();
+    });
+    timer->start(POLL_MILLISECONDS);
+}
+
+void BankTest::AnswerBox()
+{
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (!box)
+        return;
+    bankBoxes += box->text();
+    const bool agrees = !onBankBox || onBankBox(*box);
+    if (box->isVisible())
+        (agrees ? box->defaultButton() : box->escapeButton())->click();
+}
+
+QWidget* FindWindow(const QString& name)
+{
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (window->objectName() == name && window->isVisible())
+            return window;
+    }
+    return nullptr;
+}
+
+void Click(QWidget* window, const QString& name)
+{
+    QTest::mouseClick(Usable(window, name), Qt::LeftButton);
+}
+
+void Type(QWidget* window, const QString& name, const QString& text)
+{
+    auto* edit = Usable<QLineEdit>(window, name);
+    edit->setFocus();
+    edit->selectAll();
+    QTest::keyClick(edit, Qt::Key_Delete);
+    for (const QChar character : text)
+        QTest::sendKeyEvent(QTest::Click, edit, Qt::Key_unknown, QString(character), Qt::NoModifier);
+}
+
+void DoubleClickRow(QWidget* window, const QString& grid, int row)
+{
+    const auto* view = Usable<QTableView>(window, grid);
+    const QPoint cell = view->visualRect(view->model()->index(row, 1)).center();
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, cell);
+    QTest::mouseDClick(view->viewport(), Qt::LeftButton, {}, cell);
+}
+
+QString TextOf(QWidget* window, const QString& name)
+{
+    return Child(window, name)->property("text").toString();
+}
+
+bool IsShown(QWidget* window, const QString& name)
+{
+    return Child(window, name)->isVisible();
+}
+
+int RowCount(QWidget* window, const QString& grid)
+{
+    return Child<QTableView>(window, grid)->model()->rowCount();
+}
+
+void OpenPage(QWidget* window, const QString& caption)
+{
+    auto* tabs = window->findChild<QTabBar*>();
+    for (int tab = 0; tab < tabs->count(); ++tab) {
+        if (tabs->tabText(tab) == caption && tabs->isTabVisible(tab))
+            return QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(tab).center());
+    }
+    throw Error("There is no page " + caption);
+}
