@@ -79,23 +79,23 @@ void LoadGrid(benchmark::State& state)
     for (auto _ : state)
         Load(data, rows);
 }
-BENCHMARK(LoadGrid)->Unit(benchmark::kMillisecond);
 
 void FillStandardModel(benchmark::State& state)
 {
     const auto rows = MakeRows(MANY_ROWS, CellTexts);
     QStandardItemModel model;
     for (auto _ : state) {
+        state.PauseTiming();
         model.clear();
-        model.setColumnCount(COLUMNS);
-        model.setRowCount(MANY_ROWS);
-        for (int row = 0; row < MANY_ROWS; ++row) {
-            for (int column = 0; column < COLUMNS; ++column)
-                model.setItem(row, column, new QStandardItem(rows[row][column]));
+        state.ResumeTiming();
+        for (const QStringList& texts : rows) {
+            QList<QStandardItem*> items;
+            for (const QString& text : texts)
+                items.append(new QStandardItem(text));
+            model.appendRow(items);
         }
     }
 }
-BENCHMARK(FillStandardModel)->Unit(benchmark::kMillisecond);
 
 /// The pushes go to a hundred rows spread over the whole grid.
 template <int ROWS>
@@ -115,8 +115,6 @@ void PushRow(benchmark::State& state)
     for (auto _ : state)
         data.Merge(pushes[next++ % pushes.size()]);
 }
-BENCHMARK(PushRow<FEW_ROWS>);
-BENCHMARK(PushRow<MANY_ROWS>);
 
 const Figure load("grid: load 100,000 x 12 / fill a QStandardItemModel", 1, "x",
                   [] { return Seconds(LoadGrid) / Seconds(FillStandardModel); });
