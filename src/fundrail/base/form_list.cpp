@@ -17,8 +17,12 @@ namespace {
 struct FormList {
     ~FormList()
     {
-        if (QCoreApplication::instance())
-            qDeleteAll(forms);
+        if (!QCoreApplication::instance())
+            return;
+        for (const QPointer<QWidget>& form : std::as_const(forms)) {
+            if (form && form->testAttribute(Qt::WA_DeleteOnClose))
+                delete form;
+        }
     }
 
     QPointer<QWidget> applicationWindow;

@@ -9,8 +9,8 @@ namespace fundrail {
 /// The host's window, over which the library's first window is modal. May be null.
 void SetApplicationWindow(QWidget* window);
 
-/// Gives the window the library's font and colours, whatever the host's are, and lists it. A window that is still
-/// there when the library is unloaded is deleted then.
+/// Gives the window the library's font and colours, whatever the host's are, and lists it. One that deletes itself
+/// on closing is at the latest deleted when the library is unloaded.
 void RegisterForm(QWidget* form);
 
 /// Makes the window modal over its parent or the application window. Web pages, which have neither, stay usable.

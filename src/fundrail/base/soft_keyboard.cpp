@@ -142,8 +142,10 @@ private:
     void SetCaps(bool on)
     {
         caps_->setChecked(on);
-        for (int number = 1; number <= KEY_COUNT; ++number)
-            SetCaption(number, on ? KeyOf(number).caps : KeyOf(number).normal);
+        for (int number = 1; number <= KEY_COUNT; ++number) {
+            const TKey key = KeyOf(number);
+            SetCaption(number, on && !key.caps.isNull() ? key.caps : key.normal);
+        }
     }
 
     void PressKey(int number)

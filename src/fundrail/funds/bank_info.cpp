@@ -30,9 +30,11 @@ QString TBankInfo::NameWithId() const
 
 DataSet AccountsOf(DataSet loginBankData, AccountKind kind)
 {
-    loginBankData.SetFilter([kind](const Record& row) {
-        return (Trim(row.Text("BankID")) == CURRENCY_EXCHANGE_BANK) == (kind == AccountKind::CurrencyExchange);
-    });
+    for (int row = loginBankData.RowCount() - 1; row >= 0; --row) {
+        const bool exchanges = Trim(loginBankData.At(row).Text("BankID")) == CURRENCY_EXCHANGE_BANK;
+        if (exchanges != (kind == AccountKind::CurrencyExchange))
+            loginBankData.Remove(row);
+    }
     return loginBankData;
 }
 

@@ -49,7 +49,7 @@ struct TBankInfo {
 
 enum class AccountKind { Bank, CurrencyExchange };
 
-/// The login reply, filtered to the accounts of that kind.
+/// The rows of the login reply that are accounts of that kind.
 DataSet AccountsOf(DataSet loginBankData, AccountKind kind);
 
 } // namespace fundrail

@@ -169,15 +169,14 @@ void TfrmFundrail::ApplySwitches()
         return;
 
     const DataSet accounts = AccountsOf(session_.loginBankData, AccountKind::Bank);
-    const std::vector<Record> rows = accounts.Records();
-    if (rows.empty()) {
+    if (accounts.RowCount() == 0) {
         for (const Page page : {TRANSFER, HISTORY, SUPERVISED_BALANCE, CARD_BALANCE, MARKET_FUNDS, APPLICATION})
             pageControl_->setTabVisible(page, false);
         pageControl_->setCurrentIndex(PASSWORD);
         return;
     }
-    session_.bankInfo = TBankInfo::From(rows.front(), session_.settings.netBank);
-    if (rows.size() == 1)
+    session_.bankInfo = TBankInfo::From(accounts.At(0), session_.settings.netBank);
+    if (accounts.RowCount() == 1)
         StartWithOnlyAccount();
 }
 

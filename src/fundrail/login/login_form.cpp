@@ -26,6 +26,7 @@ constexpr char DEFAULT_SERVER_IP[] = "127.0.0.1";
 constexpr int DEFAULT_CHECK_PORT = 11111;
 constexpr int MAX_PASSWORD_LENGTH = 10;
 
+constexpr int EDIT_WIDTH = 170;
 constexpr int FORM_WIDTH = 360;
 constexpr int FOLDED_HEIGHT = 200;
 constexpr int UNFOLDED_HEIGHT = 300;
@@ -83,20 +84,20 @@ void TfrmLoginMoney::BuildAccountPart(const QString& user)
     txtUser_->setText(UpperCase(user));
     txtUser_->setReadOnly(true);
     txtPass_->setMaxLength(MAX_PASSWORD_LENGTH);
-    txtPass_->setFixedWidth(170);
+    txtUser_->setFixedWidth(EDIT_WIDTH);
+    txtPass_->setFixedWidth(EDIT_WIDTH);
     OnEnterKey(txtUser_, [this] { Focus(txtPass_); });
 
     auto* fields = new QGridLayout;
     fields->setVerticalSpacing(14);
-    fields->setColumnStretch(0, 1);
-    fields->setColumnStretch(3, 1);
+    fields->setAlignment(Qt::AlignHCenter);
     fields->addWidget(MakeLabel("lblUserID", "交易商号："), 0, 0, Qt::AlignRight);
     fields->addWidget(txtUser_, 0, 1);
     fields->addWidget(MakeLabel("lblPassword", "资金密码："), 1, 0, Qt::AlignRight);
     fields->addWidget(txtPass_, 1, 1);
     fields->addWidget(MakeKeyboardButton(txtPass_), 1, 2);
 
-    PanMore()->addStretch(3);
+    PanMore()->addStretch(2);
     PanMore()->addLayout(fields);
     PanMore()->addStretch(1);
     PanMore()->addWidget(status_);

@@ -107,6 +107,43 @@ TEST_F(FundsTest, SwitchesDecideThePagesAndButtons)
     }
 }
 
+TEST_F(FundsTest, PermissionsFixTheDirection)
+{
+    const std::pair<const char*, int> cases[]{{"50005", 1}, {"x50006x", 0}, {"90011", -1}};
+    for (const auto& [functions, direction] : cases) {
+        Bank().AddScript("90001", {.reply = bank::Reply{{"BankID", "TradeFuncList"}, {{"001", functions}}}});
+        OpenFunds("300001", [expected = direction](QWidget* form) {
+            EXPECT_FALSE(Child(form, "txtIO1")->isEnabled());
+            EXPECT_EQ(Child<QComboBox>(form, "txtIO1")->currentIndex(), expected);
+            EXPECT_EQ(Child(form, "btnOk1")->isEnabled(), expected >= 0);
+        });
+    }
+
+    // A login without rows has nothing of the trader before it.
+    Bank().AddScript("90001", {.reply = bank::Reply{}});
+    OpenFunds("200001", [](QWidget* form) {
+        EXPECT_EQ(VisiblePages(form), "0 1 2 3 4 6 7 9 10");
+        EXPECT_EQ(TextOf(form, "txtBankName1"), "");
+    });
+}
+
+TEST_F(FundsTest, KeysWalkTheFieldsAndEnteringTheAmountClearsIt)
+{
+    OpenFunds("300005", [](QWidget* form) {
+        Type(form, "txtMoney1", "7.5");
+        QStringList visited;
+        for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Up, Qt::Key_Up, Qt::Key_Up, Qt::Key_Left, Qt::Key_Down}) {
+            QTest::keyClick(form->focusWidget(), key);
+            visited += form->focusWidget()->objectName();
+        }
+        EXPECT_EQ(visited.join(u' '), "txtMemo1 txtMoney1 txtMoneyPass1 txtIO1 txtIO1 txtMoneyPass1");
+        EXPECT_EQ(TextOf(form, "txtMoney1"), "");
+        EXPECT_EQ(Child<QComboBox>(form, "txtIO1")->currentIndex(), 0);
+        QTest::keyClick(form->focusWidget(), Qt::Key_Escape);
+        EXPECT_TRUE(form->isVisible());
+    });
+}
+
 TEST_F(FundsTest, BadInputSendsNothing)
 {
     OpenFunds("400002", [&](QWidget* form) {
@@ -316,6 +353,7 @@ TEST_F(FundsTest, EveryPageFillsItsGrid)
 
         OpenPage(form, "购汇结汇");
         ChooseAccount(form, 6, 0);
+        EXPECT_EQ(TextOf(form, "txtBankName6"), "汇兑账户(999)");
         EXPECT_EQ(use("购汇结汇", "exchange", {{"txtMoneyPass6", "888888"}, {"txtMoney6", "100"}}, "btnOk6",
                       "DBRateMoreGrid"),
                   1);
