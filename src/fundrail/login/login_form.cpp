@@ -90,15 +90,18 @@ void TfrmLoginMoney::BuildAccountPart(const QString& user)
 
     auto* fields = new QGridLayout;
     fields->setVerticalSpacing(14);
-    fields->setAlignment(Qt::AlignHCenter);
     fields->addWidget(MakeLabel("lblUserID", "交易商号："), 0, 0, Qt::AlignRight);
     fields->addWidget(txtUser_, 0, 1);
     fields->addWidget(MakeLabel("lblPassword", "资金密码："), 1, 0, Qt::AlignRight);
     fields->addWidget(txtPass_, 1, 1);
     fields->addWidget(MakeKeyboardButton(txtPass_), 1, 2);
 
+    auto* centred = new QHBoxLayout;
+    centred->addStretch(1);
+    centred->addLayout(fields);
+    centred->addStretch(1);
     PanMore()->addStretch(2);
-    PanMore()->addLayout(fields);
+    PanMore()->addLayout(centred);
     PanMore()->addStretch(1);
     PanMore()->addWidget(status_);
 }
