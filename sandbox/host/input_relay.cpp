@@ -109,6 +109,9 @@ void InputRelay::RelayKey(QKeyCombination key, const QString& text)
     // A function key could replace the very screen that is asking.
     if (QApplication::activeModalWidget() || QApplication::activePopupWidget())
         return;
+    // What is typed into a bank's page is not for the trading screens.
+    if (const QWidget* active = QApplication::activeWindow(); active && active->inherits("WebView"))
+        return;
     host_.GetMessageBus()->Publish({HOST_KEY, ToVirtualKey(key), key.keyboardModifiers().toInt(), text});
 }
 
