@@ -11,6 +11,7 @@ enum TTextLayout { tlTop, tlCenter, tlBottom };
 class TQ7LabelGrid : public QWidget, public FrameControlled {
     Q_OBJECT
     Q_PROPERTY(QString Caption READ GetCaption WRITE SetCaption)
+    Q_PROPERTY(QString Value READ GetValue WRITE SetValue)
     Q_PROPERTY(uint Color READ GetColor WRITE SetColor)
     Q_PROPERTY(uint DisabledColor READ GetDisabledColor WRITE SetDisabledColor)
     Q_PROPERTY(uint FocusColor READ GetFocusColor WRITE SetFocusColor)

@@ -101,6 +101,21 @@ void ClientTest::PressKey(Qt::Key key, Qt::KeyboardModifiers modifiers)
     Settle();
 }
 
+void ClientTest::PassLockSeconds(int seconds) const
+{
+    auto* timer = Child<QTimer>(MainForm(), "tmrLock");
+    for (; seconds > 0 && timer->isActive(); --seconds) {
+        QTimerEvent tick(timer->timerId());
+        QCoreApplication::sendEvent(timer, &tick);
+    }
+}
+
+void ClientTest::EnterLockPassword(const QString& password) const
+{
+    Type(MainForm(), "edtPass", password);
+    QTest::keyClick(Child(MainForm(), "edtPass"), Qt::Key_Return);
+}
+
 void ClientTest::Settle()
 {
     QCoreApplication::processEvents();

@@ -34,6 +34,10 @@ public:
     /// A key as the window system delivers it, to the active window's focused control and to the host.
     static void PressKey(Qt::Key key, Qt::KeyboardModifiers modifiers = {});
 
+    /// Gives the idle lock's timer that many ticks, for as long as it runs.
+    void PassLockSeconds(int seconds) const;
+    void EnterLockPassword(const QString& password) const;
+
     /// Runs what is pending: layouts, posted messages, and the deletion of replaced screens.
     static void Settle();
 

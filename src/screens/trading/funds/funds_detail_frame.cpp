@@ -43,6 +43,7 @@ TVQFrameMoneyMoreEx::TVQFrameMoneyMoreEx()
     lvMoney_->setFrameShape(QFrame::NoFrame);
     lvMoney_->setHeaderLabels({"类型", "资金科目", "变动金额"});
     lvMoney_->header()->setStretchLastSection(false);
+    lvMoney_->header()->setDefaultAlignment(Qt::AlignCenter);
     lvMoney_->header()->setDefaultSectionSize(COLUMN_WIDTH);
 }
 

@@ -3,6 +3,7 @@
 #include "core/params/texts.h"
 #include "core/requests/operation.h"
 #include "core/settings/self_params.h"
+#include "core/text/display_text.h"
 #include "screens/framework/base/builders.h"
 #include "screens/trading/funds/pay_dialog.h"
 
@@ -10,6 +11,11 @@ void TVQFrameQueryPay::InitFrame()
 {
     TTZPFrameThisQueryBase::InitFrame();
     SetRowAction([this](const GridRow& contract) { RepayGoods(contract); });
+    // The grid holds the date as text, since it is sent back as it came.
+    OnCustomDrawCell = [](const Record& row, const QString& field, CellLook& look) {
+        if (field == "FDATE")
+            look.text = FormatDateText(row.Text(field));
+    };
     SetFunctionCode("QueryPay");
 }
 
