@@ -70,10 +70,12 @@ bool InputRelay::eventFilter(QObject* receiver, QEvent* event)
     switch (event->type()) {
     case QEvent::KeyPress:
         if (firstSight) {
-            const QPointer<QObject> alive(receiver);
+            const QPointer target = static_cast<QWidget*>(receiver);
+            const bool wasVisible = target->isVisible();
             const auto* press = static_cast<QKeyEvent*>(event);
             RelayKey(press->keyCombination(), press->text());
-            return !alive;
+            // The key may have replaced its own screen, where F4 would still drop a combo box's list.
+            return !target || (wasVisible && !target->isVisible());
         }
         break;
     case QEvent::Shortcut: {

@@ -4,9 +4,28 @@
 
 #include "platform/files.h"
 
+#include <dlfcn.h>
+
 using testing::IsEmpty;
 
+namespace {
+
 using FunctionTree = ClientTest;
+
+/// Qt keeps a type's description for good, so one that lies in the library dangles once that is unloaded.
+QStringList TypesRegisteredByTheLibrary()
+{
+    QStringList names;
+    for (int id = QMetaType::User; id < QMetaType::User + 1000; ++id) {
+        Dl_info place{};
+        if (QMetaType::isRegistered(id) && dladdr(QMetaType(id).iface(), &place)
+            && QString(place.dli_fname).endsWith("Quillon.so"))
+            names << QMetaType(id).name();
+    }
+    return names;
+}
+
+} // namespace
 
 TEST_F(FunctionTree, EveryNodeOpensWithoutAFailureAndFitsTheWindow)
 {
@@ -28,6 +47,7 @@ TEST_F(FunctionTree, EveryNodeOpensWithoutAFailureAndFitsTheWindow)
         EXPECT_EQ(window->size(), size);
         EXPECT_THAT(std::exchange(boxes, {}), IsEmpty());
         EXPECT_THAT(Failures(), IsEmpty());
+        EXPECT_THAT(TypesRegisteredByTheLibrary(), IsEmpty());
         reports.clear();
         SaveScreen(Child(MainForm(), "pnlDownOrder"), QString("node_%1").arg(node));
     }
@@ -53,10 +73,10 @@ TEST_F(FunctionTree, FunctionKeysChooseNodesWhileTheFocusIsInThePane)
                                              {Qt::Key_F2, 9}, {Qt::Key_F3, 3}};
     for (const auto& [key, node] : steps) {
         PressKey(key);
-        EXPECT_EQ(CurrentNode(), node) << QKeySequence(key).toString();
+        ASSERT_EQ(CurrentNode(), node) << QKeySequence(key).toString();
     }
 
-    Child(MainForm(), "VQFrameMarket")->setFocus();
+    Child(MainForm(), "Grid")->setFocus();
     PressKey(Qt::Key_F1);
     EXPECT_EQ(CurrentNode(), 3);
 }

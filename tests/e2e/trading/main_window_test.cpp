@@ -125,9 +125,9 @@ TEST_F(MainWindow, TheMarketAloneGainsItsOrderPaneAtLoginAndKeepsIt)
     EXPECT_THAT(Failures(), IsEmpty());
 }
 
-TEST_F(MainWindow, ADamagedDictionaryIsReportedAndOpensNoWindow)
+TEST_F(MainWindow, AMissingDictionaryIsReportedAndOpensNoWindow)
 {
-    ASSERT_TRUE(WriteTextFile(Files().CommonFolder() + "Quillon/Quillon.xml", "<Root"));
+    ASSERT_TRUE(QFile::remove(Files().CommonFolder() + "Quillon/Quillon.dat"));
     OpenWindow();
     LogIn();
     EXPECT_FALSE(MainForm());

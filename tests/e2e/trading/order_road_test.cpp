@@ -18,7 +18,8 @@ constexpr char TRADER[] = "100001";
 constexpr int HOLDINGS_PAGE = 0;
 constexpr int ORDERS_PAGE = 2;
 
-/// A trader's day, by keys and mouse. The seed offers TEA01 at 102.02 and bids 101.98; its fee is 0.03 %.
+/// A trader's day, by keys and mouse. The seed offers TEA01 at 102.02 and bids 101.98; its fee is 0.03 %, cut down to
+/// cents.
 class OrderRoad : public ClientTest {
 public:
     void LogInByDialog();
@@ -67,7 +68,7 @@ private:
     {
         QByteArrayList bodies;
         for (const exchange::Received& request : Script().Requests(command))
-            bodies << QByteArray(request.body).replace('\x01', ' ').replace("TRADERID=100001 TRADPWD=123456 ", "");
+            bodies << QByteArray(request.body).replace('\x01', ' ').replace("TRADERID=100001 TRADPWD=123456  ", "");
         Script().Forget();
         return bodies;
     }
@@ -78,13 +79,17 @@ private:
         return holdings.Cell(holdings.FindRow("WAREID", "TEA01"), "HOLDNUM");
     }
 
-    Currency ShownFunds() { return Currency::Parse(Child(Screen(), "lbgKYMoney")->property("Value").toString()).value(); }
+    Currency ShownFunds()
+    {
+        return Currency::Parse(Child(Screen(), "lbgKYMoney")->property("Value").toString()).value();
+    }
 
     /// A column of the trader's newest order in the exchange's books.
     QString Booked(const QString& column)
     {
         return Exchange().Run([&](exchange::Venue& venue) {
-            return venue.books.Find("SELECT * FROM order_rows WHERE trader = ? ORDER BY serialno DESC", {TRADER})->Text(column);
+            return venue.books.Find("SELECT * FROM order_rows WHERE trader = ? ORDER BY serialno DESC", {TRADER})
+                ->Text(column);
         });
     }
 };
@@ -110,7 +115,8 @@ void OrderRoad::BuyAtOnce()
     const Currency before = ShownFunds();
     Order(Screen(), "102.02", "100");
 
-    EXPECT_THAT(Sent(exchange::LIMIT_ORDER), ElementsAre("WAREID=TEA01 BUYORSAL=B BAILTYPE=0 PRICE=102.02 NUM=100 FLAT=A "));
+    EXPECT_THAT(Sent(exchange::LIMIT_ORDER),
+                ElementsAre("WAREID=TEA01 BUYORSAL=B BAILTYPE=0 PRICE=102.02 NUM=100 FLAT=A "));
     EXPECT_EQ(Booked("STATUS"), "C");
     EXPECT_EQ(ShownHolding(), "1100");
     EXPECT_EQ(ShownFunds(), before - "10202"_c - "3.06"_c);
@@ -140,16 +146,18 @@ void OrderRoad::SellAtMarket()
     const Currency before = ShownFunds();
     Order(SelectNode(41), {}, "100");
 
-    EXPECT_THAT(Sent(exchange::MARKET_ORDER), ElementsAre("WAREID=TEA01 BUYORSAL=S BAILTYPE=3 PRICE=0 NUM=100 FLAT=A "));
+    EXPECT_THAT(Sent(exchange::MARKET_ORDER),
+                ElementsAre("WAREID=TEA01 BUYORSAL=S BAILTYPE=3 PRICE=0 NUM=100 FLAT=A "));
     EXPECT_EQ(ShownHolding(), "1010");
-    EXPECT_EQ(ShownFunds(), before + "10198"_c - "3.06"_c);
+    EXPECT_EQ(ShownFunds(), before + "10198"_c - "3.05"_c);
 }
 
 void OrderRoad::SellAndCancel()
 {
     PressKey(Qt::Key_F2);
     Order(Screen(), "108.5", "20");
-    EXPECT_THAT(Sent(exchange::LIMIT_ORDER), ElementsAre("WAREID=TEA01 BUYORSAL=S BAILTYPE=3 PRICE=108.5 NUM=20 FLAT=A "));
+    EXPECT_THAT(Sent(exchange::LIMIT_ORDER),
+                ElementsAre("WAREID=TEA01 BUYORSAL=S BAILTYPE=3 PRICE=108.5 NUM=20 FLAT=A "));
     EXPECT_EQ(Booked("STATUS"), "A");
 
     PressKey(Qt::Key_F3);
@@ -188,7 +196,8 @@ void OrderRoad::OrderQuickly()
     EXPECT_FALSE(Shows("pnlDownOrder"));
 
     Order(quick, "102.02", "5");
-    EXPECT_THAT(Sent(exchange::LIMIT_ORDER), ElementsAre("WAREID=TEA01 BUYORSAL=B BAILTYPE=0 PRICE=102.02 NUM=5 FLAT=A "));
+    EXPECT_THAT(Sent(exchange::LIMIT_ORDER),
+                ElementsAre("WAREID=TEA01 BUYORSAL=B BAILTYPE=0 PRICE=102.02 NUM=5 FLAT=A "));
     EXPECT_EQ(Booked("STATUS"), "C");
 }
 

@@ -1,5 +1,7 @@
 #include "screens/framework/base/builders.h"
 
+#include <QTreeWidgetItem>
+
 namespace {
 
 constexpr Color BUTTON_COLOR = 0xFFDFB0;
@@ -62,4 +64,9 @@ void ChainTabOrder(QWidgetList widgets)
     widgets.removeIf([](const QWidget* widget) { return !(widget->focusPolicy() & Qt::TabFocus); });
     for (qsizetype index = 1; index < widgets.size(); ++index)
         QWidget::setTabOrder(widgets[index - 1], widgets[index]);
+}
+
+void AlignCell(QTreeWidgetItem* item, int column, Qt::Alignment alignment)
+{
+    item->setData(column, Qt::TextAlignmentRole, alignment.toInt());
 }

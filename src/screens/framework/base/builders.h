@@ -11,6 +11,8 @@
 
 #include <QLabel>
 
+class QTreeWidgetItem;
+
 /// The background of the screens that keep their own light colours.
 inline constexpr Color SCREEN_COLOR = 0xF6F3EC;
 inline constexpr int DEFAULT_FRAME_WIDTH = 5;
@@ -31,3 +33,6 @@ QWidgetList WidgetsOf(const QLayout* layout);
 
 /// Makes Tab visit these in turn, leaving out those that take no focus.
 void ChainTabOrder(QWidgetList widgets);
+
+/// In place of `setTextAlignment`, which registers a type with Qt that would outlive the library.
+void AlignCell(QTreeWidgetItem* item, int column, Qt::Alignment alignment);

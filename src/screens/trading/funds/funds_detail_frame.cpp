@@ -26,9 +26,9 @@ QTreeWidgetItem* MakeItem(const FieldList& movement)
     auto* item = new QTreeWidgetItem(QStringList{WordOf("MoneyType", movement.Text("MTYPE")),
                                                  WordOf("ItemMoney", movement.Text("SUBID")), movement.Text("AMONEY")});
     item->setSizeHint(TYPE_COLUMN, {0, ROW_HEIGHT});
-    item->setTextAlignment(TYPE_COLUMN, Qt::AlignCenter);
-    item->setTextAlignment(SUBJECT_COLUMN, Qt::AlignCenter);
-    item->setTextAlignment(AMOUNT_COLUMN, Qt::AlignRight | Qt::AlignVCenter);
+    AlignCell(item, TYPE_COLUMN, Qt::AlignCenter);
+    AlignCell(item, SUBJECT_COLUMN, Qt::AlignCenter);
+    AlignCell(item, AMOUNT_COLUMN, Qt::AlignRight | Qt::AlignVCenter);
     return item;
 }
 

@@ -65,8 +65,8 @@ TVQFrameMoneyEx::TVQFrameMoneyEx()
         auto* item = new QTreeWidgetItem(lvMoney_);
         item->setSizeHint(0, {0, ROW_HEIGHT});
         for (int pair = 0; pair < PAIRS; ++pair) {
-            item->setTextAlignment(2 * pair, Qt::AlignCenter);
-            item->setTextAlignment(2 * pair + 1, Qt::AlignRight | Qt::AlignVCenter);
+            AlignCell(item, 2 * pair, Qt::AlignCenter);
+            AlignCell(item, 2 * pair + 1, Qt::AlignRight | Qt::AlignVCenter);
         }
     }
     for (const Figure& figure : FIGURES)

@@ -11,6 +11,7 @@
 #include "screens/framework/base/flat_panel.h"
 #include "screens/framework/base/skin_handler.h"
 #include "screens/framework/dialogs/message_form.h"
+#include "screens/framework/market/kline_frame.h"
 #include "screens/trading/orders/quick_order_form.h"
 #include "screens/trading/shell/screen_classes.h"
 #include "screens/trading/shell/shell_frame.h"
@@ -33,7 +34,7 @@ void RealignOrderEntry()
 
 TfrmVQFormMain::TfrmVQFormMain()
     : Splitter_(MakeControl<QSplitter>("Splitter"))
-    , VQFrameMarket_(MakeControl<FlatPanel>("VQFrameMarket"))
+    , VQFrameMarket_(DesignFrame<TFrameKLine>("VQFrameMarket"))
     , pnlDownOrder_(MakeControl<FlatPanel>("pnlDownOrder"))
 {
     setWindowTitle("交易模式");
@@ -85,8 +86,12 @@ void TfrmVQFormMain::PrepareForm()
     ApplySkinByClassName(Splitter_);
 
     const HostLayout layout = GetHostState().layout;
-    if (layout == HostLayout::NoMarketPane)
+    if (layout == HostLayout::NoMarketPane) {
         VQFrameMarket_->hide();
+    } else {
+        VQFrameMarket_->ShowFrame();
+        VQFrameMarket_->ReloadFrame();
+    }
     if (layout == HostLayout::NoOrderPane)
         pnlDownOrder_->hide();
     else
@@ -136,14 +141,17 @@ void TfrmVQFormMain::ShowOrderPane(bool shown)
     if (shown)
         HidePopDownOrder();
     pnlDownOrder_->setVisible(shown);
+    VQFrameMarket_->ShowOrderPaneState(shown);
     FitSplitter();
 }
 
 void TfrmVQFormMain::LoggedIn()
 {
     StartSession();
+    VQFrameMarket_->ShowLoginButton(false);
     if (shell_ && !pnlDownOrder_->isHidden())
         return;
+    VQFrameMarket_->ShowOrderSwitch(true);
     ShowOrderPane(true);
     if (!shell_)
         OpenShell();
@@ -154,7 +162,9 @@ void TfrmVQFormMain::LoggedOut()
 {
     FreePopDownOrder();
     pnlDownOrder_->hide();
+    VQFrameMarket_->ShowOrderSwitch(false);
     FreeAndClear(shell_);
+    VQFrameMarket_->ShowLoginButton(true);
 }
 
 void TfrmVQFormMain::FitSplitter()

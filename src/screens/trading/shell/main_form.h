@@ -7,6 +7,7 @@
 
 class FlatPanel;
 class QSplitter;
+class TFrameKLine;
 class TVQFrameOrderBase;
 
 /// The module's main window: the market pane over the order pane. The module's data lives as long as it does, and
@@ -33,7 +34,7 @@ private:
     void FitSplitter();
 
     QSplitter* const Splitter_;
-    FlatPanel* const VQFrameMarket_;
+    TFrameKLine* const VQFrameMarket_;
     FlatPanel* const pnlDownOrder_;
     QPointer<TVQFrameOrderBase> shell_; ///< None while nobody is logged in.
     std::unique_ptr<TModuleMesseage> listener_;

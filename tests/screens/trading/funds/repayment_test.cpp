@@ -70,7 +70,8 @@ TEST_F(Repayment, NothingIsSentForABadQuantityOrWithoutConsent)
     onBox = [](const ShownBox&) { return false; };
     for (const char* quantity : {"", "0", "101", "100"})
         Repay(quantity);
-    EXPECT_THAT(BoxTexts(), ElementsAre("还款数量必须大于0。", "还款数量必须大于0。", "还款数量不能大于应还款量。", "确定要还款赎货吗?"));
+    EXPECT_THAT(BoxTexts(), ElementsAre("还款数量必须大于0。", "还款数量必须大于0。", "还款数量不能大于应还款量。",
+                                        "确定要还款赎货吗?"));
     EXPECT_THAT(Script().Requests(exchange::REPAY), IsEmpty());
 }
 
