@@ -1,5 +1,9 @@
 #include "sandbox/exchange/departments.h"
 
+#include "sandbox/exchange/contracts/acquisitions.h"
+#include "sandbox/exchange/contracts/buy_back.h"
+#include "sandbox/exchange/contracts/lots.h"
+#include "sandbox/exchange/contracts/rents.h"
 #include "sandbox/exchange/spot/funds.h"
 #include "sandbox/exchange/spot/loans.h"
 #include "sandbox/exchange/spot/reference.h"
@@ -15,6 +19,10 @@ void OpenDepartments(Venue& venue)
     OpenFunds(venue);
     OpenLoans(venue);
     SeedSpotMarket(venue);
+    OpenLots(venue);
+    OpenBuyBack(venue);
+    OpenAcquisitions(venue);
+    OpenRents(venue);
 }
 
 } // namespace exchange

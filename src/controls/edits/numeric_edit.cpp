@@ -56,6 +56,15 @@ void TQ7NumericEdit::SetValue(Currency value)
         SetText(FormatValue(value));
 }
 
+Currency TQ7NumericEdit::FinishEntry()
+{
+    if (!allowBlank_ || !text().isEmpty()) {
+        const Currency entered = TextToValue();
+        SetText(FormatValue(CheckRangeValue(entered).value_or(entered)));
+    }
+    return GetValue();
+}
+
 Currency TQ7NumericEdit::TextToValue() const
 {
     const auto value = ReadNumberText(text());

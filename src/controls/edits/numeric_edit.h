@@ -23,6 +23,10 @@ public:
     std::int64_t GetIntValue() { return GetValue().Round(); }
     void SetIntValue(std::int64_t value) { SetValue(value); }
 
+    /// Brings the text into the range and the format, as leaving does, for a command given while the edit keeps the
+    /// focus. Gives the value of that text.
+    Currency FinishEntry();
+
     Currency TextToValue() const;
     QString FormatValue(Currency value) const;
 

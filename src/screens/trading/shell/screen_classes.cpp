@@ -1,6 +1,10 @@
 #include "screens/trading/shell/screen_classes.h"
 
 #include "screens/framework/base/screen_registry.h"
+#include "screens/trading/contracts/acquisition.h"
+#include "screens/trading/contracts/buy_back.h"
+#include "screens/trading/contracts/contract_frames.h"
+#include "screens/trading/contracts/rent_return.h"
 #include "screens/trading/funds/funds_detail_frame.h"
 #include "screens/trading/funds/hold_total_frame.h"
 #include "screens/trading/funds/repayment_frames.h"
@@ -19,6 +23,8 @@ void RegisterScreenClasses()
     RegisterClassesOnce<TVQFrameHKGoods, TVQFrameHoldTotal, TVQFrameMoneyMoreEx>();
 
     // Delivery and contracts
+    RegisterClassesOnce<TVQFrameQueryCont, TVQFrameHoldMore, TVQFrameQueryLose, TVQFrameHisYKQuery>();
+    RegisterClassesOnce<TVQFrameBuyBack, TVQFrameSGCommit, TVQFrameRentReturn>();
 
     // Settings
 

@@ -1,0 +1,86 @@
+#include "screens/trading/contracts/acquisition.h"
+
+#include "controls/drawing/widget_look.h"
+#include "core/params/texts.h"
+#include "core/session/wares.h"
+#include "screens/framework/base/builders.h"
+#include "screens/trading/contracts/holding_dialog.h"
+#include "screens/trading/contracts/logged_command.h"
+
+namespace {
+
+constexpr int DIALOG_WIDTH = 360;
+constexpr char PARTLY_CONFIRMED[] = "B";
+constexpr char WHOLLY_CONFIRMED[] = "C";
+
+QLayout* MakeStageStrip()
+{
+    auto* strip = new QHBoxLayout;
+    SetFontColor(AddControl<QLabel>(strip, "lblStage1", "1.协议收购申请>"), clGrayText);
+    SetFontColor(AddControl<QLabel>(strip, "lblStage2", "2.协议收购确认>"), clRed);
+    strip->addStretch();
+    return strip;
+}
+
+} // namespace
+
+TfrmVQSGCommitDialog::TfrmVQSGCommitDialog(const GridRow& acquisition)
+    : unconfirmed_(acquisition.Amount("NOCONTNUM"))
+    , edtNum(MakeDecimalEdit("edtNum"))
+{
+    setWindowTitle("收购确认");
+    setMinimumWidth(DIALOG_WIDTH);
+    const QString id = acquisition.Text("WAREID");
+    const TWareInfoRcd* ware = FindWare(id);
+    const QString unit = GetWareUnit(id);
+
+    auto* table = new ValueTable;
+    table->AddValue("lbgWareID", "商品代码", id);
+    table->AddValue("lbgWareName", "商品名称", ware ? ware->WareName : id);
+    table->AddValue("lbgNum1", "已确认量", acquisition.Text("CONTNUM"), unit);
+    table->AddValue("lbgNum2", "未确认量", acquisition.Text("NOCONTNUM"), unit);
+    table->AddInput("lbgNum3", "确认数量", edtNum, unit);
+    edtNum->SetTabOnEnter(true);
+
+    QBoxLayout* stack = MakeTableStack(Q7Container1);
+    stack->addLayout(MakeStageStrip());
+    stack->addWidget(table);
+}
+
+bool TfrmVQSGCommitDialog::Commit()
+{
+    return CheckInput() && Confirm("m2039");
+}
+
+bool TfrmVQSGCommitDialog::CheckInput()
+{
+    return RequirePositive(edtNum, "m2040") && (edtNum->GetValue() <= unconfirmed_ || RefuseInput(edtNum, "m2041"));
+}
+
+void TVQFrameSGCommit::InitFrame()
+{
+    TTZPFrameThisQueryBase::InitFrame();
+    SetRowAction([this](const GridRow& acquisition) { ConfirmRow(acquisition); });
+    SetFunctionCode("QueryProTrader");
+}
+
+void TVQFrameSGCommit::ConfirmRow(const GridRow& acquisition)
+{
+    if (Suspended())
+        return;
+    const auto dialog = CreateForm<TfrmVQSGCommitDialog>(acquisition);
+    if (dialog->ShowModal() != mrOk)
+        return;
+    const LoggedCommand confirmation{
+        .protocol = "PL_SG_Commit",
+        .body = {{"WAREID", acquisition.Text("WAREID")},
+                 {"FDATE", acquisition.Text("FDATE")},
+                 {"SERIALNO", acquisition.Text("SERIALNO")},
+                 {"NUM", dialog->QuantityText()}},
+        .log = LogKind::Order,
+        .successText = MessageText("m2042"),
+        .failureText = [](const QString& reason) { return MessageText("m2043", reason); },
+    };
+    if (confirmation.Send())
+        SetRowValue(acquisition, "STATUS", dialog->ConfirmsAll() ? WHOLLY_CONFIRMED : PARTLY_CONFIRMED);
+}

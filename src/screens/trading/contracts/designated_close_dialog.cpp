@@ -1,0 +1,84 @@
+#include "screens/trading/contracts/designated_close_dialog.h"
+
+#include "core/params/texts.h"
+#include "core/requests/operation.h"
+#include "core/settings/self_params.h"
+#include "screens/framework/base/builders.h"
+
+#include <QButtonGroup>
+#include <QRadioButton>
+
+namespace {
+
+enum TransferKind { AT_LIMIT, AT_MARKET };
+
+} // namespace
+
+TfrnVQTransferDialog::TfrnVQTransferDialog(const GridRow& holding)
+    : HoldingDialog(holding, "HOLDLOSS", "(转让数量不能为0)")
+    , rgType(new QButtonGroup(this))
+    , pnlSJMask(MakeControl<FlatPanel>("pnlSJMask", "市价"))
+{
+    setWindowTitle("指定转让");
+
+    auto* kinds = new QHBoxLayout(pnlTitle);
+    kinds->setContentsMargins({});
+    rgType->setObjectName("rgType");
+    rgType->addButton(AddControl<QRadioButton>(kinds, "radLimit", "限价转让"), AT_LIMIT);
+    rgType->addButton(AddControl<QRadioButton>(kinds, "radMarket", "市价转让"), AT_MARKET);
+    rgType->button(AT_LIMIT)->setChecked(true);
+    setTabOrder(rgType->button(AT_MARKET), edtPrice);
+    setTabOrder(edtPrice, edtNumber);
+    connect(rgType->button(AT_MARKET), &QAbstractButton::toggled, this, &TfrnVQTransferDialog::FollowKind);
+
+    pnlSJMask->SetBorder(PanelBorder::Flat);
+    Fill(edtPrice, pnlSJMask);
+    pnlSJMask->hide();
+}
+
+void TfrnVQTransferDialog::PrepareForm()
+{
+    HoldingDialog::PrepareForm();
+    FollowKind();
+}
+
+bool TfrnVQTransferDialog::Commit()
+{
+    if (!CheckInput())
+        return false;
+
+    const FieldList body{{"CONTDATE", Holding.Text("FDATE")},
+                         {"CONTNO", Holding.Text("CONTNO")},
+                         {"WAREID", Holding.Text("WAREID")},
+                         {"PRICE", IsAtMarket() ? "0" : edtPrice->GetText()},
+                         {"NUM", edtNumber->GetText()}};
+    const QString question = MessageText("m2112", rgType->checkedButton()->text(),
+                                         IsAtMarket() ? pnlSJMask->Caption() : body.Text("PRICE"), body.Text("NUM"));
+    if (IsShortcutOn(Shortcut::OrderMsgBoxFlag) && !Confirm(question))
+        return false;
+
+    TOperationDataGeneral request;
+    if (!request.Execute("PL_Flat", body)) {
+        ShowError(MessageText("m2114", request.GetLastError()));
+        return false;
+    }
+    ShowInfo("m2113");
+    return true;
+}
+
+bool TfrnVQTransferDialog::IsAtMarket() const
+{
+    return rgType->button(AT_MARKET)->isChecked();
+}
+
+void TfrnVQTransferDialog::FollowKind()
+{
+    pnlSJMask->setVisible(IsAtMarket());
+    edtPrice->setFocusPolicy(IsAtMarket() ? Qt::NoFocus : Qt::StrongFocus);
+    (IsAtMarket() ? edtNumber : edtPrice)->setFocus();
+}
+
+bool TfrnVQTransferDialog::CheckInput()
+{
+    return (IsAtMarket() || RequirePositive(edtPrice, "m2110")) && RequirePositive(edtNumber, "m2111");
+}

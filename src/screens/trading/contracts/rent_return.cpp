@@ -1,0 +1,76 @@
+#include "screens/trading/contracts/rent_return.h"
+
+#include "core/business/business_call.h"
+#include "core/params/params.h"
+#include "core/params/texts.h"
+#include "screens/framework/base/builders.h"
+#include "screens/framework/base/value_table.h"
+
+#include <QRadioButton>
+
+namespace {
+
+constexpr int DIALOG_WIDTH = 360;
+constexpr char END_RENT[] = "151004";
+constexpr char GIVE_BACK[] = "A";
+constexpr char TAKE_DELIVERY[] = "B";
+
+} // namespace
+
+TfrmVQRentDialog::TfrmVQRentDialog(const GridRow& rent)
+    : rent_(rent)
+{
+    setWindowTitle("归还货物");
+    setMinimumWidth(DIALOG_WIDTH);
+
+    auto* ways = new QWidget;
+    auto* choice = new QHBoxLayout(ways);
+    choice->setContentsMargins({});
+    radHH = AddControl<QRadioButton>(choice, "radHH", "还货");
+    AddControl<QRadioButton>(choice, "radTH", "提货");
+    radHH->setChecked(true);
+
+    auto* table = new ValueTable;
+    table->AddValue("lbgWareID", "商品代码", rent.Text("WAREID"));
+    table->AddValue("lbgWareName", "商品名称", rent.Text("WARENAME"));
+    table->AddValue("lbgSpec", "货物规格", rent.Text("STYLENAME"));
+    table->AddValue("lbgDate", "租借日期", rent.Text("RENTDATE"));
+    table->AddInput("lbgWay", "归还方式", ways);
+    MakeTableStack(Q7Container1)->addWidget(table);
+}
+
+bool TfrmVQRentDialog::Commit()
+{
+    const FieldList fields{{"RENTDATE", rent_.Text("RENTDATE")},
+                           {"WATERID", rent_.Text("WATERID")},
+                           {"FIRMID", GetParams().User.FirmID},
+                           {"RENTTYPE", radHH->isChecked() ? GIVE_BACK : TAKE_DELIVERY}};
+    if (!Confirm("m2069"))
+        return false;
+    if (const BusinessResult result = BusinessExecute(END_RENT, fields); !result) {
+        ShowError(MessageText("m2071", result.message));
+        return false;
+    }
+    ShowInfo("m2070");
+    return true;
+}
+
+TVQFrameRentReturn::TVQFrameRentReturn()
+    : QueryPagesFrame({"未归还", "已归还"})
+{
+}
+
+void TVQFrameRentReturn::CreateLists()
+{
+    openRents_ = CreateList<TTZPFrameShareQueryBase>(Page->widget(0), "DBQueryNoRTN",
+                                                     [this](const GridRow& rent) { OpenReturnDialog(rent); });
+    CreateList<TTZPFrameShareQueryBase>(Page->widget(1), "DBQueryOkRTN")->Q7ContainerTool->show();
+}
+
+void TVQFrameRentReturn::OpenReturnDialog(const GridRow& rent)
+{
+    if (openRents_->Suspended() || CreateForm<TfrmVQRentDialog>(rent)->ShowModal() != mrOk)
+        return;
+    const QuerySuspension suspension(*openRents_);
+    openRents_->DeleteRow(rent);
+}

@@ -1,0 +1,92 @@
+#include "tests/support/testing.h"
+
+#include "screens/trading/contracts/buy_back.h"
+#include "tests/screens/trading/contracts/contracts_test.h"
+
+namespace {
+
+class BuyBack : public ContractsTest {
+public:
+    void ApplyAtTheFixedPrice()
+    {
+        OpenRow(screen, "WAREID", "GRN01", [&](QDialog& dialog) {
+            EXPECT_TRUE(Child(&dialog, "edtPrice")->isHidden());
+            EXPECT_EQ(CellValue(dialog, "lbgPrice"), "5.125");
+            Type(&dialog, "edtNum", "1000");
+            SaveScreen(&dialog, "buy_back_fixed_price");
+            Click(&dialog, "btnOk");
+        });
+    }
+
+    TVQFrameBuyBack* screen = Open<TVQFrameBuyBack>();
+};
+
+TEST_F(BuyBack, AFixedPriceIsSentAsItIsShown)
+{
+    SaveScreen(screen, "buy_back");
+    ApplyAtTheFixedPrice();
+    EXPECT_EQ(LastBody(exchange::APPLY_BUY_BACK),
+              "FDATE=" + Day(3) + "|CONTNO=500004|WAREID=GRN01|PRICE=5.125|NUM=1000|");
+    EXPECT_EQ(BoxTexts(), (QStringList{"确定要提交回购申请吗?", "回购申请已提交!"}));
+    EXPECT_EQ(LogTexts(LogKind::Order), QStringList{"回购申请已提交!"});
+}
+
+TEST_F(BuyBack, TheInputIsCheckedAndARefusalAllowsAnotherTry)
+{
+    GridDriver(screen).ClickCell(GridDriver(screen).FindRow("WAREID", "WIN01"), "OPT");
+    EXPECT_EQ(BoxTexts(), QStringList{"该商品不允许回购!"});
+
+    Script().RefuseNext(exchange::APPLY_BUY_BACK, "不在回购期内");
+    OpenRow(screen, "CONTNO", "500001", [&](QDialog& dialog) {
+        const auto attempt = [&](const char* price, const char* quantity) {
+            Type(&dialog, "edtPrice", price);
+            Type(&dialog, "edtNum", quantity);
+            Click(&dialog, "btnOk");
+            return BoxTexts().last();
+        };
+        EXPECT_EQ(attempt("0", "1"), "回购价格必须大于0!");
+        EXPECT_EQ(attempt("98.5", "0"), "回购数量必须大于0!");
+        EXPECT_EQ(attempt("98.5", "601"), "回购数量不能大于持有数量!");
+        EXPECT_EQ(attempt("98.5", "600"), "回购申请失败,原因:不在回购期内");
+        EXPECT_EQ(attempt("98.5", "600"), "回购申请已提交!");
+        EXPECT_TRUE(dialog.isHidden());
+    });
+    EXPECT_TRUE(LastBody(exchange::APPLY_BUY_BACK).endsWith("|PRICE=98.5|NUM=600|"));
+}
+
+TEST_F(BuyBack, TheTermsOfTheWareFoldOutAndIn)
+{
+    OpenRow(screen, "CONTNO", "500001", [&](QDialog& dialog) {
+        SaveScreen(&dialog, "buy_back_dialog");
+        Click(&dialog, "Q7BitBtn1");
+        EXPECT_EQ(dialog.height(), 420);
+        const QStringList lines = Child<QLabel>(&dialog, "lblMemo")->text().split(u'\n');
+        ASSERT_EQ(lines.size(), 3);
+        EXPECT_TRUE(lines[0].startsWith(Today().addDays(-180).toString("yyyy-MM-dd") + "  至  "));
+        EXPECT_EQ(lines[2], "不限" + QString(42, u' ') + "90.00");
+        SaveScreen(&dialog, "buy_back_terms");
+        Click(&dialog, "btnHide");
+        EXPECT_EQ(dialog.height(), 220);
+    });
+}
+
+TEST_F(BuyBack, AWithdrawnApplicationIsMarkedWithoutAQuery)
+{
+    ApplyAtTheFixedPrice();
+    ShowTab(screen, 1);
+    const GridDriver grid(screen);
+    SaveScreen(screen, "buy_back_applications");
+
+    Script().RefuseNext(exchange::WITHDRAW_BUY_BACK, "已在处理");
+    grid.ClickCell(0, "OPT");
+    EXPECT_EQ(grid.Cell(0, "STATUS"), "待处理");
+    grid.ClickCell(0, "OPT");
+    EXPECT_EQ(grid.Cell(0, "STATUS"), "已撤销");
+
+    EXPECT_EQ(LastBody(exchange::WITHDRAW_BUY_BACK), "WAREID=GRN01|FDATE=" + Day(0) + "|SERIALNO=610001|");
+    EXPECT_EQ(Script().Requests(exchange::QUERY_BUY_BACKS).size(), 1u);
+    EXPECT_EQ(LogTexts(LogKind::Cancel),
+              (QStringList{"回购申请[610001]撤销失败,原因:已在处理", "回购申请[610001]已撤销!"}));
+}
+
+} // namespace
