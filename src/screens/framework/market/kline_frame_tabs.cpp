@@ -68,7 +68,6 @@ void TFrameKLine::SelectBlockTab(int index)
         list.SetKind(ListKind::OneBlock, id);
         list.SetWareList(block->wareKeys);
     }
-    TimerSumTimer();
 }
 
 void TFrameKLine::ReloadBlockTab()

@@ -7,6 +7,7 @@
 #include "platform/error.h"
 #include "platform/text.h"
 #include "screens/framework/base/builders.h"
+#include "screens/framework/base/skin_handler.h"
 #include "screens/framework/market/market_icons.h"
 
 #include <QHeaderView>
@@ -55,6 +56,8 @@ TfrmMarketSet::TfrmMarketSet()
 void TfrmMarketSet::InitForm()
 {
     TfrmTZPDialogFormBase::InitForm();
+    ApplySkin(btnUp);
+    ApplySkin(btnDown);
     btnOk->setEnabled(false);
     LoadGridEhCaptions(DBGrid, "MarketSet");
 

@@ -7,6 +7,7 @@
 #include "platform/ini_file.h"
 #include "screens/framework/base/builders.h"
 #include "screens/framework/base/form_base.h"
+#include "screens/framework/base/skin_handler.h"
 
 namespace {
 
@@ -51,6 +52,7 @@ public:
         cancel->SetCancel(true);
         cancel->SetModalResult(mrCancel);
         LayOut(MakeLabel("lbl1", text(prompt.labelKey, prompt.label)), ok, cancel);
+        ApplySkin(this);
         edtNum->setFocus();
     }
 

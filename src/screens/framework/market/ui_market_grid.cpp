@@ -77,8 +77,7 @@ void TUIMarketGrid::LoadLayout(const QString& file)
         return;
     const QScopedValueRollback keeping(keepingFocus_, true);
     const int focusedRow = currentIndex().row();
-    midBar_->setValue(0);
-    widths_.clear();
+    DropColumns();
     model_->SetLayout(*layout);
     horizontalHeader()->setFont(MakeFont(layout->FontName, layout->FontSize));
     TakeColumns();
@@ -177,6 +176,17 @@ void TUIMarketGrid::wheelEvent(QWheelEvent* event)
         midBar_->event(event);
     else
         QTableView::wheelEvent(event);
+}
+
+/// The header would keep its moved and hidden sections across a reset of the model.
+void TUIMarketGrid::DropColumns()
+{
+    midBar_->setValue(0);
+    widths_.clear();
+    QHeaderView* header = horizontalHeader();
+    const QSignalBlocker quiet(header);
+    for (int column = 0; column < header->count(); ++column)
+        header->moveSection(header->visualIndex(column), column);
 }
 
 void TUIMarketGrid::TakeColumns()

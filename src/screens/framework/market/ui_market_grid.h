@@ -62,6 +62,7 @@ private:
         std::int64_t lastChange = 0;
     };
 
+    void DropColumns();
     void TakeColumns();
     int FixedCount() const;
     void ColumnResized(int column, int width);
