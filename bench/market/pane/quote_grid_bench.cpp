@@ -66,8 +66,9 @@ QString LayoutText()
 {
     QString text = R"(<Market DefaultSort="UpLoseRate">)";
     const auto add = [&](const QString& id) {
-        text += Format(R"(<col ID="%s" Width="90" Alignment="Right" Compare="1" Format="%s" Change="%s" AllowSort="1"/>)",
-                       id, id.startsWith("Ware") ? "" : "-1", id.contains("Price") ? "True" : "False");
+        text +=
+            Format(R"(<col ID="%s" Width="90" Alignment="Right" Compare="1" Format="%s" Change="%s" AllowSort="1"/>)",
+                   id, id.startsWith("Ware") ? "" : "-1", id.contains("Price") ? "True" : "False");
     };
     std::ranges::for_each(OTHER_COLUMNS, add);
     for (const auto& [position, column] : FIELDS)
@@ -82,9 +83,11 @@ public:
         manager_.BlockInfo().AddData("BID=01\1LV=5", true);
         manager_.LoadBaseData();
         for (int key = 0; key < WARES; ++key) {
-            const WareInfo info{.key = key, .blockId = "01", .wareId = Format("W%.4d", key), .name = Format("商品%d", key)};
+            const WareInfo info{
+                .key = key, .blockId = "01", .wareId = Format("W%.4d", key), .name = Format("商品%d", key)};
             TWareClass& ware = manager_.WareList().AddWare(info);
-            for (const int slot : {QuoteSlot::YClosePrice, QuoteSlot::OpenPrice, QuoteSlot::HoldNum, QuoteSlot::FlowNum})
+            for (const int slot :
+                 {QuoteSlot::YClosePrice, QuoteSlot::OpenPrice, QuoteSlot::HoldNum, QuoteSlot::FlowNum})
                 ware.SetValue(slot, PREVIOUS_CLOSE / 100);
         }
         manager_.CurrentList().SetWareList(manager_.WareList().GetWareKeys());

@@ -6,6 +6,7 @@
 #include "screens/framework/market/market_layout.h"
 
 #include <QHeaderView>
+#include <QScreen>
 #include <QScrollBar>
 #include <QSpinBox>
 
@@ -29,10 +30,14 @@ public:
         Feed([&](auto& feed) { feed.PushQuote(wareId, [&](exchange::FeedQuote& quote) { quote.last = price; }); });
     }
 
-    QColor Background(int row, int column) const
+    /// What the screen shows of the cell; `grab` would paint it anew.
+    QImage OnScreen(int row, int column) const
     {
         const QRect cell = grid->visualRect(grid->model()->index(row, column));
-        return grid->viewport()->grab().toImage().pixelColor(cell.topLeft());
+        const QPoint corner = grid->viewport()->mapTo(panel.get(), cell.topLeft());
+        return panel->screen()
+            ->grabWindow(panel->winId(), corner.x(), corner.y(), cell.width(), cell.height())
+            .toImage();
     }
 
     static QString LayoutText() { return ReadTextFile(MarketLayoutFile()).value_or(QString()); }
@@ -69,18 +74,24 @@ TEST_F(QuoteList, APushedPriceFlashesAndReachesTheOrderEntryUnlessItIsAnIndex)
     AdvanceTime(std::chrono::seconds(5));
     const int row = 1;
     const int priceColumn = 3;
-    EXPECT_EQ(Background(row, priceColumn), Qt::black);
+    const auto flashes = [&] { return OnScreen(row, priceColumn).pixelColor(0, 0).blue() > 0; };
+    EXPECT_TRUE(WaitFor([&] { return !flashes(); }));
     orderEntry.messages.clear();
 
     PushPrice("IDX01", 1600);
     PushPrice("TEA01", "103.5"_c);
     EXPECT_EQ(Cell("TEA01", "NewPrice"), "103.50");
-    EXPECT_GT(Background(row, priceColumn).blue(), 0);
+    EXPECT_TRUE(WaitFor(flashes));
     EXPECT_THAT(TakeNotifications(NOTIFY_PUSHED_QUOTE), ElementsAre(Truly([](const QString& text) {
                     return text.startsWith("WAREID=TEA01\1") && text.contains("\1NP=103.5\1LOSS=3.5\1");
                 })));
     AdvanceTime(std::chrono::seconds(2));
-    EXPECT_EQ(Background(row, priceColumn), Qt::black);
+    EXPECT_TRUE(WaitFor([&] { return !flashes(); }));
+
+    const int volumeColumn = 11;
+    const QImage volume = OnScreen(row, volumeColumn);
+    Feed([](auto& feed) { feed.PushQuote("TEA01", [](exchange::FeedQuote& quote) { quote.volume += 111; }); });
+    EXPECT_TRUE(WaitFor([&] { return OnScreen(row, volumeColumn) != volume; }));
 }
 
 TEST_F(QuoteList, OnlyTheTraderMovesTheFocusToAnotherOrderWare)
@@ -146,7 +157,8 @@ TEST_F(QuoteList, SavingKeepsHiddenColumnsAndUnknownAttributes)
     EXPECT_THAT(ColumnIds(), ElementsAre("ROW", "WareID", "NewPrice", "WareName", "Nothing"));
     EXPECT_EQ(grid->columnWidth(2), 123);
     EXPECT_EQ(grid->model()->headerData(3, Qt::Horizontal).toString(), "A&B \"<");
-    for (const char* kept : {R"(DefaultSort="NewPrice")", R"(Owner="desk")", R"(FontSize="9")", R"(Visible="0" FieldType="3")"})
+    for (const char* kept :
+         {R"(DefaultSort="NewPrice")", R"(Owner="desk")", R"(FontSize="9")", R"(Visible="0" FieldType="3")"})
         EXPECT_TRUE(LayoutText().contains(kept)) << kept;
 }
 

@@ -66,7 +66,7 @@ TEST(QuoteCell, ColourFollowsTheComparison)
         Currency value;
         QColor color;
     } cases[] = {
-        {"0", 101, Qt::yellow}, {"1", 101, RISE}, {"1", 100, WHITE}, {"1", 99, FALL}, {"1", 0, WHITE},
+        {"0", 101, Qt::yellow}, {"1", 101, RISE}, {"1", 100, WHITE}, {"1", 99, FALL},  {"1", 0, WHITE},
         {"2", 1, RISE},         {"2", 0, WHITE},  {"2", -1, FALL},   {"", 101, WHITE},
     };
     for (const auto& each : cases) {

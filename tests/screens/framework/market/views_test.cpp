@@ -118,13 +118,15 @@ TEST_F(MarketViews, F8CyclesThePeriodsAndSubscribesOnlyToAnotherKindOfData)
         Press(Qt::Key_F8);
         steps.append(MarkedButton() + TakeSubscriptions().join(' ').left(6).mid(4));
     }
-    EXPECT_EQ(steps.join(' '), "btnDay=2 btnWeek btnMonth btnSeason btn1=4 btn3 btn5 btn15 btn30 btn60 btn2hr btn4hr btnK=3");
+    EXPECT_EQ(steps.join(' '),
+              "btnDay=2 btnWeek btnMonth btnSeason btn1=4 btn3 btn5 btn15 btn30 btn60 btn2hr btn4hr btnK=3");
 }
 
 TEST_F(MarketViews, PeriodDialogsReadSeparatorsAndKeepTheRange)
 {
     OpenChart();
-    for (const auto& [button, typed, count] : {std::tuple("btnY", "1,440", 1440), {"btnX", "999", 365}, {"btnX", "0", 1}}) {
+    for (const auto& [button, typed, count] :
+         {std::tuple("btnY", "1,440", 1440), {"btnX", "999", 365}, {"btnX", "0", 1}}) {
         const OnDialog period([typed = typed](QDialog& dialog) {
             Child<QLineEdit>(&dialog, "edtNum")->setText(typed);
             SaveScreen(&dialog, "market_period");
