@@ -38,7 +38,10 @@ TEST_F(QuickOrder, ProposesUnitsAndAlwaysTellsTheResult)
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_1);
     Type(form, "edtNum", "200");
-    Click(form, "btnCommit");
+    for (int press = 0; press < 2; ++press) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QCoreApplication::processEvents();
+    }
     EXPECT_THAT(Sent(LIMIT_ORDER), ElementsAre("WAREID=GRN01 BUYORSAL=S BAILTYPE=3 PRICE=5.279 NUM=200 FLAT=A"));
     EXPECT_EQ(boxes.value(0).kind, BoxKind::Information);
 
