@@ -1,6 +1,7 @@
 #include "sandbox/app/exchange_link.h"
 
 #include "hostapi/business_service.h"
+#include "sandbox/exchange/transfers/transfers.h"
 
 namespace {
 
@@ -27,6 +28,9 @@ public:
         const auto execute = [&] {
             message =
                 exchange_.ExecuteFunction(CredentialsOf(host_), functionCode, params, list ? *list : TStringArray());
+            // The sandbox has no phone, so the host shows what would have been sent to it.
+            if (functionCode == exchange::SEND_SMS_CODE)
+                host_.Notify(message, NoticeKind::Information);
         };
         return Guarded(execute, [&](const QString& reason) { message = reason; });
     }

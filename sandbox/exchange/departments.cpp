@@ -4,11 +4,14 @@
 #include "sandbox/exchange/contracts/buy_back.h"
 #include "sandbox/exchange/contracts/lots.h"
 #include "sandbox/exchange/contracts/rents.h"
+#include "sandbox/exchange/issue/campaigns.h"
+#include "sandbox/exchange/issue/issues.h"
 #include "sandbox/exchange/spot/funds.h"
 #include "sandbox/exchange/spot/loans.h"
 #include "sandbox/exchange/spot/reference.h"
 #include "sandbox/exchange/spot/seed.h"
 #include "sandbox/exchange/spot/trading.h"
+#include "sandbox/exchange/transfers/transfers.h"
 
 namespace exchange {
 
@@ -23,6 +26,9 @@ void OpenDepartments(Venue& venue)
     OpenBuyBack(venue);
     OpenAcquisitions(venue);
     OpenRents(venue);
+    OpenIssues(venue);
+    OpenCampaigns(venue);
+    OpenTransfers(venue);
 }
 
 } // namespace exchange

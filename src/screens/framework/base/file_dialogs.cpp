@@ -7,7 +7,7 @@
 
 namespace {
 
-std::optional<ChosenFile> AskFile(QWidget* parent, const QString& filter, QFileDialog::AcceptMode mode)
+std::optional<ChosenFile> AskFile(QWidget* parent, const QString& filter, QFileDialog::AcceptMode mode, QFileDialog::Options options = {})
 {
     QStringList nameFilters;
     QStringList extensions;
@@ -23,6 +23,7 @@ std::optional<ChosenFile> AskFile(QWidget* parent, const QString& filter, QFileD
     const QPointer dialog = new QFileDialog(parent, saving ? "另存为" : "打开");
     dialog->setFont(MakeFont());
     dialog->setAcceptMode(mode);
+    dialog->setOptions(options);
     dialog->setFileMode(saving ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
     dialog->setNameFilters(nameFilters);
     dialog->setDefaultSuffix(extensions.value(0));
@@ -39,9 +40,9 @@ std::optional<ChosenFile> AskFile(QWidget* parent, const QString& filter, QFileD
 
 } // namespace
 
-std::optional<ChosenFile> AskSaveFile(QWidget* parent, const QString& filter)
+std::optional<ChosenFile> AskSaveFile(QWidget* parent, const QString& filter, ExistingFile existing)
 {
-    return AskFile(parent, filter, QFileDialog::AcceptSave);
+    return AskFile(parent, filter, QFileDialog::AcceptSave, existing == ExistingFile::Ask ? QFileDialog::Options() : QFileDialog::DontConfirmOverwrite);
 }
 
 std::optional<QString> AskOpenFile(QWidget* parent, const QString& filter)

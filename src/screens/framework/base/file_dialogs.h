@@ -13,6 +13,9 @@ struct ChosenFile {
     int filterIndex = 0; ///< From 0.
 };
 
+/// Whether choosing a file that exists asks to replace it.
+enum class ExistingFile { Ask, DoNotAsk };
+
 /// None when the dialog is cancelled. A name without an extension gets that of the chosen filter.
-std::optional<ChosenFile> AskSaveFile(QWidget* parent, const QString& filter);
+std::optional<ChosenFile> AskSaveFile(QWidget* parent, const QString& filter, ExistingFile existing = ExistingFile::Ask);
 std::optional<QString> AskOpenFile(QWidget* parent, const QString& filter);

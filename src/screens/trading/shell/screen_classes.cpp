@@ -8,11 +8,16 @@
 #include "screens/trading/funds/funds_detail_frame.h"
 #include "screens/trading/funds/hold_total_frame.h"
 #include "screens/trading/funds/repayment_frames.h"
+#include "screens/trading/issue/campaign_frame.h"
+#include "screens/trading/issue/issue_frame.h"
+#include "screens/trading/issue/issue_lists.h"
+#include "screens/trading/issue/subscription_frames.h"
 #include "screens/trading/orders/open_orders_frame.h"
 #include "screens/trading/orders/order_frame.h"
 #include "screens/trading/orders/parked_order_frame.h"
 #include "screens/trading/orders/query_panel.h"
 #include "screens/trading/orders/two_panel_frame.h"
+#include "screens/trading/transfers/transfer_frames.h"
 
 void RegisterScreenClasses()
 {
@@ -29,8 +34,10 @@ void RegisterScreenClasses()
     // Settings
 
     // Issues and subscriptions
+    RegisterClassesOnce<TFSFrameQueryEx, TFSFrameHisSGQuery, TVQFrameSubscribe, TVQFrameRGCommit, TVQFrameCampaign>();
 
     // Transfers and offers
+    RegisterClassesOnce<TVQFrameTradeChange, TVQFrameTradeChangeApply, TVQFrameTradeChangeConfirm>();
 
     // Financing
 }

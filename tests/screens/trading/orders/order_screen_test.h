@@ -6,6 +6,7 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QTabWidget>
 
 /// TEA01 is offered from 102.02 (500) and bid for from 101.98 (600), between the limits 90 and 110. The trader holds
 /// 1000 of it, and has the open orders 100001 and 100002 (buys of TEA03 and FRT01) and 100003 (a sale of TEA02).
@@ -43,6 +44,17 @@ public:
             bodies << QString(request.body).section("\x01\x01", 1).replace(u'\x01', u' ').trimmed();
         return bodies;
     }
+
+    /// The same for the calls of a business function or a history query.
+    QStringList Called(const QString& id)
+    {
+        QStringList bodies;
+        for (const exchange::Received& request : Script().Requests(id))
+            bodies << QString(request.body).replace(u'\x01', u' ').trimmed();
+        return bodies;
+    }
+
+    static void ShowPage(QWidget* screen, int index) { Child<QTabWidget>(screen, "Page")->setCurrentIndex(index); }
 
     static void PushQuote(const FieldList& quote)
     {

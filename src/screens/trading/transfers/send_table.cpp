@@ -1,0 +1,65 @@
+#include "screens/trading/transfers/send_table.h"
+
+#include "core/params/texts.h"
+#include "core/requests/operation.h"
+#include "core/session/session.h"
+#include "core/settings/self_params.h"
+#include "core/text/display_text.h"
+#include "platform/text.h"
+
+namespace {
+
+constexpr char NOT_SENT[] = "A";
+constexpr char SENT[] = "B";
+
+} // namespace
+
+bool IsSoundReceiver(const QString& receiver)
+{
+    const auto separates = [](QChar character) {
+        return character == u'|' || character.category() == QChar::Other_Control;
+    };
+    return !IsBlank(receiver) && std::none_of(receiver.begin(), receiver.end(), separates);
+}
+
+void AddApplications(const std::vector<TransferApplication>& applications)
+{
+    TMemGHSendData& table = GetGHSendData();
+    const QString date = TParams::GetCountDate();
+    const QString time = TParams::GetServerTime().toString("hhmmss");
+    std::vector<FieldList> rows;
+    for (const TransferApplication& application : applications) {
+        rows.push_back({{"CHECK", 0},
+                        {"WATERID", table.NewKey()},
+                        {"WAREID", application.wareId},
+                        {"WARENAME", application.wareName},
+                        {"BFIRMID", application.receiver},
+                        {"PRICE", application.price},
+                        {"NUM", application.quantity},
+                        {"STATUS", NOT_SENT},
+                        {"FDATE", date},
+                        {"TIME", time}});
+    }
+    table.AddRows(rows);
+}
+
+SendResult SendApplication(const QString& key)
+{
+    const FieldList row = GetGHSendData().GetRow(key);
+    TOperationDataGeneral request;
+    const bool accepted = request.Execute("PL_GH_APPLY", {{"WAREID", row.Text("WAREID")},
+                                                          {"TOFIRM", row.Text("BFIRMID")},
+                                                          {"PRICE", row.Text("PRICE")},
+                                                          {"NUM", row.Text("NUM")}});
+    return {accepted, StripMarkup(accepted ? ValueText("v2023", request.GetString("WATERID"))
+                                           : ValueText("v2024", request.GetLastError()))};
+}
+
+void RecordResult(const QString& key, const SendResult& result)
+{
+    TMemGHSendData& table = GetGHSendData();
+    if (result.accepted && IsShortcutOn(Shortcut::DelSendOverGHBillFlag))
+        table.Delete(key);
+    else
+        table.AddRow(table.GetRow(key).Set("STATUS", SENT).Set("MEMO", result.text));
+}

@@ -1,0 +1,58 @@
+#include "screens/trading/transfers/transfer_import.h"
+
+#include "core/params/texts.h"
+#include "core/session/wares.h"
+#include "platform/error.h"
+#include "platform/text.h"
+#include "platform/workbook_reader.h"
+
+namespace {
+
+enum Column { RECEIVER = 1, WARE, PRICE, QUANTITY };
+constexpr int COLUMN_COUNT = 4;
+constexpr int FIRST_DATA_ROW = 2;
+
+bool IsPositive(const QString& number)
+{
+    return ParseFloat(number).value_or(0) > 0;
+}
+
+/// The message key of the first check that the row fails.
+std::optional<QString> FindFault(const TransferApplication& row, const QString& ownFirmId)
+{
+    if (SameText(row.receiver, ownFirmId))
+        return "m2131";
+    if (!FindWare(row.wareId))
+        return "m2132";
+    if (!IsPositive(row.price))
+        return "m2133";
+    if (!IsPositive(row.quantity))
+        return "m2134";
+    if (!IsSoundReceiver(row.receiver))
+        return "m2139";
+    return std::nullopt;
+}
+
+} // namespace
+
+SheetImport ReadApplications(const Sheet& sheet, const QString& ownFirmId,
+                             const std::function<void(const TransferApplication&)>& onGoodRow)
+{
+    if (sheet.UsedRange().width() != COLUMN_COUNT)
+        throw Error("文件格式不正确");
+
+    SheetImport result;
+    for (int index = FIRST_DATA_ROW; index <= sheet.UsedRange().bottom(); ++index) {
+        const auto cell = [&](Column column) { return Trim(sheet.Cell(index, column)); };
+        TransferApplication row{
+            .receiver = cell(RECEIVER), .wareId = cell(WARE), .price = cell(PRICE), .quantity = cell(QUANTITY)};
+        const std::optional<QString> fault = FindFault(row, ownFirmId);
+        result.lines << MessageText(fault.value_or("m2130"), row.receiver, row.wareId, row.price, row.quantity);
+        if (!fault) {
+            row.wareName = FindWare(row.wareId)->WareName;
+            onGoodRow(row);
+            result.applications.push_back(std::move(row));
+        }
+    }
+    return result;
+}
