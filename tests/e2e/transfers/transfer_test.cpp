@@ -1,0 +1,65 @@
+#include "tests/support/testing.h"
+
+#include "sandbox/exchange/transfers/transfers.h"
+#include "tests/e2e/support/client_test.h"
+
+namespace {
+
+using testing::ElementsAre;
+
+constexpr int APPLY_NODE = 112;
+constexpr int CONFIRM_NODE = 113;
+
+class Transfer : public ClientTest {
+protected:
+    void ImportBatch()
+    {
+        std::optional<OnDialog> results;
+        const OnDialog choose([&](QDialog& dialog) {
+            ChooseFile(SourceFile("tests/screens/trading/transfers/fixtures/batch.xlsx"))(dialog);
+            results.emplace([](QDialog&) {});
+        });
+        Click(Screen(), "btnCheckIn");
+    }
+
+    void SendChecked()
+    {
+        const OnDialog prompt([](QDialog& dialog) {
+            Type(&dialog, "edtPass", "123456");
+            Click(&dialog, "btnOk");
+        });
+        Click(Screen(), "btnSend");
+    }
+
+    std::int64_t Held(const char* trader)
+    {
+        return Exchange().Run([&](exchange::Venue& venue) { return venue.accounts.HoldingOf(trader, "TEA01").quantity; });
+    }
+};
+
+TEST_F(Transfer, AnImportedApplicationMovesTheHoldingOnceTheReceiverConfirms)
+{
+    Start();
+    const GridDriver prepared(SelectNode(APPLY_NODE));
+    ImportBatch();
+    prepared.ClickCell(0, "CHECK");
+    SaveScreen(window.get(), "transfer_in_client");
+    SendChecked();
+    EXPECT_EQ(Held("200001"), 1000);
+
+    CloseWindow();
+    Start();
+    EXPECT_THAT(GridDriver(SelectNode(APPLY_NODE)).Column("WAREID"), ElementsAre("WIN01", "TEA02"));
+    EXPECT_EQ(Script().Requests(exchange::APPLY_FOR_TRANSFER).size(), 1);
+
+    CloseWindow();
+    Start(1);
+    const GridDriver open(SelectNode(CONFIRM_NODE));
+    open.ClickCell(open.FindRow("WAREID", "TEA01"), "OPT");
+    EXPECT_EQ(Held("100001"), 990);
+    EXPECT_EQ(Held("200001"), 1010);
+    EXPECT_EQ(Exchange().Balance("100001"), 1001015);
+    EXPECT_EQ(Exchange().Balance("200001"), 498985);
+}
+
+} // namespace

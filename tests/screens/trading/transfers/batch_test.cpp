@@ -1,0 +1,209 @@
+#include "tests/support/testing.h"
+
+#include "core/session/session.h"
+#include "platform/files.h"
+#include "platform/workbook_reader.h"
+#include "screens/trading/transfers/transfer_frames.h"
+#include "screens/trading/transfers/transfer_import.h"
+#include "tests/screens/trading/transfers/transfer_test.h"
+
+#include <QDir>
+
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+class Batch : public TransferTest {
+protected:
+    Batch() { GetSelfParams().ShortcutTactic.SetFlag(Shortcut::OrderOpenWorkLogsFlag, false); }
+
+    static QString Fixture(const char* name) { return SourceFile("tests/screens/trading/transfers/fixtures/") + name; }
+
+    /// Of the three good rows, the exchange refuses the second: the trader has too little of that ware.
+    void Import(const QString& file = Fixture("batch.xlsx"))
+    {
+        std::optional<OnDialog> results;
+        const OnDialog choose([&](QDialog& dialog) {
+            ChooseFile(file)(dialog);
+            results.emplace([](QDialog& logs) { SaveScreen(&logs, "transfer_import_results"); });
+        });
+        Click(screen, "btnCheckIn");
+    }
+
+    void SendAll(const QString& password = "123456")
+    {
+        Click(screen, "btnSelectAll");
+        const OnDialog prompt([&](QDialog& dialog) {
+            Type(&dialog, "edtPass", password);
+            SaveScreen(&dialog, "transfer_password");
+            Click(&dialog, "btnOk");
+        });
+        Click(screen, "btnSend");
+    }
+
+    /// The ware and the status of each row in the file, as the next run would find them.
+    static QStringList Stored()
+    {
+        TMemGHSendData table;
+        table.LoadFromFile(GetGHSendData().FileName());
+        QStringList rows;
+        for (const FieldList& row : table.Rows())
+            rows << row.Text("WAREID") + u' ' + row.Text("STATUS");
+        return rows;
+    }
+
+    QWidget* screen = Open<TVQFrameTradeChangeApply>();
+};
+
+TEST_F(Batch, EachRowGetsTheLineOfItsFirstFault)
+{
+    const std::pair<QStringList, const char*> cases[] = {
+        {{"f0001", "NONE", "0", "0"}, "不能过户给自己"},   {{"", "NONE", "0", "0"}, "商品不存在"},
+        {{"F0002", "TEA01", "abc", "0"}, "价格必须大于0"}, {{"F0002", "TEA01", "0.5", "-1"}, "数量必须大于0"},
+        {{"", "TEA01", "1", "1"}, "含有非法字符"},         {{"F0002|9", "TEA01", "1", "1"}, "含有非法字符"},
+        {{"F\x01X", "TEA01", "1", "1"}, "含有非法字符"},   {{"F0002", "tea01", "0.5", "99999"}, "导入成功"}};
+    for (const auto& [cells, ending] : cases) {
+        Sheet sheet;
+        for (int column = 1; column <= 4; ++column) {
+            sheet.SetCell(1, column, "标题");
+            sheet.SetCell(2, column, cells[column - 1]);
+        }
+        const SheetImport found = ReadApplications(sheet, "F0001", [](const TransferApplication&) {});
+        EXPECT_TRUE(found.lines.value(0).endsWith(ending)) << found.lines.value(0);
+        EXPECT_EQ(found.applications.size(), QString(ending) == "导入成功" ? 1 : 0);
+    }
+}
+
+TEST_F(Batch, BothKindsOfWorkbookKeepTheirGoodRows)
+{
+    for (const char* name : {"batch.xlsx", "batch.xls"}) {
+        Import(Fixture(name));
+        const GridDriver grid(screen);
+        EXPECT_THAT(grid.Column("BFIRMID"), ElementsAre("F0002", "F0002", "200001"));
+        EXPECT_THAT(grid.Column("PRICE"), ElementsAre("101.5", "1300", "270.25"));
+        EXPECT_EQ(grid.Cell(0, "WARENAME"), "普洱熟茶");
+        EXPECT_EQ(Reports(ReportKind::Progress).last(), "正在发送200001 > TEA02……");
+        SaveScreen(screen, "transfer_prepared");
+
+        Click(screen, "btnSelectAll");
+        grid.ClickCell(1, "CHECK");
+        Click(screen, "btnDelete");
+        EXPECT_THAT(Stored(), ElementsAre("WIN01 A"));
+        Click(screen, "btnSelectAll");
+        Click(screen, "btnDelete");
+    }
+}
+
+TEST_F(Batch, AWorkbookThatIsTooWideOrDamagedAddsNothing)
+{
+    const QString damaged = UserFile("damaged.xlsx");
+    ASSERT_TRUE(WriteFile(damaged, ReadFile(Fixture("batch.xlsx"))->left(2000)));
+    for (const QString& file : {Fixture("five_columns.xlsx"), damaged, LibraryFile("Demo.xlsx")}) {
+        const OnDialog choose(ChooseFile(file));
+        Click(screen, "btnCheckIn");
+    }
+    ASSERT_EQ(boxes.size(), 2);
+    EXPECT_EQ(boxes[0].text, "导入失败,原因:文件格式不正确");
+    EXPECT_TRUE(boxes[1].text.startsWith("导入失败,原因:"));
+    EXPECT_THAT(Stored(), IsEmpty());
+}
+
+TEST_F(Batch, AnApplicationByHandKeepsItsDecimalsAndTakesNoSeparator)
+{
+    const OnDialog add([&](QDialog& dialog) {
+        Type(&dialog, "edtFirmID", "F0002|1");
+        EXPECT_EQ(Complaint(&dialog), "请输入正确的转入交易商! edtFirmID");
+        Type(&dialog, "edtFirmID", "F0002");
+        ChooseWare(&dialog, "TEA01");
+        EXPECT_EQ(Complaint(&dialog), "过户价格必须大于0! edtPrice");
+        Type(&dialog, "edtPrice", "101.25");
+        Type(&dialog, "edtNum", "1001");
+        EXPECT_EQ(Complaint(&dialog), "过户数量不能大于持有总量! edtNum");
+        Type(&dialog, "edtNum", "1000");
+        SaveScreen(&dialog, "transfer_add_dialog");
+        Click(&dialog, "btnOk");
+    });
+    Click(screen, "btnAdd");
+    const QString line = ReadTextFile(GetGHSendData().FileName()).value_or("");
+    EXPECT_THAT(line.toStdString(), testing::MatchesRegex(R"(0\|[0-9]{14}1\|TEA01\|普洱熟茶\|F0002\|101\.25\|1000\|A\|)"
+                                                          R"([0-9]{8}\|[0-9]{6}\|\|..)"));
+    EXPECT_EQ(GridDriver(screen).RowCount(), 1);
+}
+
+TEST_F(Batch, NothingIsSentBeyondTheLimitOrWithoutThePassword)
+{
+    Import();
+    Click(screen, "btnSend");
+    Settings().GHMaxCount = 2;
+    Click(screen, "btnSelectAll");
+    Click(screen, "btnSend");
+    EXPECT_THAT(BoxTexts(), ElementsAre("请先勾选要发送的过户申请!", "一次最多只能发送2笔!"));
+    Settings().GHMaxCount = 3;
+    SendAll("654321");
+    EXPECT_EQ(BoxTexts().last(), "交易密码不正确!");
+    EXPECT_THAT(Sent(exchange::APPLY_FOR_TRANSFER), IsEmpty());
+}
+
+TEST_F(Batch, EachResultIsSavedBeforeTheNextRowGoesOut)
+{
+    Import();
+    QList<QStringList> storedBeforeEach;
+    const QObject watcher;
+    QObject::connect(&Host(), &HostApplication::Reported, &watcher, [&](ReportKind kind) {
+        if (kind == ReportKind::Progress)
+            storedBeforeEach << Stored();
+    });
+    SendAll();
+    EXPECT_THAT(Sent(exchange::APPLY_FOR_TRANSFER), ElementsAre("WAREID=TEA01 TOFIRM=F0002 PRICE=101.5 NUM=10",
+                                                                "WAREID=WIN01 TOFIRM=F0002 PRICE=1300 NUM=5000",
+                                                                "WAREID=TEA02 TOFIRM=200001 PRICE=270.25 NUM=20"));
+    EXPECT_THAT(storedBeforeEach, ElementsAre(ElementsAre("TEA01 A", "WIN01 A", "TEA02 A"),
+                                              ElementsAre("WIN01 A", "TEA02 A"), ElementsAre("WIN01 B", "TEA02 A")));
+    EXPECT_THAT(GridDriver(screen).Column("MEMO"), ElementsAre("发送失败,原因:可用持仓不足:需要5000,可用50"));
+    ShowPage(screen, 1);
+    EXPECT_EQ(GridDriver(screen).RowCount(), 4);
+    SaveScreen(screen, "transfer_sent");
+}
+
+TEST_F(Batch, SentRowsStayCheckedWhenTheSettingsKeepThem)
+{
+    GetSelfParams().ShortcutTactic.SetFlag(Shortcut::DelSendOverGHBillFlag, false);
+    Import();
+    SendAll();
+    const GridDriver grid(screen);
+    EXPECT_TRUE(grid.IsChecked(0));
+    EXPECT_EQ(Reports(ReportKind::Notice).last(), grid.Cell(2, "WATERID") + " : 发送成功,申请单号:400010");
+    EXPECT_THAT(Stored(), ElementsAre("TEA01 B", "WIN01 B", "TEA02 B"));
+    SaveScreen(screen, "transfer_results");
+    Click(screen, "btnUnSelect");
+    EXPECT_FALSE(grid.IsChecked(0));
+}
+
+TEST_F(Batch, ATableThatCannotBeSavedEndsTheBatch)
+{
+    Import();
+    const QString file = ResolvePath(GetGHSendData().FileName());
+    ASSERT_TRUE(QFile::remove(file) && QDir().mkdir(file));
+    SendAll();
+    EXPECT_EQ(Sent(exchange::APPLY_FOR_TRANSFER).size(), 1);
+    EXPECT_EQ(boxes.last().kind, BoxKind::Error);
+    EXPECT_THAT(GridDriver(screen).Column("WAREID"), ElementsAre("WIN01", "TEA02"));
+    QDir().rmdir(file);
+}
+
+TEST_F(Batch, TheTemplateNeverReplacesAFile)
+{
+    const QString mine = UserFile("mine.xlsx");
+    const QString copy = UserFile("copy.xlsx");
+    PutTextFile(mine, "mine");
+    for (const QString& target : {mine, copy}) {
+        const OnDialog choose(ChooseFile(target));
+        Click(screen, "btnDown");
+    }
+    EXPECT_EQ(ReadTextFile(mine), "mine");
+    EXPECT_THAT(BoxTexts(), ElementsAre("下载Excel模板失败,原因:文件已存在"));
+    EXPECT_EQ(ReadFirstSheet(copy).UsedRange(), QRect(1, 1, 4, 1));
+}
+
+} // namespace
