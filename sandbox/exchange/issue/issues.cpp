@@ -110,10 +110,10 @@ QString Subscribe(Venue& venue, const Call& call)
 
 QString ConfirmSubscription(Venue& venue, const Call& call)
 {
-    const auto subscription = venue.books.Find(
-        "SELECT * FROM subscription_rows WHERE keyid = ? AND trader = ? AND reqwareid = ? AND rgtype = ? AND state = 'N'",
-        {call.fields.Integer("KEYID"), call.trader.id, call.fields.Required("REQWAREID"),
-         call.fields.Required("TYPE")});
+    const auto subscription = venue.books.Find("SELECT * FROM subscription_rows WHERE keyid = ? AND trader = ? AND "
+                                               "reqwareid = ? AND rgtype = ? AND state = 'N'",
+                                               {call.fields.Integer("KEYID"), call.trader.id,
+                                                call.fields.Required("REQWAREID"), call.fields.Required("TYPE")});
     if (!subscription || call.fields.Required("STATE") != "Y")
         throw Refusal("没有这笔待确认的认购");
     venue.accounts.Debit(call.trader.id, Subject::Purchase, subscription->Amount("AMOUNT"));
@@ -126,16 +126,16 @@ void SeedIssues(Books& books)
 {
     const auto add = [&](Cell id, Cell name, Cell unit, Cell mode, Currency price, Currency spread, int quantity,
                          int quota) {
-        books.Execute("INSERT INTO issues VALUES(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
-                      {id, name, unit, mode, price, price - spread, price + spread, quantity, quota, BookDate(10),
-                       BookDate(-5)});
+        books.Execute(
+            "INSERT INTO issues VALUES(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
+            {id, name, unit, mode, price, price - spread, price + spread, quantity, quota, BookDate(10), BookDate(-5)});
     };
     add("NEW01", "古树普洱", "饼", "D", 88, 0, 200000, 2000);
     add("NEW02", "陈年花雕", "坛", "J", 150, 15, 50000, 500);
     add("NEW03", "金丝皇菊", "罐", "D", 36, 0, 80000, 1000);
 }
 
-/// What was seeded freezes nothing, so that every trader begins with all of the funds free.
+/// What was seeded freezes nothing, so that the opening funds are those of the spot market alone.
 void SeedTrader(Books& books, const QString& trader)
 {
     const auto purchase = [&](Cell ware, int daysAgo, Currency price, int quantity, int won, Cell status) {

@@ -24,16 +24,19 @@ protected:
 
     void SendChecked()
     {
-        const OnDialog prompt([](QDialog& dialog) {
+        std::optional<OnDialog> results;
+        const OnDialog prompt([&](QDialog& dialog) {
             Type(&dialog, "edtPass", "123456");
             Click(&dialog, "btnOk");
+            results.emplace([](QDialog&) {});
         });
         Click(Screen(), "btnSend");
     }
 
     std::int64_t Held(const char* trader)
     {
-        return Exchange().Run([&](exchange::Venue& venue) { return venue.accounts.HoldingOf(trader, "TEA01").quantity; });
+        return Exchange().Run(
+            [&](exchange::Venue& venue) { return venue.accounts.HoldingOf(trader, "TEA01").quantity; });
     }
 };
 

@@ -7,7 +7,8 @@
 
 namespace {
 
-std::optional<ChosenFile> AskFile(QWidget* parent, const QString& filter, QFileDialog::AcceptMode mode, QFileDialog::Options options = {})
+std::optional<ChosenFile> AskFile(QWidget* parent, const QString& filter, QFileDialog::AcceptMode mode,
+                                  QFileDialog::Options options = {})
 {
     QStringList nameFilters;
     QStringList extensions;
@@ -42,7 +43,8 @@ std::optional<ChosenFile> AskFile(QWidget* parent, const QString& filter, QFileD
 
 std::optional<ChosenFile> AskSaveFile(QWidget* parent, const QString& filter, ExistingFile existing)
 {
-    return AskFile(parent, filter, QFileDialog::AcceptSave, existing == ExistingFile::Ask ? QFileDialog::Options() : QFileDialog::DontConfirmOverwrite);
+    return AskFile(parent, filter, QFileDialog::AcceptSave,
+                   existing == ExistingFile::Ask ? QFileDialog::Options() : QFileDialog::DontConfirmOverwrite);
 }
 
 std::optional<QString> AskOpenFile(QWidget* parent, const QString& filter)

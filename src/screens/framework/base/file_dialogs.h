@@ -17,5 +17,6 @@ struct ChosenFile {
 enum class ExistingFile { Ask, DoNotAsk };
 
 /// None when the dialog is cancelled. A name without an extension gets that of the chosen filter.
-std::optional<ChosenFile> AskSaveFile(QWidget* parent, const QString& filter, ExistingFile existing = ExistingFile::Ask);
+std::optional<ChosenFile> AskSaveFile(QWidget* parent, const QString& filter,
+                                      ExistingFile existing = ExistingFile::Ask);
 std::optional<QString> AskOpenFile(QWidget* parent, const QString& filter);

@@ -31,8 +31,8 @@ void TVQFrameCampaign::QueryData()
     ClearGrid();
     TDataInfo info;
     InitListDataInfo(info, {});
-    if (!HostApp || !HostApp->CallService("RoRarar.Simple", CAMPAIGN_QUERY, info)
-        || !(info.kind & TDataInfo::DATA_SET) || !info.dataSet)
+    if (!HostApp || !HostApp->CallService("RoRarar.Simple", CAMPAIGN_QUERY, info) || !(info.kind & TDataInfo::DATA_SET)
+        || !info.dataSet)
         return;
     for (const Record& record : info.dataSet->Records()) {
         const QString key = record.Text("FDATE") + record.Text("SERIALNO");

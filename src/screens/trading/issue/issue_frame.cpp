@@ -27,7 +27,7 @@ constexpr HistoryPage HISTORY_PAGES[] = {{LOT_NUMBERS, "WareCodeQuery", 1, &Conf
                                          {UNCONFIRMED, "DBQueryNoRG", 0, &ConfigKeys::RGVisible},
                                          {CONFIRMED, "DBQueryOkRG", 0, &ConfigKeys::RGVisible}};
 
-constexpr QSize UPDATE_BUTTON_SIZE(72, 22);
+constexpr QSize UPDATE_BUTTON_SIZE(72, 20);
 
 } // namespace
 
@@ -73,7 +73,8 @@ void TFSFrameQueryEx::CreateHistoryLists()
     for (const HistoryPage& page : HISTORY_PAGES) {
         auto* list = CreateList<TTZPFrameShareQueryBase>(Page->widget(page.index), page.functionCode, {}, page.param);
         if (page.index == UNCONFIRMED)
-            list->SetRowAction([list](const GridRow& row) { ConfirmSubscription(*list, row, ConfirmingScreen::Issue); });
+            list->SetRowAction(
+                [list](const GridRow& row) { ConfirmSubscription(*list, row, ConfirmingScreen::Issue); });
         Page->setTabVisible(page.index, GetSelfParams().Config.*page.visible);
     }
 }

@@ -26,6 +26,7 @@ TVQFrameRGCommit::TVQFrameRGCommit()
 void TVQFrameRGCommit::CreateLists()
 {
     auto* open = CreateList<TTZPFrameShareQueryBase>(Page->widget(0), "DBQueryNoRG");
-    open->SetRowAction([open](const GridRow& row) { ConfirmSubscription(*open, row, ConfirmingScreen::Subscriptions); });
+    open->SetRowAction(
+        [open](const GridRow& row) { ConfirmSubscription(*open, row, ConfirmingScreen::Subscriptions); });
     CreateList<TTZPFrameShareQueryBase>(Page->widget(1), "DBQueryOkRG");
 }

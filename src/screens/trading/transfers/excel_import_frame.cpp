@@ -112,8 +112,9 @@ void TVQFrameExcelImport::ImportWorkbook()
 
     SheetImport found;
     const auto readAndAdd = [&] {
-        found = ReadApplications(ReadFirstSheet(*file), GetParams().User.FirmID,
-                                 [](const TransferApplication& row) { ShowProgress(row.receiver + " > " + row.wareId); });
+        found = ReadApplications(ReadFirstSheet(*file), GetParams().User.FirmID, [](const TransferApplication& row) {
+            ShowProgress(row.receiver + " > " + row.wareId);
+        });
         AddApplications(found.applications);
     };
     RunBatch(readAndAdd, [](const QString& reason) { ShowError(MessageText("m2129", reason)); });

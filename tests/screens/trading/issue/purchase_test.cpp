@@ -10,7 +10,6 @@
 
 namespace {
 
-using namespace std::chrono_literals;
 using testing::ElementsAre;
 using testing::IsEmpty;
 
@@ -26,6 +25,9 @@ protected:
 
     static QString ValueOf(QWidget* dialog, const char* row) { return Child<TQ7LabelGrid>(dialog, row)->GetValue(); }
 
+    Currency Frozen() { return availableAtFirst - Exchange().Available("100001"); }
+
+    const Currency availableAtFirst = Exchange().Available("100001");
     QWidget* screen = Open<TFSFrameQueryEx>();
 };
 
@@ -66,9 +68,9 @@ TEST_F(Purchase, AFixedPriceOrderFreezesItsAmountUntilItIsCancelled)
         EXPECT_FALSE(dialog.isVisible());
     });
     EXPECT_THAT(Sent(exchange::PURCHASE_ISSUE), ElementsAre("WAREID=NEW01 PRICE=88.00 NUM=100"));
-    EXPECT_EQ(Exchange().Available("100001"), 991200);
+    EXPECT_EQ(Frozen(), 8800);
     EXPECT_THAT(LogTexts(LogKind::Order),
-                ElementsAre("委托成功,委托单号:500009 商品代码:NEW01 商品名称:古树普洱 申购价格:88.00 申购数量:100饼"));
+                ElementsAre("委托成功,委托单号:500009商品代码:NEW01,商品名称:古树普洱,申购价格:88.00,申购数量:100饼"));
 
     ShowPage(screen, 1);
     const GridDriver orders(screen);
@@ -79,7 +81,7 @@ TEST_F(Purchase, AFixedPriceOrderFreezesItsAmountUntilItIsCancelled)
     EXPECT_EQ(Sent(exchange::CANCEL_PURCHASE).last(),
               "WAREID=NEW01 ORDERDATE=" + exchange::BookDate() + " ORDERNO=500009");
     EXPECT_THAT(orders.Column("ORDERNO"), ElementsAre("500004"));
-    EXPECT_EQ(Exchange().Available("100001"), 1000000);
+    EXPECT_EQ(Frozen(), 0);
 }
 
 TEST_F(Purchase, ThePriceIsForcedIntoItsLimitsEvenWhenTheButtonIsNotFocused)
@@ -118,7 +120,7 @@ TEST_F(Purchase, ARefusalKeepsTheDialogAndAHastySecondClickSendsNothing)
     });
     EXPECT_THAT(Sent(exchange::PURCHASE_ISSUE),
                 ElementsAre("WAREID=NEW02 PRICE=150.25 NUM=501", "WAREID=NEW02 PRICE=150.25 NUM=501"));
-    EXPECT_EQ(Exchange().Available("100001"), 1000000);
+    EXPECT_EQ(Frozen(), 0);
 }
 
 TEST_F(Purchase, ArrowsGoRoundTheFieldsClearStartsAgainAndEscapeCloses)

@@ -29,7 +29,7 @@ TEST_F(Subscription, AnApplicationJoinsTheListUnlessItIsRefused)
     });
     GridDriver(screen).DoubleClickCell(0, "REQWAREID");
     EXPECT_EQ(Called("150003").last(), "REQWAREID=NEW01 REQNUM=20");
-    EXPECT_EQ(LogTexts(LogKind::Order).last(), "认购申请已提交! 商品代码:NEW01 商品名称:古树普洱 认购数量:20");
+    EXPECT_EQ(LogTexts(LogKind::Order).last(), "认购申请已提交!商品代码:NEW01,商品名称:古树普洱,认购数量:20");
 
     ShowPage(screen, 1);
     EXPECT_THAT(GridDriver(screen).Column("NUM"), ElementsAre("100", "50", "20"));
@@ -65,7 +65,7 @@ TEST_F(Subscription, TheIssueScreenLogsWhatWasConfirmed)
     QWidget* screen = Open<TFSFrameQueryEx>();
     ShowPage(screen, 4);
     GridDriver(screen).ClickCell(0, "OPT");
-    EXPECT_THAT(LogTexts(LogKind::Order), ElementsAre("认购确认成功! 商品代码:NEW03 商品名称:金丝皇菊 确认数量:50罐"));
+    EXPECT_THAT(LogTexts(LogKind::Order), ElementsAre("认购确认成功!商品代码:NEW03,商品名称:金丝皇菊,确认数量:50罐"));
 }
 
 class Campaign : public OrderScreenTest {
@@ -86,12 +86,13 @@ protected:
 TEST_F(Campaign, TheCardsLinkJoinsAndThenLeaves)
 {
     ClickCard(1, APPLY);
+    screen->Grid.Tree().FitColumns();
     SaveScreen(screen, "campaigns");
     Script().RefuseNext("150002", "活动已开始");
     ClickCard(1, APPLY);
     ClickCard(1, APPLY);
-    EXPECT_THAT(BoxTexts(), ElementsAre("确定要报名吗?", "报名成功!", "确定要取消报名吗?", "取消报名失败,原因:活动已开始",
-                                        "确定要取消报名吗?", "取消报名成功!"));
+    EXPECT_THAT(BoxTexts(), ElementsAre("确定要报名吗?", "报名成功!", "确定要取消报名吗?",
+                                        "取消报名失败,原因:活动已开始", "确定要取消报名吗?", "取消报名成功!"));
     const QString card = "FDATE=" + exchange::BookDate() + " SERIALNO=2 ISJOIN=";
     EXPECT_THAT(Called("150002"), ElementsAre(card + "Y", card + "N", card + "N"));
 

@@ -109,7 +109,8 @@ TEST_F(TradeChange, AConfirmationIsLoggedWhateverTheSwitchSays)
     Script().RefuseNext(exchange::CONFIRM_TRANSFER, "可用资金不足");
     open.ClickCell(0, "OPT");
     open.DoubleClickCell(0, "WAREID");
-    EXPECT_EQ(Sent(exchange::CONFIRM_TRANSFER).last(), "FDATE=" + exchange::BookDate() + " WATERID=400008 WAREID=WIN01");
+    EXPECT_EQ(Sent(exchange::CONFIRM_TRANSFER).last(),
+              "FDATE=" + exchange::BookDate() + " WATERID=400008 WAREID=WIN01");
     EXPECT_THAT(LogTexts(LogKind::Order),
                 ElementsAre("过户申请400008确认失败,原因:可用资金不足", "过户申请400008确认成功!"));
     EXPECT_EQ(open.RowCount(), 0);
