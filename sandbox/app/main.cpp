@@ -6,9 +6,12 @@
 
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QScreen>
 #include <QStandardPaths>
 
 namespace {
+
+constexpr int TITLE_BAR_HEIGHT = 40;
 
 QString WorkingFolder(const QApplication& application)
 {
@@ -29,7 +32,11 @@ void Run(const QString& folder)
 
     HostWindow window(sandbox.Host());
     QObject::connect(&window, &HostWindow::Closed, qApp, [] { QApplication::exit(); });
-    window.show();
+    if (const QSize room = window.screen()->availableSize();
+        room.width() >= window.width() && room.height() >= window.height() + TITLE_BAR_HEIGHT)
+        window.show();
+    else
+        window.showMaximized();
     if (!window.MainForm())
         window.ShowLogin();
     QApplication::exec();

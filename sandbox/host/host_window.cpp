@@ -65,10 +65,16 @@ HostWindow::~HostWindow()
 
 void HostWindow::SetLayoutFlag(HostLayout layout)
 {
+    if (layout == host_.State().layout)
+        return;
     CloseModuleWindows();
+    host_.Trade().Close();
+    host_.SetHostValue("Trade.TraderID", {});
     host_.State().layout = layout;
     OpenMainForm();
     UpdateState();
+    if (!mainForm_)
+        ShowLogin();
 
     IniFile config(host_.Files().ConfigFile());
     config.WriteInteger("Host", "Layout", static_cast<int>(layout));

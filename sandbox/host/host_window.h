@@ -22,7 +22,8 @@ public:
     QWidget* MainForm() const { return mainForm_; }
     BankLibrary* Bank() const { return bank_.get(); }
 
-    /// The module reads the flag at set-up, so its main window is made anew.
+    /// The module reads the flag at set-up, so its main window is made anew. A new window is not locked, so this
+    /// logs the trader out.
     void SetLayoutFlag(HostLayout layout);
 
     void ShowLogin();

@@ -89,3 +89,13 @@ TEST_F(IdleLock, OneWrongPasswordTooManyEndsTheProcess)
     EXPECT_EQ(processEndings, 1);
     EXPECT_TRUE(Locked());
 }
+
+TEST_F(IdleLock, AnotherLayoutIsNoWayRoundIt)
+{
+    Start();
+    Click(MainForm(), "btnLock");
+    Child<QAction>(window.get(), "layout1")->trigger();
+    EXPECT_FALSE(MainForm());
+    EXPECT_TRUE(Host().IsLoggedOff());
+    EXPECT_TRUE(Child(window.get(), "loginDialog")->isVisible());
+}
