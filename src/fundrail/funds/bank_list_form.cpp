@@ -34,7 +34,7 @@ public:
         BuildCaption();
 
         grid_->spaceColFlag = false;
-        grid_->allowFooter = false;
+        grid_->gridParam.footerCountFlag = false;
         grid_->ApplyGridStyle({{"BankID", "银行编号", 61, Qt::AlignHCenter},
                                {"BankName", "银行名称", 90},
                                {"CustBankAcctNo", "客户银行帐号", 121},

@@ -23,6 +23,17 @@ QIcon SaveIcon()
     });
 }
 
+QIcon PrintIcon()
+{
+    return DrawIcon([](QPainter& painter) {
+        painter.setBrush(Qt::lightGray);
+        painter.drawRect(1, 5, 13, 6);
+        painter.setBrush(Qt::white);
+        painter.drawRect(4, 1, 7, 4);
+        painter.drawRect(4, 9, 7, 5);
+    });
+}
+
 QIcon CopyIcon()
 {
     return DrawIcon([](QPainter& painter) {

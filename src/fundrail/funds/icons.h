@@ -9,6 +9,7 @@
 namespace fundrail {
 
 QIcon SaveIcon();
+QIcon PrintIcon();
 QIcon CopyIcon();
 QIcon LetterIcon(QChar letter, FontStyle style, const QColor& color = Qt::black);
 QIcon AlignmentIcon(Qt::Alignment alignment);

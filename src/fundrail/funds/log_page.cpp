@@ -1,6 +1,7 @@
 #include "fundrail/funds/log_page.h"
 
 #include "fundrail/base/form_list.h"
+#include "fundrail/base/save_dialog.h"
 #include "fundrail/base/widgets.h"
 #include "fundrail/funds/icons.h"
 #include "fundrail/funds/rtf_writer.h"
@@ -11,7 +12,6 @@
 
 #include <QBoxLayout>
 #include <QColorDialog>
-#include <QFileDialog>
 #include <QFontDialog>
 #include <QTextEdit>
 #include <QTextList>
@@ -100,14 +100,9 @@ void LogPage::AddToggle(const QString& hint, const QIcon& icon, const std::funct
 
 void LogPage::Save()
 {
-    QFileDialog dialog(this, "保存日志", {}, "日志文件(*.log);;RTF文件(*.rtf)");
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setDefaultSuffix("log");
-    connect(&dialog, &QFileDialog::filterSelected, &dialog,
-            [&dialog](const QString& filter) { dialog.setDefaultSuffix(filter.contains("*.rtf") ? "rtf" : "log"); });
-    MakeModal(&dialog);
-    if (dialog.exec() == QDialog::Accepted)
-        SaveAs(dialog.selectedFiles().value(0));
+    const QString path = AskForSaveFile(this, "保存日志", "日志文件(*.log);;RTF文件(*.rtf)");
+    if (!path.isEmpty())
+        SaveAs(path);
 }
 
 void LogPage::SetBullets(bool on)

@@ -1,5 +1,6 @@
 #include "fundrail/funds/record_grids.h"
 
+#include "fundrail/funds/icons.h"
 #include "fundrail/link/bank_ini.h"
 
 namespace fundrail {
@@ -47,9 +48,10 @@ TFormatDBGrid* MakeRecordGrid(const QString& name, QAction* ownEntry)
 {
     auto* grid = new TFormatDBGrid(name, "Money");
     grid->spaceColFlag = name != HISTORY_GRID;
+    grid->imageList = {SaveIcon(), PrintIcon()};
     if (ownEntry)
         grid->addAction(ownEntry);
-    grid->FormatDBGrid(TFormatDBGrid::Layout::ByFieldName, true);
+    grid->FormatDBGrid(LayoutKind::ByFieldName, true);
     for (const auto& [field, codes, texts] : CodeColumnsOf(name))
         grid->SetCodeList(field, ReadSectionValues(codes), ReadSectionValues(texts));
     return grid;

@@ -43,4 +43,10 @@ void WriteFormLog(const QString& text)
     AppendLine(DailyLogPath({}, ".log"), Now().toString("yyyy-MM-dd  HH:mm:ss") + "  " + text);
 }
 
+void WriteErrorLog(const QString& text)
+{
+    const QString day = Today().toString("yyyyMMdd");
+    AppendLine(ProgramFolder() + "logs/" + day + ".txt", day + ": " + text);
+}
+
 } // namespace fundrail

@@ -1,6 +1,6 @@
 #pragma once
 
-// The library's two daily logs. Neither lets a failure to write disturb the work that it describes.
+// The library's daily logs. None lets a failure to write disturb the work that it describes.
 
 #include <QString>
 
@@ -13,5 +13,8 @@ void WriteProtocolLog(const QString& user, const QString& block);
 
 /// One line, after the time, in the log of unexpected errors.
 void WriteFormLog(const QString& text);
+
+/// One line, after the date, in the record grids' log, which lies beside the host program.
+void WriteErrorLog(const QString& text);
 
 } // namespace fundrail

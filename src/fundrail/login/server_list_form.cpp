@@ -15,8 +15,8 @@ TfrmConfigSet::TfrmConfigSet(QWidget* parent)
     , grid_(new TFormatDBGrid("DBGrid4", "Set"))
 {
     grid_->columnResize = false;
-    grid_->allowFooter = false;
-    grid_->FormatDBGrid(TFormatDBGrid::Layout::ByTag, false);
+    grid_->gridParam.footerCountFlag = false;
+    grid_->FormatDBGrid(LayoutKind::ByTag, false);
     grid_->setMinimumSize(360, 200);
     connect(grid_, &QTableView::doubleClicked, this, [this] { HandleEvent(this, [this] { Modify(); }); });
 
@@ -46,7 +46,7 @@ void TfrmConfigSet::LoadServers()
 
 void TfrmConfigSet::ShowServers()
 {
-    DataSet rows = DataSet::OfTexts({"Col0", "Col1", "Col2", "Col3"});
+    DataSet rows = grid_->NullClientDataSet();
     for (const MoneyServer& server : servers_)
         rows.AppendTexts({"0", server.name, server.ip.value_or(""), server.port.value_or("")});
     grid_->SetRows(std::move(rows));

@@ -1,93 +1,218 @@
 #include "fundrail/records/format_db_grid.h"
 
-#include <QHeaderView>
+#include "fundrail/link/bank_ini.h"
+#include "fundrail/link/logs.h"
+#include "fundrail/records/grid_menu.h"
+#include "fundrail/records/grid_parts.h"
+#include "platform/format.h"
+#include "platform/text.h"
+
+#include <QContextMenuEvent>
+#include <QMenu>
+
+#include <algorithm>
 
 namespace fundrail {
-
-class TFormatDBGrid::Model : public QAbstractTableModel {
-public:
-    using QAbstractTableModel::QAbstractTableModel;
-
-    int rowCount(const QModelIndex&) const override { return static_cast<int>(records.size()); }
-    int columnCount(const QModelIndex&) const override { return static_cast<int>(columns.size()); }
-
-    QVariant data(const QModelIndex& index, int role) const override
-    {
-        const GridColumn& column = columns[index.column()];
-        const QString text = records[index.row()].Text(column.field);
-        return role == Qt::DisplayRole ? QVariant(codeLists.value(column.field).value(text, text)) : QVariant();
-    }
-
-    QVariant headerData(int section, Qt::Orientation orientation, int role) const override
-    {
-        return orientation == Qt::Horizontal && role == Qt::DisplayRole ? columns[section].caption : QVariant();
-    }
-
-    void Reload()
-    {
-        beginResetModel();
-        rows.SetFilter(filter);
-        records = rows.Records();
-        endResetModel();
-    }
-
-    bool columnsFollowRows = false;
-    std::vector<GridColumn> columns;
-    QHash<QString, QHash<QString, QString>> codeLists;
-    DataSet rows;
-    DataSet::Filter filter;
-    std::vector<Record> records;
-};
 
 TFormatDBGrid::TFormatDBGrid(const QString& name, const QString& nodeHead, QWidget* parent)
     : QTableView(parent)
     , nodeName_(nodeHead + name)
-    , model_(new Model(this))
+    , records_(new RecordModel(this))
 {
     setObjectName(name);
-    setModel(model_);
+    setHorizontalHeader(new GridTitles(this));
+    setHorizontalScrollBar(new GridFooter(this));
+    setItemDelegate(new GridCellDelegate(this));
+    setModel(records_);
+    setShowGrid(false);
+    setEditTriggers(NoEditTriggers);
+    setSelectionMode(SingleSelection);
+    setHorizontalScrollMode(ScrollPerItem);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     verticalHeader()->hide();
+    verticalHeader()->setMinimumSectionSize(0);
+
+    connect(this, &QTableView::pressed, this, &TFormatDBGrid::OwnerMouseDown);
+    connect(records_, &RecordModel::modelReset, this, &TFormatDBGrid::SelectFirstRow);
+    connect(horizontalHeader(), &QHeaderView::sectionResized, this, &TFormatDBGrid::FitSpaceColumn);
+    connect(horizontalHeader(), &QHeaderView::sortIndicatorChanged, this, [this](int column, Qt::SortOrder order) {
+        if (column >= 0 && records_->Columns()[column].HasTitleButton())
+            records_->SortBy({column}, order);
+    });
 }
 
-void TFormatDBGrid::FormatDBGrid(Layout, bool showMenu)
+void TFormatDBGrid::FormatDBGrid(LayoutKind kind, bool showMenu)
 {
-    model_->columnsFollowRows = true;
-    setContextMenuPolicy(showMenu ? Qt::ActionsContextMenu : Qt::NoContextMenu);
+    GridLayout layout = ParseGridLayout(BankIni().ReadSection(nodeName_), kind);
+    fields_ = std::move(layout.fields);
+    if (gridParam.columnsHintFlag)
+        ApplyColumnHints(layout.columns);
+    if (spaceColFlag && !layout.columns.empty())
+        layout.columns.push_back({.tag = SPACER_TAG});
+    ApplyGridStyle(std::move(layout.columns));
+
+    if (gridParam.createIndexFlag)
+        CreateDefaultIndex();
+    const int frozen = BankIni().ReadInteger("FrozenCols", nodeName_);
+    if (kind == LayoutKind::ByTag && frozen < records_->columnCount())
+        frozenCols_ = frozen;
+    if (showMenu)
+        gridPopupMenu_ = BuildGridMenu(*this);
 }
 
-void TFormatDBGrid::ApplyGridStyle(const std::vector<GridColumn>& columns)
+void TFormatDBGrid::ApplyGridStyle(std::vector<GridColumn> columns)
 {
-    model_->columns = columns;
-    model_->Reload();
+    QPalette colors;
+    colors.setColor(QPalette::Base, ToQColor(gridParam.data.color));
+    setPalette(colors);
+    setSelectionBehavior(gridParam.rowSelectFlag ? SelectRows : SelectItems);
+    setHorizontalScrollBarPolicy(gridParam.footerCountFlag ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+    verticalHeader()->setDefaultSectionSize(gridParam.data.height);
+    horizontalHeader()->setSectionResizeMode(columnResize ? QHeaderView::Interactive : QHeaderView::Fixed);
+
+    records_->SetColumns(std::move(columns), gridParam.totalCaption);
+    for (int number = 0; const GridColumn& column : records_->Columns()) {
+        setColumnWidth(number, column.width);
+        setColumnHidden(number++, !column.visible || column.width == 0);
+    }
+    FitSpaceColumn();
 }
 
 void TFormatDBGrid::SetCodeList(const QString& field, const QStringList& codes, const QStringList& texts)
 {
-    for (qsizetype item = 0; item < std::min(codes.size(), texts.size()); ++item)
-        model_->codeLists[field][codes[item]] = texts[item];
+    records_->SetCodeList(field, codes, texts);
+    viewport()->update();
 }
 
 void TFormatDBGrid::SetRows(DataSet rows)
 {
-    if (model_->columnsFollowRows) {
-        model_->columns.clear();
-        for (const Field& field : rows.Fields())
-            model_->columns.push_back({field.name, field.name});
-    }
-    model_->rows = std::move(rows);
-    SetFilter(model_->filter);
+    records_->SetRows(std::move(rows));
 }
 
 void TFormatDBGrid::SetFilter(DataSet::Filter filter)
 {
-    model_->filter = std::move(filter);
-    model_->Reload();
-    setCurrentIndex(model_->index(0, 0));
+    records_->SetFilter(std::move(filter));
 }
 
 std::optional<Record> TFormatDBGrid::CurrentRecord() const
 {
-    return currentIndex().isValid() ? std::optional(model_->records[currentIndex().row()]) : std::nullopt;
+    return currentIndex().isValid() ? std::optional(records_->RecordAt(currentIndex().row())) : std::nullopt;
+}
+
+QList<int> TFormatDBGrid::ShownColumns() const
+{
+    QList<int> shown;
+    for (int column = 0; column < records_->columnCount(); ++column) {
+        if (!isColumnHidden(column) && records_->Columns()[column].tag != SPACER_TAG)
+            shown += column;
+    }
+    return shown;
+}
+
+void TFormatDBGrid::contextMenuEvent(QContextMenuEvent* event)
+{
+    if (gridPopupMenu_)
+        gridPopupMenu_->popup(event->globalPos());
+}
+
+void TFormatDBGrid::currentChanged(const QModelIndex& current, const QModelIndex& previous)
+{
+    QTableView::currentChanged(current, previous);
+    viewport()->update(); // The whole row has the colour, not only the selected cell.
+}
+
+void TFormatDBGrid::focusInEvent(QFocusEvent* event)
+{
+    QTableView::focusInEvent(event);
+    horizontalHeader()->viewport()->update();
+}
+
+void TFormatDBGrid::focusOutEvent(QFocusEvent* event)
+{
+    QTableView::focusOutEvent(event);
+    horizontalHeader()->viewport()->update();
+}
+
+void TFormatDBGrid::resizeEvent(QResizeEvent* event)
+{
+    QTableView::resizeEvent(event);
+    FitSpaceColumn();
+}
+
+void TFormatDBGrid::scrollContentsBy(int dx, int dy)
+{
+    QTableView::scrollContentsBy(dx, dy);
+    if (dx != 0 && frozenCols_ > 0)
+        KeepFrozenColumns();
+    horizontalScrollBar()->update();
+}
+
+void TFormatDBGrid::ApplyColumnHints(std::vector<GridColumn>& columns) const
+{
+    const IniFile& ini = BankIni();
+    for (GridColumn& column : columns)
+        column.hint = ini.ReadString("Hint" + nodeName_, column.field + "Hint", column.caption);
+}
+
+void TFormatDBGrid::CreateDefaultIndex()
+{
+    enum Line { NAME, FIELDS, KIND };
+    const QStringList lines = ReadSectionValues(nodeName_ + "Index");
+    const QString kind = lines.value(KIND);
+    if ((kind != "0" && kind != "1") || lines[NAME].isEmpty())
+        return;
+
+    const std::vector<GridColumn>& columns = records_->Columns();
+    QList<int> keys;
+    for (const QString& field : SplitQuotedList(lines[FIELDS], u';')) {
+        const auto key = std::ranges::find_if(columns, [&](const GridColumn& c) { return SameText(c.field, field); });
+        if (key == columns.end())
+            return WriteErrorLog(Format("uQDBGrid -> CreateDefaultIndex->索引创建失败没有字段“%s”", field));
+        keys += static_cast<int>(key - columns.begin());
+    }
+    records_->SortBy(keys, kind == "0" ? Qt::AscendingOrder : Qt::DescendingOrder);
+}
+
+void TFormatDBGrid::FitSpaceColumn()
+{
+    horizontalScrollBar()->update();
+    if (!spaceColFlag || records_->Columns().empty() || records_->Columns().back().tag != SPACER_TAG)
+        return;
+    int total = 0;
+    for (const int column : ShownColumns())
+        total += columnWidth(column);
+    setColumnWidth(records_->columnCount() - 1, SpaceColumnWidth(width(), total));
+}
+
+/// The view scrolls by whole columns, so the frozen ones change places with those that have left it.
+void TFormatDBGrid::KeepFrozenColumns()
+{
+    QHeaderView& titles = *horizontalHeader();
+    const int first = std::min(horizontalScrollBar()->value(), titles.count() - frozenCols_ - 1);
+    for (int column = 0; column < frozenCols_; ++column)
+        titles.moveSection(titles.visualIndex(column), column);
+    for (int column = frozenCols_ - 1; column >= 0; --column)
+        titles.moveSection(column, first + column);
+    titles.setOffset(titles.sectionPosition(0));
+    viewport()->update();
+}
+
+void TFormatDBGrid::OwnerMouseDown(const QModelIndex& cell)
+{
+    if (records_->Columns()[cell.column()].tag == EDIT_BUTTON_TAG)
+        emit EditButtonClick(cell.row());
+    else if (cell.column() == checkColFlag)
+        records_->ToggleRow(cell.row());
+}
+
+void TFormatDBGrid::SelectFirstRow()
+{
+    // In a column that is in view, or sorting by a title would scroll that title away.
+    const int position = horizontalScrollBar()->value();
+    setCurrentIndex(records_->index(0, std::max(0, columnAt(0))));
+    horizontalScrollBar()->setValue(position);
+    horizontalScrollBar()->update();
+    scrollToTop();
 }
 
 } // namespace fundrail

@@ -1,43 +1,39 @@
 #pragma once
 
-#include "platform/data_set.h"
+#include "fundrail/records/grid_param.h"
+#include "fundrail/records/record_model.h"
 
 #include <QTableView>
 
+class QMenu;
+
 namespace fundrail {
 
-/// A column that the program lays out itself.
-struct GridColumn {
-    QString field;
-    QString caption;
-    int width = 80;
-    Qt::Alignment alignment = Qt::AlignLeft;
-};
-
-/// A grid of records, whose look, columns and menu come from "Bank.ini".
+/// A read-only grid of records, whose look, columns and menu come from "Bank.ini". A click on a title sorts it.
 class TFormatDBGrid : public QTableView {
-public:
-    enum class Layout {
-        ByFieldName, ///< A column shows the field that is the key of its line.
-        ByTag,       ///< A column shows the field "Col" + its `ColTag` entry.
-    };
+    Q_OBJECT
 
+public:
     /// Its layout section is `nodeHead` + `name`.
     explicit TFormatDBGrid(const QString& name, const QString& nodeHead = {}, QWidget* parent = nullptr);
 
     // To be set before formatting.
-    bool spaceColFlag = true;
+    TGridParam gridParam = TGridParam::Load();
+    bool spaceColFlag = true; ///< An empty column fills the grid to its right edge.
     bool columnResize = true;
-    bool allowFooter = true; ///< False overrides [GridParam] FooterCountFlag.
+    std::optional<int> checkColFlag; ///< A click in this column reverses the row's check box.
+    QList<QIcon> imageList;          ///< The pictures that [GridMenuIcon] numbers.
 
     /// Applies the style and builds the columns of the layout section, and the popup menu when asked. The grid's own
     /// `actions()` come first in that menu.
-    void FormatDBGrid(Layout layout, bool showMenu);
+    void FormatDBGrid(LayoutKind kind, bool showMenu);
 
     /// Only the style, for a grid with the program's own columns.
-    void ApplyGridStyle(const std::vector<GridColumn>& columns);
+    void ApplyGridStyle(std::vector<GridColumn> columns);
 
-    /// The field's column shows the text that belongs to its code.
+    /// A set without rows, with the fields of the layout section.
+    DataSet NullClientDataSet() const { return DataSet(fields_); }
+
     void SetCodeList(const QString& field, const QStringList& codes, const QStringList& texts);
 
     /// The rows may lack fields that the columns name. The grid's filter stays, and the first row becomes current.
@@ -47,11 +43,35 @@ public:
     /// Its `Row()` counts in the set given to `SetRows`.
     std::optional<Record> CurrentRecord() const;
 
+    const RecordModel& Records() const { return *records_; }
+
+    /// The columns that are not hidden, without the spacer.
+    QList<int> ShownColumns() const;
+
+signals:
+    void EditButtonClick(int row);
+
+protected:
+    void contextMenuEvent(QContextMenuEvent* event) override;
+    void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void scrollContentsBy(int dx, int dy) override;
+
 private:
-    class Model;
+    void ApplyColumnHints(std::vector<GridColumn>& columns) const;
+    void CreateDefaultIndex();
+    void FitSpaceColumn();
+    void KeepFrozenColumns();
+    void OwnerMouseDown(const QModelIndex& cell);
+    void SelectFirstRow();
 
     QString nodeName_;
-    Model* model_;
+    RecordModel* records_;
+    std::vector<Field> fields_;
+    int frozenCols_ = 0;
+    QMenu* gridPopupMenu_ = nullptr;
 };
 
 } // namespace fundrail

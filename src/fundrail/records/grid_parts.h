@@ -1,0 +1,52 @@
+#pragma once
+
+// What paints a record grid: its titles, its cells and its totals.
+
+#include <QHeaderView>
+#include <QScrollBar>
+#include <QStyledItemDelegate>
+
+namespace fundrail {
+
+class TFormatDBGrid;
+
+class GridTitles : public QHeaderView {
+public:
+    explicit GridTitles(TFormatDBGrid* grid);
+
+    QSize sizeHint() const override;
+
+protected:
+    void paintSection(QPainter* painter, const QRect& rect, int column) const override;
+
+private:
+    const TFormatDBGrid& grid_;
+};
+
+class GridCellDelegate : public QStyledItemDelegate {
+public:
+    explicit GridCellDelegate(TFormatDBGrid* grid);
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+
+private:
+    const TFormatDBGrid& grid_;
+    QIcon buttonGlyph_;
+};
+
+/// The row of totals. The grid shows no horizontal scroll bar, so the row takes that bar's place, which the view keeps
+/// free below the cells. It still holds the scroll position.
+class GridFooter : public QScrollBar {
+public:
+    explicit GridFooter(TFormatDBGrid* grid);
+
+    QSize sizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    const TFormatDBGrid& grid_;
+};
+
+} // namespace fundrail
