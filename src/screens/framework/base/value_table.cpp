@@ -7,9 +7,10 @@ namespace {
 
 constexpr QSize CELL_SIZE(210, 28);
 constexpr int INPUT_CELL_HEIGHT = 32;
+constexpr int INPUT_WIDTH = 150;
 constexpr int CAPTION_WIDTH = 84;
 constexpr QMargins CELL_MARGINS(6, 2, 10, 2);
-constexpr QMargins STACK_MARGINS(16, 14, 16, 6);
+constexpr QMargins STACK_MARGINS(16, 12, 16, 4);
 constexpr int STACK_SPACING = 10;
 constexpr Color LINE_COLOR = 0xD9D0C8;
 constexpr Color CAPTION_COLOR = 0xF8F0E9;
@@ -54,6 +55,7 @@ TQ7LabelGrid* ValueTable::AddInput(const QString& name, const QString& caption, 
 {
     TQ7LabelGrid* cell = AddValue(name, caption, {}, unit);
     cell->setMinimumHeight(INPUT_CELL_HEIGHT);
+    input->setFixedWidth(INPUT_WIDTH);
     static_cast<QBoxLayout*>(cell->layout())->insertWidget(0, input);
     return cell;
 }

@@ -17,6 +17,7 @@
 #include "screens/trading/orders/parked_order_frame.h"
 #include "screens/trading/orders/query_panel.h"
 #include "screens/trading/orders/two_panel_frame.h"
+#include "screens/trading/settings/full_settings_frame.h"
 #include "screens/trading/transfers/transfer_frames.h"
 
 void RegisterScreenClasses()
@@ -32,6 +33,7 @@ void RegisterScreenClasses()
     RegisterClassesOnce<TVQFrameBuyBack, TVQFrameSGCommit, TVQFrameRentReturn>();
 
     // Settings
+    RegisterClassesOnce<TVQFrameParamsSet>();
 
     // Issues and subscriptions
     RegisterClassesOnce<TFSFrameQueryEx, TFSFrameHisSGQuery, TVQFrameSubscribe, TVQFrameRGCommit, TVQFrameCampaign>();

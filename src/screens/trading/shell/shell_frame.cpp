@@ -1,4 +1,5 @@
 #include "screens/trading/shell/shell_frame.h"
+#include "screens/trading/settings/settings_dialog.h"
 
 #include "controls/input/handlers.h"
 #include "core/host/host_link.h"
@@ -123,7 +124,7 @@ QWidget* TVQFrameOrderBase::LayOutButtons()
         return button;
     };
     add("btnLock", "锁定", [this] { Lock(); });
-    add("btnSet", "设置", {});
+    add("btnSet", "设置", [] { CreateForm<TfrmTZPFormParamsSet>()->ShowModal(); });
     paneButtons_ << add("btnHide", "隐藏", [] { SendModuleCommand(MainFormWindow, NOTIFY_LAYOUT, 0); });
     paneButtons_ << add("btnExit", "退出", [this] { LogOut(); });
     column->addStretch();
