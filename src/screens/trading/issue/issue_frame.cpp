@@ -44,7 +44,10 @@ TFSFrameQueryEx::TFSFrameQueryEx()
     Fill(Page->widget(ORDERS), FrameQueryOrderEx);
     Fill(Page->widget(FUNDS), FrameMoney);
     btnUpdate->setFixedSize(UPDATE_BUTTON_SIZE);
-    Page->setCornerWidget(btnUpdate);
+    // The tabs place their corner by its size hint, which for a bare button is taller than they are.
+    auto* corner = new QWidget;
+    Fill(corner, btnUpdate);
+    Page->setCornerWidget(corner);
     Q7Container->SetFrameWidth(0);
     Fill(Q7Container, Page);
 
