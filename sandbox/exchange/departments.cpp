@@ -6,6 +6,9 @@
 #include "sandbox/exchange/contracts/rents.h"
 #include "sandbox/exchange/issue/campaigns.h"
 #include "sandbox/exchange/issue/issues.h"
+#include "sandbox/exchange/delivery/address_books.h"
+#include "sandbox/exchange/delivery/depots.h"
+#include "sandbox/exchange/delivery/pick_ups.h"
 #include "sandbox/exchange/spot/funds.h"
 #include "sandbox/exchange/spot/loans.h"
 #include "sandbox/exchange/spot/reference.h"
@@ -29,6 +32,9 @@ void OpenDepartments(Venue& venue)
     OpenIssues(venue);
     OpenCampaigns(venue);
     OpenTransfers(venue);
+    OpenDepots(venue);
+    OpenAddressBooks(venue);
+    OpenPickUps(venue);
 }
 
 } // namespace exchange

@@ -27,6 +27,7 @@ Ware WithTerms(const SeedWare& seed)
     ware.lot = seed.decimals >= FINE_DECIMALS ? FINE_LOT : 1;
     ware.commissionIsRate = seed.blockId != PER_UNIT_BLOCK;
     ware.commission = ware.commissionIsRate ? COMMISSION_RATE : HUNDREDTH;
+    ware.freightRate = FREIGHT_RATE;
     const Currency range = CutDown(seed.previousClose * DAILY_RANGE, seed.tick);
     ware.limitUp = seed.previousClose + range;
     ware.limitDown = seed.previousClose - range;
@@ -108,7 +109,7 @@ DataSet Wares::WareTable() const
                    {"TRANSFEERATE", FieldType::Currency}});
     for (const Ware& ware : wares_) {
         table.Append({ware.id, ware.name, ware.kindId, ware.unit, ware.decimals, ware.depth, PICK_UP_EITHER_WAY,
-                      QString(ware.commissionIsRate ? "B" : "A"), ware.lot, FREIGHT_RATE});
+                      QString(ware.commissionIsRate ? "B" : "A"), ware.lot, ware.freightRate});
     }
     return table;
 }

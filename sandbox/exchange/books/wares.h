@@ -12,6 +12,7 @@ struct Ware : SeedWare {
     std::int64_t lot = 1;
     bool commissionIsRate = true; ///< Else an amount for each unit.
     Currency commission;
+    Currency freightRate; ///< For each unit that is mailed.
     Currency limitUp;
     Currency limitDown;
 

@@ -11,6 +11,7 @@ namespace {
 constexpr int TAB_HEIGHT = 24;
 constexpr int TAB_PADDING = 28;
 constexpr int MARK_WIDTH = 2;
+constexpr int ICON_MARGIN = 4;
 
 } // namespace
 
@@ -72,6 +73,9 @@ private:
         }
         if (current)
             DrawThickSides(painter, tab, colors.selectedText, onLeft ? sdLeft : sdTop, MARK_WIDTH);
+
+        if (const QIcon icon = tabIcon(index); !icon.isNull())
+            icon.paint(&painter, tab.adjusted(0, 0, -ICON_MARGIN, 0), Qt::AlignRight | Qt::AlignVCenter);
 
         QFont tabFont = font();
         tabFont.setBold(current && colors.boldCurrentTab);

@@ -3,16 +3,15 @@
 #include "controls/edits/field_layout.h"
 #include "controls/panels/label_grid.h"
 #include "core/host/module_files.h"
-#include "core/params/words.h"
 #include "core/session/session.h"
 #include "core/settings/self_params.h"
-#include "core/text/delimited_text.h"
 #include "platform/environment.h"
 #include "platform/font.h"
 #include "platform/text.h"
 #include "platform/xml.h"
 #include "screens/framework/base/flat_panel.h"
 #include "screens/framework/base/tags.h"
+#include "screens/framework/dialogs/cell_description.h"
 
 #include <QPainter>
 #include <QScreen>
@@ -28,7 +27,6 @@ constexpr int FIRST_LEFT = 10;
 constexpr int FIRST_TOP = 2;
 constexpr int COLUMN_GAP = 20;
 constexpr int SPACE_BELOW = 50;
-constexpr int LARGEST_SIZE = 2000;
 constexpr Color RULE_COLOR = 0xBFBFBF;
 
 /// A panel with a line under each row of cells.
@@ -47,47 +45,13 @@ protected:
     }
 };
 
-/// The text that a list such as "0=否,1=是" has for a code.
-QString DictText(const QString& dict, const QString& code)
-{
-    for (const QString& item : dict.split(u',')) {
-        if (const TextPair pair = SplitNameValue(item); SameText(pair.left, code))
-            return pair.right;
-    }
-    return {};
-}
-
-FontSpec RowFont(pugi::xml_node row, const char* name)
-{
-    return FontFromText(Attribute(row, name, Attribute(row.parent(), name)), {}, u",");
-}
-
-int SizeAttribute(pugi::xml_node root, const char* name, int fallback)
-{
-    return std::clamp(IntAttribute(root, name, fallback), 0, LARGEST_SIZE);
-}
-
 TQ7LabelGrid* MakeCell(pugi::xml_node row, const DataSet& wares, const Record& ware, QWidget* parent)
 {
-    auto* cell = new TQ7LabelGrid(parent);
-    cell->SetCaptionWidth(SizeAttribute(row.parent(), "CaptionWidth", 150));
+    TQ7LabelGrid* cell = MakeDescribedCell(row, TfrmTZPDialogFormBase::BACK_COLOR, parent);
     cell->SetCaptionAlignMent(Qt::AlignRight);
-    cell->SetColor(TfrmTZPDialogFormBase::BACK_COLOR);
-    cell->SetFocusColor(TfrmTZPDialogFormBase::BACK_COLOR);
     cell->SetFrameColor(TfrmTZPDialogFormBase::BACK_COLOR);
-
-    const FontSpec captionFont = RowFont(row, "CaptionFont");
-    const FontSpec valueFont = RowFont(row, "ValueFont");
-    cell->setFont(captionFont.ToQFont());
-    SetFontColor(cell, captionFont.color);
-    cell->SetValueFont(valueFont.ToQFont());
-    cell->SetValueFontColor(valueFont.color);
-
-    cell->SetCaption(ReplaceWords(Attribute(row, "Caption")));
-    if (const QString field = Attribute(row, "FieldName"); wares.HasField(field)) {
-        const QString dict = Attribute(row, "Dict");
-        cell->SetValue(IsBlank(dict) ? ware.Text(field) : DictText(dict, ware.Text(field)));
-    }
+    if (const QString field = Attribute(row, "FieldName"); wares.HasField(field))
+        cell->SetValue(CellValue(row, ware.Text(field)));
     return cell;
 }
 
@@ -146,12 +110,10 @@ void TfrmTZPWareMore::InitLink()
 
 void TfrmTZPWareMore::LayOutCells(const pugi::xml_node& root, const DataSet& wares, const Record& ware)
 {
-    const QSize cellSize(SizeAttribute(root, "Width", 320), SizeAttribute(root, "Height", 25));
+    const QSize cellSize = CellSize(root);
     const int columns = std::max(IntAttribute(root, "ColumnCount", 2), 1);
     int count = 0;
-    for (const pugi::xml_node row : root) {
-        if (!SameText(QString(row.name()), u"row"))
-            continue;
+    for (const pugi::xml_node row : CellRows(root)) {
         const QPoint corner(FIRST_LEFT + count % columns * (cellSize.width() + COLUMN_GAP),
                             FIRST_TOP + count / columns * ROW_PITCH);
         MakeCell(row, wares, ware, pnlBase)->setGeometry({corner, cellSize});
