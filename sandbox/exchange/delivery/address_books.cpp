@@ -43,7 +43,8 @@ QString Edit(const AddressBook& book, Venue& venue, const Call& call)
     Books& books = venue.books;
     switch (call.fields.Integer("EDITTYPE")) {
     case ADD:
-        Store(books, book, books.Insert(Format("INSERT INTO %s(trader) VALUES(?)", book.table), {call.trader.id}), call);
+        Store(books, book, books.Insert(Format("INSERT INTO %s(trader) VALUES(?)", book.table), {call.trader.id}),
+              call);
         return "已新增";
     case CHANGE:
         Store(books, book, OwnKey(books, book, call), call);

@@ -57,9 +57,9 @@ QString Digest(const QString& password)
 
 Row OwnApplication(Venue& venue, const Call& call, const QString& dateField, const QString& numberField)
 {
-    const auto found = venue.books.Find("SELECT * FROM pick_ups WHERE trader = ? AND fdate = ? AND waterid = ?",
-                                        {call.trader.id, call.fields.Required(dateField),
-                                         call.fields.Integer(numberField)});
+    const auto found =
+        venue.books.Find("SELECT * FROM pick_ups WHERE trader = ? AND fdate = ? AND waterid = ?",
+                         {call.trader.id, call.fields.Required(dateField), call.fields.Integer(numberField)});
     if (!found)
         throw Refusal("提货单不存在");
     return *found;

@@ -35,7 +35,10 @@ class LeafDelegate : public QStyledItemDelegate {
 public:
     using QStyledItemDelegate::QStyledItemDelegate;
 
-    QSize sizeHint(const QStyleOptionViewItem&, const QModelIndex&) const override { return {0, LEAF_HEIGHT}; }
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        return {QStyledItemDelegate::sizeHint(option, index).width(), LEAF_HEIGHT};
+    }
 
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
     {
@@ -172,6 +175,15 @@ void TfrmMultiLevelSelectDialog::SetUpLeafList()
         ed_Search->Clear();
         ed_Search->setFocus();
     });
+    connect(EventsOf(ed_Search), &ControlEvents::OnKeyUp, this, [this](KeyStroke& key) {
+        if (key.key != Qt::Key_Escape)
+            return;
+        key.Swallow();
+        if (ed_Search->GetText().isEmpty())
+            close();
+        else
+            ed_Search->Clear();
+    });
 
     lb_Data->setFrameShape(QFrame::NoFrame);
     lb_Data->setItemDelegate(new LeafDelegate(lb_Data));
@@ -206,11 +218,7 @@ void TfrmMultiLevelSelectDialog::FormDeactivated()
 
 void TfrmMultiLevelSelectDialog::keyReleaseEvent(QKeyEvent* event)
 {
-    if (event->key() != Qt::Key_Escape)
-        TfrmBase::keyReleaseEvent(event);
-    else if (ed_Search->hasFocus() && !ed_Search->GetText().isEmpty())
-        ed_Search->Clear();
-    else
+    if (event->key() == Qt::Key_Escape)
         close();
 }
 
@@ -288,7 +296,7 @@ void TfrmMultiLevelSelectDialog::LabelClick(const LabelOption& label)
 bool TfrmMultiLevelSelectDialog::HasLeavesUnder(const QString& key) const
 {
     return choice_.Leaves && !key.isEmpty() && key != ROOT_KEY
-        && !FindLeaves(*choice_.Leaves, choice_.Levels.KeysFrom(key), {}).empty();
+           && !FindLeaves(*choice_.Leaves, choice_.Levels.KeysFrom(key), {}).empty();
 }
 
 void TfrmMultiLevelSelectDialog::ListLeaves(const QString& key)

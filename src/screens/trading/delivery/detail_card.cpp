@@ -17,7 +17,7 @@ bool Applies(pugi::xml_node row, const FieldList& application)
 {
     const bool hidesZero = SameText(Attribute(row, "ZeroHide"), u"Y");
     return IsInCommaText(application.Text("PICKTYPE"), Attribute(row, "Kind"))
-        && (!hidesZero || application.Curr(Attribute(row, "FieldName")) > 0);
+           && (!hidesZero || application.Curr(Attribute(row, "FieldName")) > 0);
 }
 
 bool OffersButton(pugi::xml_node row, const FieldList& application)
@@ -25,7 +25,7 @@ bool OffersButton(pugi::xml_node row, const FieldList& application)
     const QString states = Attribute(row, "ButtonVisible");
     const QString field = Attribute(row, "ButtonField");
     return !IsBlank(Attribute(row, "Button"))
-        && (IsBlank(states) || IsBlank(field) || IsInCommaText(application.Text(field), states));
+           && (IsBlank(states) || IsBlank(field) || IsInCommaText(application.Text(field), states));
 }
 
 } // namespace

@@ -50,6 +50,7 @@ TQ7BitBtn* MakeEyeButton(TQ7Edit* password)
     button->setFixedWidth(EYE_BUTTON_WIDTH);
     button->setCheckable(true);
     button->SetMargin(TQ7BitBtn::AUTO_MARGIN);
+    button->SetSpacing(0);
     button->SetGlyph(DrawEye(false));
     QObject::connect(button, &QAbstractButton::toggled, password, [=](bool down) {
         password->SetPasswordChar(down ? QChar() : u'*');

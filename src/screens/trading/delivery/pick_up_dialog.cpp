@@ -11,6 +11,7 @@
 #include "core/text/display_text.h"
 #include "core/widgets/control_utilities.h"
 #include "screens/framework/query/grid_frame_base.h"
+#include "screens/trading/contracts/logged_command.h"
 #include "screens/trading/delivery/address_book.h"
 #include "screens/trading/delivery/depot_chooser.h"
 #include "screens/trading/delivery/specification_dialog.h"
@@ -226,16 +227,12 @@ bool TfrmVQPickUpDialog::Commit()
     if (!Passes(this, CheckPickUp(application, terms_)) || !Confirm("m2026"))
         return false;
 
-    TOperationDataGeneral request;
-    if (!request.Execute("PL_PickApply", PickUpRequest(application))) {
-        const QString failure = MessageText("m2028", request.GetLastError());
-        LogWorkError(LogKind::Order, failure);
-        ShowError(failure);
-        return false;
-    }
-    LogWorkInfo(LogKind::Order, MessageText("m2027"));
-    ShowInfo("m2027");
-    return true;
+    const LoggedCommand command{.protocol = "PL_PickApply",
+                                .body = PickUpRequest(application),
+                                .log = LogKind::Order,
+                                .successText = MessageText("m2027"),
+                                .failureText = [](const QString& reason) { return MessageText("m2028", reason); }};
+    return command.Send();
 }
 
 void TfrmVQPickUpDialog::done(int result)

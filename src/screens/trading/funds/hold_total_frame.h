@@ -11,4 +11,7 @@ public:
 
 protected:
     void InitFrame() override;
+
+private:
+    void OpenPickUp(const GridRow& row);
 };

@@ -5,6 +5,7 @@
 #include "screens/trading/contracts/buy_back.h"
 #include "screens/trading/contracts/contract_frames.h"
 #include "screens/trading/contracts/rent_return.h"
+#include "screens/trading/delivery/pick_frames.h"
 #include "screens/trading/funds/funds_detail_frame.h"
 #include "screens/trading/funds/hold_total_frame.h"
 #include "screens/trading/funds/repayment_frames.h"
@@ -29,6 +30,7 @@ void RegisterScreenClasses()
     RegisterClassesOnce<TVQFrameHKGoods, TVQFrameHoldTotal, TVQFrameMoneyMoreEx>();
 
     // Delivery and contracts
+    RegisterClassesOnce<TVQFramePick, TVQFrameQueryPick, TVQFrameQueryHisPick, TVQFrameQueryGetMoney>();
     RegisterClassesOnce<TVQFrameQueryCont, TVQFrameHoldMore, TVQFrameQueryLose, TVQFrameHisYKQuery>();
     RegisterClassesOnce<TVQFrameBuyBack, TVQFrameSGCommit, TVQFrameRentReturn>();
 

@@ -1,0 +1,46 @@
+#include "tests/support/testing.h"
+
+#include "tests/e2e/support/client_test.h"
+
+#include <QTableWidget>
+
+namespace {
+
+constexpr int HOLDINGS_NODE = 5;
+constexpr int PICK_UP_QUERY_NODE = 73;
+
+using Delivery = ClientTest;
+
+void FillApplication(QDialog& dialog)
+{
+    const OnDialog specification([](QDialog& counts) {
+        auto* grid = Child<QTableWidget>(&counts, "Grid");
+        grid->setCurrentCell(1, grid->columnCount() - 1);
+        Type(&counts, "edtCount", "4");
+        Click(&counts, "btnOk");
+    });
+    Click(&dialog, "Q7BitBtn1");
+    Click(&dialog, "radDG");
+    Click(&dialog, "btnOk");
+}
+
+TEST_F(Delivery, AnApplicationFromTheHoldingsIsListedAndTheLibraryLoadsAgainAfterwards)
+{
+    Configure("Depot", "LastDepotID", "D02");
+    Start();
+    {
+        const GridDriver holdings(SelectNode(HOLDINGS_NODE));
+        const OnDialog application(FillApplication);
+        holdings.ClickCell(holdings.FindRow("WAREID", "TEA01"), "OPT");
+        EXPECT_EQ(holdings.Cell(holdings.FindRow("WAREID", "TEA01"), "ENABLEPICKNUM"), "980");
+    }
+    CloseWindow();
+    Start();
+    const GridDriver applications(SelectNode(PICK_UP_QUERY_NODE));
+    EXPECT_EQ(applications.Cell(0, "DEPOTNAME"), "上海宝山综合仓");
+    EXPECT_EQ(applications.Cell(0, "TRANSFEE"), "10.00");
+    EXPECT_THAT(Failures(), testing::IsEmpty());
+    SaveScreen(window.get(), "delivery_client");
+}
+
+} // namespace
