@@ -71,6 +71,7 @@ void LevelPickerDriver::ClickLabels(const QStringList& captions) const
 {
     for (const QString& caption : captions)
         QTest::mouseClick(LabelsOf(picker_)[Position(Labels(), caption)], Qt::LeftButton);
+    QCoreApplication::processEvents();
 }
 
 void LevelPickerDriver::ClickLeaf(const QString& name) const

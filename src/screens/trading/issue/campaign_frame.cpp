@@ -1,6 +1,7 @@
 #include "screens/trading/issue/campaign_frame.h"
 
 #include "core/business/business_call.h"
+#include "core/business/host_query.h"
 #include "core/host/host_link.h"
 #include "core/params/params.h"
 #include "core/params/texts.h"
@@ -8,7 +9,6 @@
 #include "platform/environment.h"
 #include "platform/ini_file.h"
 #include "platform/text.h"
-#include "screens/framework/grid/grid_row.h"
 
 namespace {
 
@@ -29,14 +29,9 @@ void TVQFrameCampaign::QueryData()
 {
     const MarketGridUpdate update(Grid);
     ClearGrid();
-    TDataInfo info;
-    InitListDataInfo(info, {});
-    if (!HostApp || !HostApp->CallService("RoRarar.Simple", CAMPAIGN_QUERY, info) || !(info.kind & TDataInfo::DATA_SET)
-        || !info.dataSet)
-        return;
-    for (const Record& record : info.dataSet->Records()) {
+    for (const FieldList& record : QueryHostRows(CAMPAIGN_QUERY)) {
         const QString key = record.Text("FDATE") + record.Text("SERIALNO");
-        UpdateRow(key, "KEY=" + key + FIELD_SEPARATOR + RecordText(*info.dataSet, record.Row()));
+        UpdateRow(key, "KEY=" + key + FIELD_SEPARATOR + record.ToText());
     }
 }
 
