@@ -124,8 +124,17 @@ QString TQuillonFrame::GetModuleCode()
 
 void TQuillonFrame::TrackMouseHover()
 {
-    if (TickCount() - createdAt_ >= HOVER_DELAY_MS)
-        hover_.MoveTo(QApplication::widgetAt(QCursor::pos()), QWidget::mouseGrabber());
+    if (TickCount() - createdAt_ < HOVER_DELAY_MS)
+        return;
+
+    // A press captures the mouse too, but `mouseGrabber` does not tell of that.
+    QWidget* control = QApplication::widgetAt(QCursor::pos());
+    const QWidget* capture = QWidget::mouseGrabber();
+    if (QApplication::mouseButtons() == Qt::NoButton)
+        pressTarget_ = control;
+    else if (!capture)
+        capture = pressTarget_;
+    hover_.MoveTo(control, capture);
 }
 
 TQuillonFrame& GetModuleFrame()

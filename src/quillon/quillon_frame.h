@@ -32,6 +32,7 @@ public:
 private:
     std::int64_t createdAt_;
     HoverTracker hover_;
+    QPointer<QWidget> pressTarget_; ///< Under the cursor when no button was down yet.
     QString marketStatus_;
     QString tradeSections_;
 };

@@ -2,6 +2,7 @@
 
 #include "core/messages/module_messages.h"
 #include "core/settings/self_params.h"
+#include "platform/files.h"
 #include "quillon/quillon_frame.h"
 #include "tests/core/support/session_test.h"
 
@@ -35,6 +36,32 @@ TEST_F(LoadedLibrary, RegistersItsModuleObjectAndCreatesItsFolders)
     EXPECT_TRUE(dynamic_cast<IHoverTracker*>(module));
     EXPECT_THAT(QDir(Files().UserFolder() + "Quillon").entryList(QDir::Dirs | QDir::NoDotAndDotDot),
                 testing::IsSupersetOf({"Bak", "Data", "Lang", "Logs", "Report", "Resource", "Temp"}));
+}
+
+TEST_F(LoadedLibrary, LogsByTheReplacedClockAndAddsToItsLogAfterARestart)
+{
+    Exchange().Run([](exchange::Venue& venue) {
+        venue.resources.Add("TB_RZRH_COMDBCONFIG", exchange::Row{{"CFGID", "x"}, {"CFGCODE", "1"}});
+    });
+    Exchange().WriteResources(Files().ResourceFolder());
+    LogIn();
+    for (const int hour : {10, 11}) {
+        SetNow({{2024, 2, 29}, {hour, 0}});
+        OpenWindow();
+        CloseWindow();
+    }
+    const QString log = ReadTextFile(Files().CommonFolder() + "Quillon/Logs/2024-02-29.Log").value_or(QString());
+    EXPECT_TRUE(log.startsWith("lgError\0012024-02-29 10:")) << log;
+    EXPECT_TRUE(log.contains("\r\nlgError\0012024-02-29 11:")) << log;
+}
+
+TEST_F(LoadedLibrary, EndsTheProcessThroughTheReplacedHookWhenItsDictionaryIsDamaged)
+{
+    PutTextFile(Files().CommonFolder() + "Quillon/Quillon.dat", "<Root>");
+    LogIn();
+    EXPECT_FALSE(OpenWindow().MainForm());
+    EXPECT_GT(processEndings, 0);
+    EXPECT_TRUE(boxes.value(0).text.endsWith("已损坏,系统无法正常启动!"));
 }
 
 TEST_F(ModuleObject, TheMarketStatusStaysWhileTheHostHasNoNewOne)
@@ -73,6 +100,32 @@ TEST_F(ModuleObject, ALayoutChangeReachesTheMainWindowAndOrderEntry)
     TQuillonFrame().PanesChanged();
     ASSERT_THAT(window.Codes(), ElementsAre(2012, 2012));
     EXPECT_EQ(window.messages[0].number, 1230);
+}
+
+TEST_F(ModuleObject, ADragLightsNoControlThatItPasses)
+{
+    QWidget form;
+    HoverProbe pressed, passed;
+    auto* row = new QHBoxLayout(&form);
+    row->addWidget(&pressed);
+    row->addWidget(&passed);
+    form.resize(200, 100);
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+
+    TQuillonFrame module;
+    AdvanceTime(std::chrono::seconds(1));
+    const auto moveTo = [&](const QWidget& control) {
+        QCursor::setPos(form.mapToGlobal(control.geometry().center()));
+        pressed.events.clear();
+        passed.events.clear();
+        module.TrackMouseHover();
+        return pressed.events + u'/' + passed.events;
+    };
+    EXPECT_EQ(moveTo(pressed), "E/");
+    QTest::mousePress(form.windowHandle(), Qt::LeftButton, {}, pressed.geometry().center());
+    EXPECT_EQ(moveTo(passed), "L/");
+    QTest::mouseRelease(form.windowHandle(), Qt::LeftButton, {}, passed.geometry().center());
 }
 
 TEST(Hover, OnlyAChangeIsToldAndOnlyToTheCapturingControl)
