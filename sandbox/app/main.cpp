@@ -15,7 +15,7 @@ constexpr int TITLE_BAR_HEIGHT = 40;
 
 QString WorkingFolder(const QApplication& application)
 {
-    const QCommandLineOption folder("folder", "Where the settings, logs and books are kept.", "path",
+    const QCommandLineOption folder("folder", "Where the settings, logs and local lists are kept.", "path",
                                     QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation));
     QCommandLineParser parser;
     parser.setApplicationDescription("Runs Quillon and Fundrail against a simulated exchange and bank.");

@@ -12,6 +12,7 @@
 namespace {
 
 constexpr int CONNECT_TIMEOUT_MS = 5000;
+constexpr char DISCONNECTED[] = "服务器连接断开";
 /// A backlog of pushes is worked off in slices, so that the windows keep painting and taking input.
 constexpr std::chrono::milliseconds DELIVERY_SLICE(10);
 
@@ -29,6 +30,11 @@ TcpService::TcpService()
     connect(&socket_, &QTcpSocket::disconnected, this, [this] {
         if (!closing_)
             QMetaObject::invokeMethod(this, &TcpService::ConnectionLost, Qt::QueuedConnection);
+    });
+    // A module sends nothing on a lost connection, and would go on showing the reason of some earlier refusal.
+    connect(this, &TcpService::ConnectionLost, this, [this] {
+        if (!IsConnected())
+            lastError_ = DISCONNECTED;
     });
 }
 
@@ -93,7 +99,7 @@ bool TcpService::Send(const TSocketPacket& packet)
     if (packet.GetBodySize() > TSocketPacket::MAX_BODY_LENGTH)
         return Fail("指令过长,未发送");
     if (!IsConnected() || socket_.write(packet.ToBytes()) < 0)
-        return Fail("服务器连接断开");
+        return Fail(DISCONNECTED);
     socket_.flush();
     return true;
 }
@@ -192,6 +198,8 @@ void TcpService::DeliverPushes()
     for (const QDeadlineTimer slice(DELIVERY_SLICE); !pushes_.empty() && !slice.hasExpired();) {
         const TSocketPacket packet = std::move(pushes_.front());
         pushes_.pop_front();
+        if (!packet.IsStatusOK())
+            lastError_ = FromCodePage(packet.GetBodyText());
 
         std::vector<ITCPListener*> listeners;
         for (const Registration& registration : registrations_)

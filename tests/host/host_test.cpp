@@ -16,9 +16,11 @@ struct BusListener : TInterfaceModule {
     void HandleHostMessage(const WindowMessage& message) override
     {
         heard += Format("%d %s", message.p1, message.text);
+        secondParameters += message.p2;
     }
 
     QStringList heard;
+    QList<std::intptr_t> secondParameters;
 };
 
 QStringList Exports(const QString& library)
@@ -119,6 +121,25 @@ TEST_F(HostTest, EachKeyIsRelayedOnceAndNoneUnderAModalWindow)
     box.open();
     QTest::keyClick(&box, Qt::Key_F1);
     EXPECT_EQ(keys.heard.size(), 4);
+}
+
+TEST_F(HostTest, InputEndsTheIdleTimeAndAPauseOrALoginBeginsIt)
+{
+    const InputRelay relay(Host());
+    BusListener idle(Host(), HOST_IDLE);
+    QList<std::intptr_t>& states = idle.secondParameters;
+    LogIn();
+    EXPECT_THAT(states, ElementsAre(1));
+
+    QWidget form;
+    const std::function<void()> inputs[] = {[&] { QTest::keyClick(&form, Qt::Key_A); },
+                                            [&] { QTest::mouseClick(&form, Qt::LeftButton); }};
+    for (const auto& input : inputs) {
+        states.clear();
+        input();
+        EXPECT_EQ(states.value(0, -1), 0);
+        EXPECT_TRUE(WaitFor([&] { return states.endsWith(1); }));
+    }
 }
 
 TEST_F(HostTest, NoticesShowWithoutTheEventLoop)

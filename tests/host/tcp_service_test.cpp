@@ -70,6 +70,27 @@ TEST_F(TcpServiceTest, ARefusalGivesItsReasonUntilTheNextRequest)
     EXPECT_EQ(service.GetLastError(), "");
 }
 
+TEST_F(TcpServiceTest, AnOldReasonGivesWayToAPushedRefusalAndToALostConnection)
+{
+    Start([](PeerConnection& client) {
+        client.ReadPacket();
+        client.WritePacket(QUERY, "old", true, "00100");
+        client.WritePacket(PUSH, "pushed", true, "00100");
+        client.ReadPacket();
+        client.WritePacket(QUERY, "old", true, "00100");
+        client.Cut();
+    });
+    QString reason;
+    onPush = [&] { reason = service.GetLastError(); };
+    EXPECT_FALSE(Ask());
+    ASSERT_TRUE(WaitFor([&] { return !pushes.isEmpty(); }));
+    EXPECT_EQ(reason, "pushed");
+
+    EXPECT_FALSE(Ask());
+    EXPECT_EQ(service.GetLastError(), "old");
+    EXPECT_TRUE(WaitFor([&] { return service.GetLastError() == "服务器连接断开"; }));
+}
+
 TEST_F(TcpServiceTest, ALateAnswerIsNotTakenForTheNextOne)
 {
     Start([](PeerConnection& client) {
