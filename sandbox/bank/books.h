@@ -1,33 +1,16 @@
 #pragma once
 
 #include "platform/ini_file.h"
+#include "sandbox/bank/database.h"
 #include "sandbox/bank/market_accounts.h"
-#include "sandbox/bank/wire.h"
-
-#include <QSqlDatabase>
-#include <QSqlRecord>
-#include <QVariantList>
 
 namespace bank {
 
 /// The bank's customers, accounts and records, in a database in memory. Amounts are hundredths.
-///
-/// A statement that fails raises an `Error`.
-class Books {
+class Books : public Database {
 public:
     /// `market` may be null; else it outlives the books.
     Books(const IniFile& seeds, IMarketAccounts* market);
-    ~Books();
-    Q_DISABLE_COPY_MOVE(Books)
-
-    QList<QSqlRecord> Run(const QString& sql, const QVariantList& parameters = {});
-    std::optional<QSqlRecord> First(const QString& sql, const QVariantList& parameters = {});
-
-    /// The statement's columns and rows as they are sent.
-    Reply Table(const QString& sql, const QVariantList& parameters = {});
-
-    /// Undoes the statements of `work` when it raises.
-    Reply Transaction(const std::function<Reply()>& work);
 
     MarketFunds Funds(const QString& trader);
 
@@ -37,10 +20,10 @@ public:
     /// Stands for "{web}" in the seeded addresses; it ends in "/".
     QString webRoot;
 
-private:
-    QSqlQuery Execute(const QString& sql, const QVariantList& parameters);
+    /// What clients may query. It is a database of its own, so that no query can reach a password or a balance.
+    Database signingTables;
 
-    QSqlDatabase database_;
+private:
     IMarketAccounts* market_;
 };
 

@@ -3,6 +3,7 @@
 #include "platform/currency.h"
 #include "platform/error.h"
 #include "sandbox/bank/checks.h"
+#include "sandbox/bank/signing.h"
 
 #include <QMap>
 
@@ -198,11 +199,11 @@ Reply Applications(Books& books, const Request& request)
 using Function = Reply (*)(Books&, const Request&);
 
 const QMap<QString, Function> FUNCTIONS{
-    {"50015", SupervisedBalance}, {"70002", Fee},      {"90001", Login},           {"90002", TransferHistory},
-    {"90003", ChangePassword},    {"90004", Transfer}, {"90005", Transfer},        {"90006", CardBalance},
-    {"90008", Exchange},          {"90009", Exchange}, {"90010", ExchangeHistory}, {"90011", MarketBalance},
-    {"90012", WebPage},           {"90013", Apply},    {"90014", Applications},    {"90015", TransferState},
-    {"90020", PrintRecords},
+    {"50015", SupervisedBalance}, {"70002", Fee},        {"90001", Login},           {"90002", TransferHistory},
+    {"90003", ChangePassword},    {"90004", Transfer},   {"90005", Transfer},        {"90006", CardBalance},
+    {"90008", Exchange},          {"90009", Exchange},   {"90010", ExchangeHistory}, {"90011", MarketBalance},
+    {"90012", WebPage},           {"90013", Apply},      {"90014", Applications},    {"90015", TransferState},
+    {"90020", PrintRecords},      {"50003", SignTrader}, {"70005", SigningTables},   {"80003", ServerQuery},
 };
 
 } // namespace

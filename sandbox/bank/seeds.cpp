@@ -2,6 +2,10 @@
 
 #include "platform/currency.h"
 #include "platform/environment.h"
+#include "platform/error.h"
+#include "platform/files.h"
+
+#include <QFileInfo>
 
 #include <array>
 
@@ -74,6 +78,15 @@ void SeedAccount(Books& books, const Section& seed)
     SeedHistory(books, seed);
 }
 
+void RunScript(Database& database, const QString& path)
+{
+    const auto script = ReadFile(path);
+    if (!script)
+        throw Error("Cannot read " + path);
+    for (const QString& statement : QString::fromUtf8(*script).split(";\n", Qt::SkipEmptyParts))
+        database.Run(statement);
+}
+
 } // namespace
 
 void Seed(Books& books, const IniFile& seeds)
@@ -89,6 +102,7 @@ void Seed(Books& books, const IniFile& seeds)
         else if (section.Kind() == "Account")
             SeedAccount(books, section);
     }
+    RunScript(books.signingTables, QFileInfo(seeds.Path()).path() + "/SandboxSigning.sql");
 }
 
 } // namespace bank

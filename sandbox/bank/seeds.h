@@ -4,7 +4,8 @@
 
 namespace bank {
 
-/// Creates the tables and fills them from the file, which "SandboxBank.ini" describes.
+/// Creates the tables and fills them from the file, which "SandboxBank.ini" describes, and from
+/// "SandboxSigning.sql" beside it.
 void Seed(Books& books, const IniFile& seeds);
 
 } // namespace bank

@@ -9,6 +9,7 @@
 namespace bank {
 
 SimulatedBank::SimulatedBank(const QString& seedFile, IMarketAccounts* market, const QString& webRoot)
+    : webRoot_(webRoot)
 {
     context_.moveToThread(&thread_);
     thread_.start();
@@ -30,6 +31,7 @@ void SimulatedBank::WriteAddresses(const QString& bankIni) const
 {
     IniFile ini(bankIni);
     ini.WriteInteger("system", "Port", Port());
+    ini.WriteString("OwnSign", "protocolurl", webRoot_.left(webRoot_.size() - 1));
     for (int server = 0; server < std::ssize(ports_); ++server) {
         const QString section = "MoneyServer" + QString::number(server + 1);
         if (ini.ReadString(section, "ServerIP") == "127.0.0.1")

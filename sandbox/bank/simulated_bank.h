@@ -39,6 +39,7 @@ private:
     void Invoke(const std::function<void()>& work);
     void Stop();
 
+    QString webRoot_;
     QThread thread_;
     QObject context_;
     std::unique_ptr<BankServer> server_;

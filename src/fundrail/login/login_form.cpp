@@ -9,6 +9,8 @@
 #include "fundrail/link/logs.h"
 #include "fundrail/login/proxy_form.h"
 #include "fundrail/login/server_list_form.h"
+#include "fundrail/signing/dictionaries.h"
+#include "fundrail/signing/trader_sign_form.h"
 #include "platform/error.h"
 #include "platform/text.h"
 
@@ -220,19 +222,35 @@ void TfrmLoginMoney::ChooseServer()
 
 void TfrmLoginMoney::HandleRefusal()
 {
-    if (login_.ReturnCode() == NOT_SIGNED)
-        HandleUnsigned();
-    else if (login_.ReturnCode() != SENT_TO_WEB_PAGE)
+    if (login_.ReturnCode() == NOT_SIGNED) {
+        if (!OfferSigning())
+            return;
+    } else if (login_.ReturnCode() != SENT_TO_WEB_PAGE) {
         ShowMsg(login_.Message());
-    else if (!IsBlank(login_.ReturnText()))
+    } else if (!IsBlank(login_.ReturnText())) {
         OpenWebPage(*this, Trim(login_.ReturnText()), PostCode());
+    }
     txtPass_->clear();
     Focus(txtPass_);
 }
 
-void TfrmLoginMoney::HandleUnsigned()
+/// False when the wizard could not be opened; the password then stays for another attempt.
+bool TfrmLoginMoney::OfferSigning()
 {
-    ShowMsg(Trim(login_.Message().section(u'[', 0, 0)));
+    const QString message = Trim(login_.Message());
+    const QString reason = message.section(u'[', 0, 0);
+    if (login_.paras.selfSign != 0) {
+        ShowMsg(Trim(reason));
+    } else if (Ask(reason + ",要进行签约吗?")) {
+        if (!LoadDictionaries(*this, BankIni().ReadString("system", "LoadDataType", "0")))
+            return false;
+        const QString signer =
+            message.contains(u'[') ? message.section(u'[', 1).section(u']', 0, 0) : login_.paras.user;
+        if (!IsClosed())
+            TFrmTraderSign(signer, this).ShowModal();
+        reject();
+    }
+    return true;
 }
 
 } // namespace fundrail

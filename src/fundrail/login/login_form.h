@@ -48,7 +48,7 @@ private:
     bool CheckInput();
     void ChooseServer();
     void HandleRefusal();
-    void HandleUnsigned();
+    bool OfferSigning();
 
     Endpoint fixedServer_;
     TBankLogin login_;

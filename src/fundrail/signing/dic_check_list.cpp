@@ -2,9 +2,9 @@
 
 #include "controls/input/control_events.h"
 #include "fundrail/base/widgets.h"
+#include "platform/code_page.h"
 #include "platform/color.h"
 #include "platform/format.h"
-#include "platform/code_page.h"
 
 #include <QBoxLayout>
 #include <QKeyEvent>

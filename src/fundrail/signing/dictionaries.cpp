@@ -170,7 +170,9 @@ std::vector<LoadStep> LoadSteps(bool byFunction)
         {"证件信息", 15, [] { LoadXmlDictionary("T_CardIDType.xml", {"CardIDType"}); }},
         {"国家/地区信息", 20, [] { LoadXmlDictionary("T_CountryAreaCode.xml", {"Nationality"}); }},
         {"币种信息", 40,
-         [] { LoadXmlDictionary("T_MoneyTypeCode.xml", {"MoneyType", "BaseMoneyType", "ExMoneyType"}); }},
+         [] {
+             LoadXmlDictionary("T_MoneyTypeCode.xml", {"MoneyType", "BaseMoneyType", "ExMoneyType"});
+         }},
         {"数据显示字典", 60, LoadDisplayDictionaries},
         {"系统信息必输项", 80, [=] { LoadPtlNeed(byFunction); }},
         {"银行行号", 90, [] { Dictionaries().relBankData = LoadXmlPacket("T_RELBANKINFO.xml", 1); }},

@@ -101,11 +101,7 @@ constexpr TextPair FIRM_COLUMNS[]{
 constexpr TextPair FIRM_DEFAULTS[]{
     {"ded_relcardidtype", "1"}, {"ded_Sign", "0"}, {"ded_Area", "0"}, {"ded_MoneyType", "0"}};
 
-constexpr QDate DESIGNED_DATE()
-{
-    return QDate::fromJulianDay(2456462);
-}
-
+constexpr char INITIAL_DATE[] = "2013-06-18";
 constexpr char NO_DATE[] = "18991230";
 constexpr int LABEL_WIDTH = 96;
 constexpr int CELLS_PER_ROW = 4; ///< Two labels and two edits.
@@ -132,7 +128,7 @@ FieldControl* MakeField(const FieldSpec& spec)
     }
     case Date: {
         auto* edit = new TQ7DateEdit;
-        edit->SetText("2013-06-18");
+        edit->SetText(INITIAL_DATE);
         return edit;
     }
     case Memo:
@@ -285,9 +281,8 @@ std::optional<Complaint> SignFields::Check(Step step) const
 {
     // The branch number is asked for first, and the agent last.
     std::vector<Entry> entries = entries_;
-    std::ranges::stable_sort(entries, {}, [](const Entry& entry) {
-        return std::pair(entry.spec->ofAgent, entry.spec->kind != Lookup);
-    });
+    std::ranges::stable_sort(
+        entries, {}, [](const Entry& entry) { return std::pair(entry.spec->ofAgent, entry.spec->kind != Lookup); });
     for (const Entry& entry : entries) {
         if (const auto name = entry.MissingName(); name && entry.spec->step == step)
             return Complaint{*name + "不能为空!", entry.widget};

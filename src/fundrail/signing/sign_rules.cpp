@@ -78,7 +78,8 @@ bool IsNumberKey(QChar key)
 
 bool IsCertificateKey(QChar key)
 {
-    return key != CHAR_PASTE && ToCodePage(QString(key)).toStdString().find_first_of(NOT_IN_CERTIFICATES) == std::string::npos;
+    return key != CHAR_PASTE
+           && ToCodePage(QString(key)).toStdString().find_first_of(NOT_IN_CERTIFICATES) == std::string::npos;
 }
 
 bool IsNameKey(QChar key)

@@ -64,7 +64,7 @@ StepBar::StepBar(const QList<Step>& steps)
 
 void StepBar::NumberLabels()
 {
-    for (int number = 0; QLabel* label : std::as_const(labels_))
+    for (int number = 0; QLabel * label : std::as_const(labels_))
         label->setText(QString::number(++number) + "." + label->text());
 }
 

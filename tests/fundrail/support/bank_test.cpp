@@ -81,6 +81,13 @@ QWidget* FindWindow(const QString& name)
     return nullptr;
 }
 
+void Reactivate(QWidget* window)
+{
+    QCoreApplication::processEvents();
+    window->activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(window));
+}
+
 void Click(QWidget* window, const QString& name)
 {
     QTest::mouseClick(Usable(window, name), Qt::LeftButton);

@@ -40,6 +40,9 @@ private:
 /// The visible window of that name, or null.
 QWidget* FindWindow(const QString& name);
 
+/// Without a window manager a window does not get the focus back from a box or a pop-up.
+void Reactivate(QWidget* window);
+
 // Real input for the control of that name, which must be visible and enabled.
 void Click(QWidget* window, const QString& name);
 void Type(QWidget* window, const QString& name, const QString& text); ///< In place of what it holds.
