@@ -18,7 +18,8 @@ void TVirtualComponent::Arrange(const QRect& given, const CardContext& context)
 
 void TVirtualComponent::Paint(QPainter& painter, const CardContext& context) const
 {
-    if (!drawn_.isEmpty())
+    // A container that was given no height still shows its children.
+    if (!drawn_.isNull())
         Draw(painter, context);
 }
 

@@ -48,7 +48,7 @@ void TVirtualContainer::SetData(const RowFields& row)
 
 const TVirtualComponent* TVirtualContainer::HitTest(QPoint point) const
 {
-    if (DrawnRect().isEmpty())
+    if (DrawnRect().isNull())
         return nullptr;
     for (std::size_t i = 0; i < layout_.places.size(); ++i) {
         if (const TVirtualComponent* hit = children_[i]->HitTest(point))

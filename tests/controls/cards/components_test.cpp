@@ -136,6 +136,19 @@ TEST(CardLayout, AStackMeasuresEachRowAndSkipsHiddenChildren)
     }
 }
 
+TEST(CardLayout, AStackWithoutAHeightStillShowsItsChildren)
+{
+    TVirtualStackPanel stack({});
+    const TVirtualComponent& label = AddLabel(stack, {.look = {.caption = "ab", .transparent = false}});
+    stack.Arrange({0, 0, 40, 0}, {});
+    QImage image(40, 20, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    stack.Paint(painter, {});
+    EXPECT_EQ(image.pixelColor(label.DrawnRect().topLeft()), Qt::red);
+    EXPECT_EQ(stack.HitTest({20, 5}), &label);
+}
+
 TEST(CardLayout, AGridSharesTheRestAndDropsChildrenWithoutACell)
 {
     TVirtualGridLayout grid({}, {2, {50, 0}}, {0});
