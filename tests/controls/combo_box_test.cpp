@@ -2,6 +2,7 @@
 
 #include "controls/buttons/button.h"
 #include "controls/edits/combo_box.h"
+#include "controls/edits/standing_list.h"
 
 #include <QAbstractItemView>
 
@@ -143,6 +144,31 @@ TEST_F(ComboBox, AMousePickIsReportedBeforeTheListCloses)
     const QPoint second = list->visualRect(box->model()->index(1, 0)).center();
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, second);
     EXPECT_EQ(TakeLog(), "B");
+}
+
+TEST_F(ComboBox, ASimpleBoxDropsNothingDownAndShowsItsListWhereThereIsRoom)
+{
+    box->SetStyle(csSimple);
+    auto* list = box->findChild<StandingList*>();
+    Press(Qt::Key_F4);
+    EXPECT_FALSE(box->IsDroppedDown());
+    EXPECT_TRUE(list->isHidden());
+    EXPECT_GT(box->lineEdit()->geometry().right(), box->width() - 10);
+
+    box->setFixedHeight(100);
+    ASSERT_TRUE(list->isVisible());
+    EXPECT_LT(box->lineEdit()->geometry().bottom(), list->y());
+    const auto clickItem = [&](int row) {
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(box->model()->index(row, 0)).center());
+    };
+    clickItem(1);
+    EXPECT_EQ(box->GetValue(), "B");
+    Compose("东");
+    box->SetReadOnly(true);
+    clickItem(0);
+    EXPECT_EQ(box->GetText(), "东方");
+    EXPECT_THAT(list->selectionModel()->selectedRows(), testing::ElementsAre(box->model()->index(2, 0)));
+    SaveScreen(box, "controls_simple_box");
 }
 
 TEST_F(ComboBox, TheWheelStopsAtTheEndsAndReadOnlyStopsEverything)

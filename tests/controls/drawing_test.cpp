@@ -1,5 +1,6 @@
 #include "tests/support/testing.h"
 
+#include "controls/drawing/arrows.h"
 #include "controls/drawing/colors.h"
 #include "controls/drawing/frames.h"
 #include "controls/drawing/glyph.h"
@@ -36,6 +37,26 @@ TEST_F(Drawing, EmptyRectanglesDrawNothing)
     DrawDottedFrame(painter, {4, 4, 5, 0});
     PaintGradientBasic(painter, {4, 4, 0, 5}, TBasicGradientDirection::gdDiagonalUp, clRed, clBlue);
     EXPECT_EQ(image, before);
+}
+
+TEST_F(Drawing, ArrowsFillTheirTrianglesWithoutTheRightAndBottomEdges)
+{
+    const std::pair<ArrowDirection, QPolygonF> cases[] = {
+        {ArrowDirection::Up, QPolygonF({{0, -3}, {4, 2}, {-4, 2}})},
+        {ArrowDirection::Down, QPolygonF({{0, 3}, {-3, -1}, {4, -1}})},
+        {ArrowDirection::Left, QPolygonF({{-2, 0}, {2, -4}, {2, 4}})},
+        {ArrowDirection::Right, QPolygonF({{2, 0}, {-2, 4}, {-2, -4}})},
+    };
+    for (const auto& [direction, triangle] : cases) {
+        Wipe();
+        DrawArrow(painter, image.rect(), true, false, direction);
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x) {
+                const bool inside = triangle.containsPoint(QPointF(x - 8 + 0.01, y - 7 + 0.001), Qt::OddEvenFill);
+                EXPECT_EQ(At(x, y) == clBlack, inside) << int(direction) << ": " << x << "," << y;
+            }
+        }
+    }
 }
 
 TEST_F(Drawing, LinearGradientsStepFromTheStopColourAndEndAStepShort)

@@ -151,7 +151,7 @@ void TQ7CustomButtonEdit::KeyDown(KeyStroke& key)
     }
     for (const int index : {MAIN_BUTTON, ALT_BUTTON}) {
         TQ7ControlButton* button = GetButton(index);
-        if (key.key != 0 && key == settings_[Slot(index)].shortCut && !button->isHidden() && button->isEnabled()) {
+        if (key.key != 0 && key == GetBtnShortCut(index) && GetBtnVisible(index) && button->isEnabled()) {
             key.Swallow();
             return button->click();
         }

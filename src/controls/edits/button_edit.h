@@ -50,9 +50,15 @@ public:
     TButtonKind GetBtnKind(int index) const { return settings_[Slot(index)].kind; }
     void SetBtnKind(int index, TButtonKind kind);
     void SetBtnGlyph(int index, const QImage& glyph); ///< Makes the kind `bkCustom`.
+    int GetBtnNumGlyphs(int index) const { return GetButton(index)->GetNumGlyphs(); }
+    void SetBtnNumGlyphs(int index, int count) { GetButton(index)->SetNumGlyphs(count); }
+    QString GetBtnHint(int index) const { return GetButton(index)->toolTip(); }
     void SetBtnHint(int index, const QString& hint) { GetButton(index)->setToolTip(hint); }
+    KeyStroke GetBtnShortCut(int index) const { return settings_[Slot(index)].shortCut; }
     void SetBtnShortCut(int index, KeyStroke shortCut) { settings_[Slot(index)].shortCut = shortCut; }
+    bool GetBtnVisible(int index) const { return !GetButton(index)->isHidden(); }
     void SetBtnVisible(int index, bool visible);
+    int GetBtnWidth(int index) const { return GetButton(index)->width(); }
     void SetBtnWidth(int index, int width);
 
     void SetButtonKind(TButtonKind kind) { SetBtnKind(MAIN_BUTTON, kind); }

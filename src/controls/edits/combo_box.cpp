@@ -2,6 +2,7 @@
 
 #include "controls/drawing/arrows.h"
 #include "controls/drawing/png_image_list.h"
+#include "controls/edits/standing_list.h"
 #include "controls/input/handlers.h"
 #include "platform/text.h"
 
@@ -10,6 +11,7 @@
 #include <QLineEdit>
 #include <QMetaMethod>
 #include <QPainter>
+#include <QResizeEvent>
 #include <QStyledItemDelegate>
 #include <QWheelEvent>
 
@@ -35,8 +37,8 @@ int FirstIndex(int count, Predicate matches)
 
 class TQ7CustomComboBox::ItemDelegate : public QStyledItemDelegate {
 public:
-    explicit ItemDelegate(TQ7CustomComboBox* box)
-        : QStyledItemDelegate(box)
+    ItemDelegate(TQ7CustomComboBox* box, QObject* parent)
+        : QStyledItemDelegate(parent)
         , box_(box)
     {
     }
@@ -69,7 +71,7 @@ TQ7CustomComboBox::TQ7CustomComboBox(QWidget* parent)
     setPlaceholderText(" ");
     setInsertPolicy(NoInsert);
     setFrame(false);
-    setItemDelegate(new ItemDelegate(this));
+    setItemDelegate(new ItemDelegate(this, this));
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     // Qt measures again after a change of the items only under this policy.
     setSizeAdjustPolicy(AdjustToContents);
@@ -92,10 +94,25 @@ TQ7CustomComboBox::TQ7CustomComboBox(QWidget* parent)
 
 void TQ7CustomComboBox::SetStyle(TComboBoxStyle style)
 {
-    SetAndRepaint(this, style_, style);
-    const bool editable = style <= csSimple;
-    if (editable == isEditable())
+    if (!SetAndRepaint(this, style_, style))
         return;
+
+    delete findChild<StandingList*>();
+    if (style == csSimple) {
+        auto* list = new StandingList(this);
+        list->setItemDelegate(new ItemDelegate(this, list));
+        connect(list, &StandingList::clicked, this, [this](const QModelIndex& item) {
+            if (!readOnly_ && !ControlEvents::IsLeaveRefused(window()))
+                Picked(item.row());
+        });
+    }
+
+    const bool editable = style <= csSimple;
+    if (editable == isEditable()) {
+        // Qt places the edit again only on occasions such as this.
+        QResizeEvent sameSize(size(), size());
+        return resizeEvent(&sameSize);
+    }
     setEditable(editable);
     setFocusPolicy(Qt::StrongFocus);
     if (!editable)
@@ -220,7 +237,7 @@ bool TQ7CustomComboBox::IsDroppedDown() const
 
 void TQ7CustomComboBox::showPopup()
 {
-    if (readOnly_ || IsDroppedDown())
+    if (readOnly_ || style_ == csSimple || IsDroppedDown())
         return;
     FinishList(false);
     Fire(this, &TQ7CustomComboBox::OnDropDown);
@@ -288,6 +305,11 @@ void TQ7CustomComboBox::initStyleOption(QStyleOptionComboBox* option) const
     QComboBox::initStyleOption(option);
     // Some styles lay the list of a box without an edit over it, like a menu.
     option->editable = true;
+    // A simple box has no button: its place lies beyond the edge, and the edit takes the whole width.
+    if (style_ == csSimple) {
+        const QRect edit(0, 0, width() + BUTTON_WIDTH, StandingList::EditHeight(*this));
+        option->rect = QStyle::visualRect(layoutDirection(), rect(), edit);
+    }
 }
 
 bool TQ7CustomComboBox::event(QEvent* event)
@@ -336,6 +358,8 @@ void TQ7CustomComboBox::paintEvent(QPaintEvent*)
     if (!readOnly_ && style_ != csSimple)
         DrawButton(painter);
     DrawFieldFrame(painter);
+    if (const int listTop = StandingList::EditHeight(*this); style_ == csSimple && listTop < height())
+        FillRect(painter, {0, listTop - 1, width(), 1}, GetFrameColor());
 }
 
 void TQ7CustomComboBox::DrawButton(QPainter& painter) const

@@ -102,7 +102,7 @@ void THbImage::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     if (!transparent_)
-        FillRect(painter, rect(), color_);
+        FillRect(painter, rect(), color_.value_or(ParentColorOf(this, clBtnFace)));
     if (!glyph_.isNull())
         PaintImage(painter);
     else if (visibleBorder_)

@@ -5,6 +5,8 @@
 
 #include <QImage>
 
+#include <optional>
+
 /// A button drawn from a strip of up to four images: normal, under the mouse, pressed and disabled. Buttons of one
 /// parent that share a group index other than 0 stay down, one at a time.
 class THbImage : public QWidget, public DialogKeyTarget {
@@ -79,7 +81,7 @@ private:
     int cornerWidth_ = 6;
     int modalResult_ = 0;
     int groupIndex_ = 0;
-    Color color_ = clBtnFace;
+    std::optional<Color> color_; ///< The parent's until it is set.
     Color borderColor_ = clBlack;
     bool autoSize_ = false;
     bool transparent_ = false;
