@@ -44,7 +44,6 @@ public:
         HostApp = &sandbox_.Host();
         sandbox_.Host().SetBoxHandler([](BoxKind, const QString& text) -> bool { throw Error(text); });
         const exchange::Trader trader = sandbox_.Exchange().Run([&](exchange::Venue& venue) {
-            venue.feed.SetFrozen(true);
             const exchange::Trader& second = venue.settings.traders.at(1);
             for (int count = 0; count < openOrders; ++count)
                 venue.orders.Place({0, exchange::SPOT_DESK, second.id, "TEA04", true, 90, 1});

@@ -29,6 +29,7 @@ void Run(const QString& folder)
 {
     Sandbox sandbox(folder);
     sandbox.Host().SetBoxHandler(ShowMessageBox);
+    sandbox.Exchange().Run([](exchange::Venue& venue) { venue.feed.SetFrozen(false); });
 
     HostWindow window(sandbox.Host());
     QObject::connect(&window, &HostWindow::Closed, qApp, [] { QApplication::exit(); });

@@ -9,6 +9,7 @@
 #include "sandbox/exchange/delivery/pick_ups.h"
 #include "sandbox/exchange/issue/campaigns.h"
 #include "sandbox/exchange/issue/issues.h"
+#include "sandbox/exchange/spot/crowd.h"
 #include "sandbox/exchange/spot/funds.h"
 #include "sandbox/exchange/spot/loans.h"
 #include "sandbox/exchange/spot/reference.h"
@@ -22,6 +23,7 @@ void OpenDepartments(Venue& venue)
 {
     OpenReference(venue);
     OpenTrading(venue);
+    AdmitCrowd(venue);
     OpenFunds(venue);
     OpenLoans(venue);
     SeedSpotMarket(venue);

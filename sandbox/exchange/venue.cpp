@@ -1,5 +1,7 @@
 #include "sandbox/exchange/venue.h"
 
+#include <QScopedValueRollback>
+
 namespace exchange {
 
 Venue::Venue(Settings chosen)
@@ -48,8 +50,11 @@ void Venue::Push(const QString& trader, std::uint16_t code, const DataSet& rows)
 
 void Venue::Transact(const std::function<void()>& work)
 {
+    if (changing_)
+        return work();
     books.Execute("BEGIN");
     try {
+        const QScopedValueRollback changing(changing_, true);
         work();
     } catch (...) {
         books.Execute("ROLLBACK");

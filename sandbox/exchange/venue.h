@@ -52,10 +52,12 @@ public:
     void SetPusher(Pusher pusher) { pusher_ = std::move(pusher); }
 
     /// Runs `work` as one change of the books, which an exception undoes; then the pushes and the feed follow.
+    /// Inside another change it is part of that one.
     void Transact(const std::function<void()>& work);
 
 private:
     Pusher pusher_;
+    bool changing_ = false;
     std::vector<std::function<void()>> afterCommit_;
     std::set<QString> changedWares_;
 };

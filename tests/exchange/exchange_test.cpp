@@ -96,6 +96,26 @@ TEST_F(ExchangeTest, TheEarlierOfTwoEqualPricesIsFilledFirst)
                 ElementsAre(first, "C", "15"));
 }
 
+TEST_F(ExchangeTest, TheMovingMarketFillsTheOrdersThatItCrossesAndQuotesTheExchangesBook)
+{
+    Exchange().Run([](Venue& venue) {
+        venue.feed.Restart(QDateTime(QDate(2025, 1, 6), QTime(10, 0)));
+        venue.feed.ReportBook("TEA01", venue.orders.Depth("TEA01"));
+    });
+    const QString near = Ask(LIMIT_ORDER, "WAREID=TEA01 BUYORSAL=B PRICE=101.95 NUM=10").value(0)["SERIALNO"];
+    Ask(LIMIT_ORDER, "WAREID=TEA01 BUYORSAL=B PRICE=95 NUM=10");
+
+    for (int second = 0; second < 600; ++second)
+        Exchange().Run([](Venue& venue) { venue.feed.Advance(1); });
+    ASSERT_TRUE(WaitFor([&] { return !pushes.isEmpty() && pushes.last()["STATUS"] == "C"; }));
+    EXPECT_THAT((QStringList{pushes.last()["SERIALNO"], pushes.last()["CURPRC"]}), ElementsAre(near, "101.95"));
+    EXPECT_EQ(Ask(QUERY_OPEN_ORDERS).size(), 4);
+
+    const auto ware = Ask(QUERY_WARE, "WAREID=TEA01").value(0);
+    const auto bought = Ask(MARKET_ORDER, "WAREID=TEA01 BUYORSAL=B NUM=1").value(0);
+    EXPECT_EQ(bought["CURPRC"], ware["SALPRICE1"]);
+}
+
 TEST_F(ExchangeTest, CancellingGivesBackWhatIsStillFrozen)
 {
     const Currency before = Exchange().Available("100001");

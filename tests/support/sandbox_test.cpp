@@ -18,7 +18,6 @@ SandboxTest::SandboxTest()
     environment_.playTone = [this](int hertz, int) { playedTones += hertz; };
 
     sandbox = std::make_unique<Sandbox>(folder_.path());
-    Exchange().Run([](exchange::Venue& venue) { venue.feed.SetFrozen(true); });
     Host().SetBoxHandler([this](BoxKind kind, const QString& text) {
         boxes.append({kind, text});
         return !onBox || onBox({kind, text});

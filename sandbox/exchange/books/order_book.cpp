@@ -76,6 +76,12 @@ std::int64_t OrderBook::Rest(const Order& order)
     return entered.serial;
 }
 
+void OrderBook::WithdrawCrowd(const QString& ware)
+{
+    books_.Execute("DELETE FROM orders WHERE desk = ? AND wareid = ?", {CROWD, ware});
+    observer_.changed(ware);
+}
+
 void OrderBook::Cancel(std::int64_t serial)
 {
     const Order order = LoadOpen(serial);

@@ -62,6 +62,9 @@ public:
     /// Enters an order as it is, for the seed.
     std::int64_t Rest(const Order& order);
 
+    /// Forgets the crowd's orders in that ware.
+    void WithdrawCrowd(const QString& ware);
+
     // These refuse an order that is not open.
     void Cancel(std::int64_t serial);
     void Fill(std::int64_t serial, std::int64_t quantity); ///< By the crowd, at the order's own price.

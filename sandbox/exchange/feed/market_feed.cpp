@@ -2,6 +2,7 @@
 
 #include "platform/code_page.h"
 #include "platform/environment.h"
+#include "platform/error.h"
 #include "platform/format.h"
 #include "platform/text.h"
 #include "sandbox/exchange/feed/market_commands.h"
@@ -34,8 +35,7 @@ std::optional<FeedTime> DateField(const Fields& request, const QString& name)
 MarketFeed::MarketFeed()
 {
     Restart(Now());
-    QObject::connect(&timer_, &QTimer::timeout, &timer_, [this] { FollowClock(); });
-    SetFrozen(false);
+    QObject::connect(&timer_, &QTimer::timeout, &timer_, [this] { Guarded([this] { FollowClock(); }); });
 }
 
 void MarketFeed::Received(Connection& connection, const Packet& request)
@@ -115,8 +115,13 @@ void MarketFeed::Advance(int seconds)
     if (DayOf(now) > now_)
         OpenDay(DayOf(now));
     now_ = now;
-    for (WareMarket& market : markets_)
-        market.Step(now_);
+    for (WareMarket& market : markets_) {
+        const std::optional<FeedDeal> deal = market.Step(now_);
+        if (deal && crowd_ && market.HasRealBook())
+            crowd_(market.Ware().id, *deal);
+        else if (deal)
+            market.AddDeal(*deal);
+    }
     Publish(listed_);
 }
 

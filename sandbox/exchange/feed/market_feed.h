@@ -30,14 +30,18 @@ public:
     /// A deal of the exchange's books: it becomes a tick, and part of the quote and the bars.
     void ReportDeal(const QString& wareId, Currency price, std::int64_t quantity, bool buyerInitiated);
 
-    /// The exchange's resting orders, which from now on are the ware's depth. The rest of the market then trades only
-    /// from the best bid to the best ask. Until a ware has been given a book, the feed makes one up around its price.
+    /// The exchange's resting orders, which from now on are the ware's depth. Until a ware has been given a book,
+    /// the feed makes one up around its price.
     void ReportBook(const QString& wareId, const FeedBook& book);
 
-    // For tests.
+    /// Who makes the deals of the rest of the market in the wares that have been given a book.
+    using Crowd = std::function<void(const QString& wareId, const FeedDeal& deal)>;
+    void SetCrowd(Crowd crowd) { crowd_ = std::move(crowd); }
 
-    /// While the feed is frozen, its clock stands and the rest of the market does not trade.
+    /// While the feed is frozen, as it is at first, its clock stands and the rest of the market does not trade.
     void SetFrozen(bool frozen);
+
+    // For tests.
 
     /// Starts afresh at that time with other wares or sessions, and without the books reported so far.
     void Restart(const QDateTime& now, std::vector<SeedWare> wares = SeedWares(),
@@ -78,6 +82,7 @@ private:
     QHash<QString, WareMarket*> byId_;
     std::vector<const WareMarket*> listed_; ///< Those that the base data names.
     int version_ = 0;
+    Crowd crowd_;
 
     QTimer timer_;
     FeedTime now_ = 0;

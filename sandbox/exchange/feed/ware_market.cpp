@@ -44,13 +44,12 @@ void WareMarket::SetBook(const FeedBook& book)
     hasRealBook_ = true;
 }
 
-void WareMarket::Step(FeedTime now)
+std::optional<FeedDeal> WareMarket::Step(FeedTime now)
 {
     now_ = now;
     if (!sessions_.IsOpen(now) || random_() % STEPS_A_DEAL != 0)
-        return;
-    const FeedDeal deal = MakeUpDeal(ware_, quote_.last > 0 ? quote_.last : quote_.previousClose, now, random_);
-    AddDeal(hasRealBook_ ? WithinBook(deal) : deal);
+        return std::nullopt;
+    return MakeUpDeal(ware_, quote_.last > 0 ? quote_.last : quote_.previousClose, now, random_);
 }
 
 void WareMarket::StartDay(FeedTime date)
@@ -110,16 +109,6 @@ void WareMarket::Derive()
     const auto recent = std::ranges::upper_bound(today_.deals, now_ - 5 * MINUTE, {}, &FeedDeal::time);
     const Currency before = recent == today_.deals.begin() ? today_.previousClose : std::prev(recent)->price;
     quote_.fiveMinuteChange = ((quote_.last - before) * 100 / before).RoundTo(2);
-}
-
-FeedDeal WareMarket::WithinBook(FeedDeal deal) const
-{
-    const FeedBook& book = quote_.book;
-    if (!book.asks.empty() && deal.price >= book.asks.front().price)
-        return {deal.time, book.asks.front().price, deal.quantity, true};
-    if (!book.bids.empty() && deal.price <= book.bids.front().price)
-        return {deal.time, book.bids.front().price, deal.quantity, false};
-    return deal;
 }
 
 } // namespace exchange

@@ -21,9 +21,10 @@ public:
 
     void AddDeal(const FeedDeal& deal);
     void SetBook(const FeedBook& book);
+    bool HasRealBook() const { return hasRealBook_; }
 
-    /// Moves to that time of the same day, at which the rest of the market may trade.
-    void Step(FeedTime now);
+    /// Moves to that time of the same day, and gives the deal that the rest of the market wants to make then, if any.
+    std::optional<FeedDeal> Step(FeedTime now);
     void StartDay(FeedTime date);
 
     const TradingDay& Today() const { return today_; }
@@ -39,7 +40,6 @@ public:
 private:
     void Count(const FeedDeal& deal);
     void Derive();
-    FeedDeal WithinBook(FeedDeal deal) const;
 
     SeedWare ware_;
     int depth_;

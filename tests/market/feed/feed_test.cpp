@@ -187,7 +187,7 @@ TEST_F(Feed, SnapshotsCarryExactValuesAndKeepMoving)
     });
     Settle();
     EXPECT_GT(rice.GetValue(ContNum), volume);
-    EXPECT_THAT(rice.GetValue(NewPrice), testing::AllOf(testing::Ge("5.279"_c), testing::Le("5.283"_c)));
+    EXPECT_LT(rice.GetValue(BuyPrice1), rice.GetValue(SalePrice1));
 
     TSynthesizeSortControl board;
     board.SetSynthesizeSort(&manager.WareList().SynthesizeSort());
