@@ -3,6 +3,7 @@
 #include "tests/e2e/support/client_test.h"
 
 #include "hostapi/host_codes.h"
+#include "sandbox/host/dialogs.h"
 
 using testing::ElementsAre;
 
@@ -65,6 +66,35 @@ TEST_F(IdleLock, NothingTradesUnderTheLock)
     EXPECT_EQ(Child<QLineEdit>(MainForm(), "edtPass")->text(), "");
     PressKey(Qt::Key_F3);
     EXPECT_EQ(CurrentNode(), 3);
+}
+
+TEST_F(IdleLock, CancelsTheQuestionAndTheDialogThatWereLeftOpen)
+{
+    Start();
+    Host().SetBoxHandler(ShowMessageBox);
+    const GridDriver contracts(SelectNode(71));
+    const OnDialog repayment([this](QDialog& dialog) {
+        const OnDialog question([&](QDialog& box) {
+            SignalIdle(true);
+            PassLockSeconds(15 * 60);
+            EXPECT_FALSE(box.isVisible());
+            EXPECT_FALSE(dialog.isVisible());
+        });
+        Type(&dialog, "edtNum", "1");
+        Click(&dialog, "btnOk");
+    });
+    contracts.ClickCell(0, "OPT");
+    EXPECT_TRUE(Locked());
+    EXPECT_TRUE(Script().Requests(exchange::REPAY).empty());
+}
+
+TEST_F(IdleLock, LeavesTheWayOutButNotTheSettings)
+{
+    Start();
+    Click(MainForm(), "btnLock");
+    EXPECT_FALSE(Child(Child(MainForm(), "pnlButtons"), "btnSet")->isEnabled());
+    Click(MainForm(), "btnExit");
+    EXPECT_TRUE(Host().IsLoggedOff());
 }
 
 TEST_F(IdleLock, OneWrongPasswordTooManyEndsTheProcess)

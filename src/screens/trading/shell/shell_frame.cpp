@@ -1,5 +1,4 @@
 #include "screens/trading/shell/shell_frame.h"
-#include "screens/trading/settings/settings_dialog.h"
 
 #include "controls/input/handlers.h"
 #include "core/host/host_link.h"
@@ -13,11 +12,14 @@
 #include "screens/framework/base/flat_panel.h"
 #include "screens/framework/base/skin_handler.h"
 #include "screens/trading/orders/quick_order_form.h"
+#include "screens/trading/settings/settings_dialog.h"
 #include "screens/trading/shell/function_tree.h"
 #include "screens/trading/shell/lock_panel.h"
 
+#include <QApplication>
 #include <QBoxLayout>
 #include <QButtonGroup>
+#include <QDialog>
 #include <QTimer>
 #include <QToolButton>
 
@@ -50,6 +52,21 @@ constexpr int KEY_NODES[][7] = {{1, 2, 3, 5, 0, 9, 0}, {1, 2, 3, 4, 5, 6, 7}};
 /// That screen keeps F1 and F2 for moving between its panels.
 constexpr int NODE_TWO_PANELS = 9;
 
+/// Cancels the menus, questions and dialogs that stand over `window`, the topmost first.
+void DismissWindowsOver(const QWidget* window)
+{
+    while (QWidget* popup = QApplication::activePopupWidget())
+        popup->hide();
+    for (QWidget* modal; (modal = QApplication::activeModalWidget()) && modal != window;) {
+        const QPointer dialog = qobject_cast<QDialog*>(modal);
+        if (!dialog)
+            return;
+        dialog->reject();
+        if (dialog && dialog->isVisible())
+            return;
+    }
+}
+
 } // namespace
 
 TVQFrameOrderBase::TVQFrameOrderBase()
@@ -69,7 +86,14 @@ TVQFrameOrderBase::TVQFrameOrderBase()
     row->setSpacing(0);
     row->addWidget(LayOutTree());
     row->addWidget(pnlWork_, 1);
-    row->addWidget(LayOutButtons());
+
+    // The buttons stay in their place while the lock hides the work area.
+    QSizePolicy keepsItsPlace = Q7Container->sizePolicy();
+    keepsItsPlace.setRetainSizeWhenHidden(true);
+    Q7Container->setSizePolicy(keepsItsPlace);
+    auto* frameLayout = static_cast<QBoxLayout*>(layout());
+    frameLayout->setDirection(QBoxLayout::LeftToRight);
+    frameLayout->addWidget(LayOutButtons());
 
     pnlLock_->hide();
     connect(pnlLock_, &LockPanel::Unlocked, this, &TVQFrameOrderBase::Unlock);
@@ -124,7 +148,7 @@ QWidget* TVQFrameOrderBase::LayOutButtons()
         return button;
     };
     add("btnLock", "锁定", [this] { Lock(); });
-    add("btnSet", "设置", [] { CreateForm<TfrmTZPFormParamsSet>()->ShowModal(); });
+    btnSet_ = add("btnSet", "设置", [] { CreateForm<TfrmTZPFormParamsSet>()->ShowModal(); });
     paneButtons_ << add("btnHide", "隐藏", [] { SendModuleCommand(MainFormWindow, NOTIFY_LAYOUT, 0); });
     paneButtons_ << add("btnExit", "退出", [this] { LogOut(); });
     column->addStretch();
@@ -231,7 +255,10 @@ bool TVQFrameOrderBase::IsLocked() const
 
 void TVQFrameOrderBase::Lock()
 {
+    // Whoever comes by must find nothing that still trades, nor the settings.
+    DismissWindowsOver(window());
     ClosePopDownOrder();
+    btnSet_->setEnabled(false);
     pnlLock_->show();
     // Before the work area goes, or the focus would pass through each of its fields.
     if (pnlLock_->isVisible())
@@ -242,6 +269,7 @@ void TVQFrameOrderBase::Lock()
 void TVQFrameOrderBase::Unlock()
 {
     Q7Container->show();
+    btnSet_->setEnabled(true);
     pnlLock_->hide();
     FocusWork();
 }

@@ -45,6 +45,7 @@ private:
     LockPanel* const pnlLock_;
     QButtonGroup* const treeButtons_;
     QTimer* const tmrLock_;
+    QWidget* btnSet_ = nullptr;
     QWidgetList paneButtons_; ///< Those that make no sense without a market pane.
     TreeKind tree_ = SPOT_TREE;
     std::array<int, TREE_COUNT> currentNodes_{};
