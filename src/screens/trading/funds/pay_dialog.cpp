@@ -63,6 +63,7 @@ TfrmVQPayDialog::TfrmVQPayDialog(const GridRow& contract)
     for (QWidget* control : WidgetsOf(column))
         ApplySkin(control);
 
+    edtNum_->SetDisplayFormat("0");
     edtNum_->SetAllowBlank(true);
     edtNum_->Clear();
     connect(edtNum_, &TQ7NumericEdit::OnChange, this, &TfrmVQPayDialog::ShowAmount);
@@ -105,6 +106,7 @@ void TfrmVQPayDialog::PrepareForm()
 
 bool TfrmVQPayDialog::Commit()
 {
+    edtNum_->FinishEntry();
     const std::int64_t quantity = Quantity();
     if (quantity > 0 && quantity <= loan_.remaining)
         return Confirm("m2013");

@@ -23,8 +23,9 @@ void TVQFrameQueryPay::RepayGoods(const GridRow& contract)
 {
     if (Suspended())
         return;
+    const WindowHandle alive = FrameWindow();
     const auto dialog = CreateForm<TfrmVQPayDialog>(contract);
-    if (dialog->ShowModal() != mrOk)
+    if (dialog->ShowModal() != mrOk || !alive)
         return;
 
     const QString number = contract.Text("CONTNO");

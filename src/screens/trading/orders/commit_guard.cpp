@@ -2,7 +2,7 @@
 
 #include "platform/environment.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QScopedValueRollback>
 
 namespace {
@@ -12,10 +12,16 @@ class PressSink : public QObject {
 public:
     bool eventFilter(QObject*, QEvent* event) override
     {
+        // A box that opens meanwhile could otherwise never be answered.
+        if (QApplication::activeModalWidget() != modalAtStart_)
+            return false;
         const QEvent::Type type = event->type();
         return type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick || type == QEvent::KeyPress
                || type == QEvent::Shortcut;
     }
+
+private:
+    const QWidget* modalAtStart_ = QApplication::activeModalWidget();
 };
 
 /// A waited request runs no event loop, so what the trader did during it is still queued.

@@ -105,6 +105,7 @@ void TVQFrameCommand::BindWareBoxes()
         connect(box, &TQ7ComboBox::OnSelect, this, &TVQFrameCommand::LinkWare);
         connect(box, &TQ7ComboBox::OnCloseUp, this, &TVQFrameCommand::LinkWare);
         connect(EventsOf(box), &ControlEvents::OnExit, this, &TVQFrameCommand::LinkWare);
+        connect(EventsOf(box), &ControlEvents::OnEnter, this, [this] { loadedWare_.clear(); });
         connect(box, &TQ7ComboBox::OnDropDown, this, [this] {
             loadedWare_.clear();
             if (GetSelfParams().CustomOrderWareTactic.Changed)

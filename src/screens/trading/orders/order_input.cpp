@@ -45,11 +45,7 @@ void PrepareEdit(TQ7NumericEdit* edit, QObject* context, bool& follows)
 /// What leaving the edit does, since a key can commit without moving the focus.
 QString Finish(TQ7NumericEdit* edit)
 {
-    if (!edit->GetText().isEmpty()) {
-        const Currency value = edit->GetValue();
-        const bool limited = edit->GetMin() != edit->GetMax();
-        edit->SetText(edit->FormatValue(limited ? std::clamp(value, edit->GetMin(), edit->GetMax()) : value));
-    }
+    edit->FinishEntry();
     return edit->GetText();
 }
 

@@ -31,6 +31,11 @@ TVQFramePrepOrder::TVQFramePrepOrder()
 {
     LayOutEntry();
     RzPanel1->hide();
+    // A price that cannot be read will not be sent, so it must not pass for the market's.
+    OnCustomDrawCell = [](const Record& row, const QString& field, CellLook& look) {
+        if (field == "PRICE" && !Currency::Parse(row.Text(field)))
+            look.text = row.Text(field);
+    };
     AddRowTool("btnSelectAll", "全 选", [this] { SetAllChecks(CheckMode::Set); });
     AddRowTool("btnUnSelect", "全不选", [this] { SetAllChecks(CheckMode::Clear); });
     AddRowTool("btnDelete", "删 除", [this] { DeleteChecked(); });

@@ -135,6 +135,26 @@ TEST_F(OrderEntry, AnImpatientSecondClickOrdersNothing)
     EXPECT_THAT(boxes, IsEmpty());
 }
 
+TEST_F(OrderEntry, ABoxThatOpensWhileLateClicksAreDroppedCanBeAnswered)
+{
+    QDialog box;
+    const OnDialog answer([](QDialog& shown) {
+        QTest::keyClick(&shown, Qt::Key_Escape);
+        EXPECT_FALSE(shown.isVisible());
+    });
+    CommitGuard().Run([&] { QMetaObject::invokeMethod(&box, &QDialog::exec, Qt::QueuedConnection); });
+}
+
+TEST_F(OrderEntry, TheSameCodeTypedAfterClearingBringsItsPriceBack)
+{
+    OpenOn("TEA01");
+    Type(screen, "edtNum", "5");
+    Click(screen, "btnClear");
+    EXPECT_EQ(Price(), "");
+    Type(screen, "cmbWareID", "TEA01");
+    EXPECT_EQ(Price(), "102.02");
+}
+
 TEST_F(OrderEntry, AFailedOrderKeepsTheInputAndIsNeverSentAgain)
 {
     OpenOn("TEA01");
