@@ -108,11 +108,14 @@ Reply TransferState(Books& books, const Request& request)
 Reply PrintRecords(Books& books, const Request& request)
 {
     RequirePermission(books, request, "90020");
-    return books.Table("SELECT TradeDate, TradeTime, BankWaterID, CustBankAcctNo, FirmBankNo, TradeType,"
-                       " 0 AS MoneyType, printf('%d.%02d', ChangeMoney / 100, ChangeMoney % 100) AS Amount, Memo"
-                       " FROM Transfers JOIN Accounts USING (CustBankAcctNo)"
-                       " WHERE CustBankAcctNo = ? AND TradeDate = ? ORDER BY CompWaterID",
-                       {request["CustBankAcctNo"], request["QueryDate"]});
+    return books.Table(
+        "SELECT printf('%.4s-%.2s-%s', TradeDate, substr(TradeDate, 5), substr(TradeDate, 7)) AS TradeDate,"
+        " printf('%.2s:%.2s:%s', TradeTime, substr(TradeTime, 3), substr(TradeTime, 5)) AS TradeTime,"
+        " BankWaterID, CustBankAcctNo, FirmBankNo, TradeType,"
+        " 0 AS MoneyType, printf('%d.%02d', ChangeMoney / 100, ChangeMoney % 100) AS Amount, Memo"
+        " FROM Transfers JOIN Accounts USING (CustBankAcctNo)"
+        " WHERE CustBankAcctNo = ? AND Transfers.TradeDate = ? ORDER BY CompWaterID",
+        {request["CustBankAcctNo"], request["QueryDate"]});
 }
 
 Reply SupervisedBalance(Books& books, const Request& request)

@@ -10,6 +10,13 @@ QString AskForSaveFile(QWidget* control, const QString& caption, const QString& 
 {
     QFileDialog dialog(control->window(), caption, {}, filters);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
+    // For a desktop without a dialog of its own, where Qt's speaks English.
+    dialog.setLabelText(QFileDialog::LookIn, "保存在：");
+    dialog.setLabelText(QFileDialog::FileName, "文件名：");
+    dialog.setLabelText(QFileDialog::FileType, "保存类型：");
+    dialog.setLabelText(QFileDialog::Accept, "保存");
+    dialog.setLabelText(QFileDialog::Reject, "取消");
+
     const auto followFilter = [&dialog](const QString& filter) {
         dialog.setDefaultSuffix(filter.section("*.", 1).section(u')', 0, 0));
     };

@@ -21,6 +21,7 @@ AccountPage::AccountPage(FundsSession& session, int number, TFormatDBGrid* grid,
     });
     // The edit is read-only, so the button is the keyboard's only way to an account.
     choose->setFocusPolicy(Qt::TabFocus);
+    choose->installEventFilter(this);
     txtBankNo_->setReadOnly(true);
     txtBankName_->setEnabled(false);
     AddRow(LEFT, "银行账号", txtBankNo_, {choose});

@@ -42,6 +42,7 @@ public:
         grid_->SetCodeList("MoneyType", {"0", "1", "2"}, {"0.人民币", "1.美元", "2.港元"});
         grid_->SetRows(accounts);
         connect(grid_, &QTableView::doubleClicked, this, &QDialog::accept);
+        OnEnterKey(grid_, [this] { accept(); });
 
         auto* column = new QVBoxLayout(this);
         column->setSizeConstraint(QLayout::SetNoConstraint);
@@ -49,6 +50,7 @@ public:
         column->setSpacing(0);
         column->addWidget(caption_);
         column->addWidget(grid_, 1);
+        grid_->setFocus();
     }
 
     std::optional<Record> Choose() { return exec() == Accepted ? grid_->CurrentRecord() : std::nullopt; }

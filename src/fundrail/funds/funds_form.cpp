@@ -137,8 +137,8 @@ void TfrmFundrail::BuildStatusBar()
     filterTabs_->SetLook({.ditherBackground = false});
     PanStatu()->setContentsMargins(4, 0, 4, 2);
     PanStatu()->setSpacing(0);
-    PanStatu()->addWidget(filterTabs_);
-    PanStatu()->addWidget(tips_, 1);
+    PanStatu()->addWidget(filterTabs_, 1);
+    PanStatu()->addWidget(tips_);
     for (int number = 0; const ScrollButton& button : SCROLL_BUTTONS) {
         const auto scroll = [this, action = button.action] {
             static_cast<TFormatDBGrid*>(grids_->currentWidget())->horizontalScrollBar()->triggerAction(action);

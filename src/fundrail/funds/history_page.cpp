@@ -69,7 +69,8 @@ void HistoryPage::ShowTransferState()
     if (!stateEntry_->isEnabled() || !transfer)
         return;
 
-    state_.bankId = session_.bankInfo.bankId;
+    // Not the account last chosen on any page, which may be the currency exchange account.
+    state_.bankId = account_.bankId;
     const bool answered = state_.Execute({{"CompWaterID", Trim(transfer->Text("CompWaterID"))},
                                           {"TradeType", Trim(transfer->Text("TradeType"))},
                                           {"CustTradeID", session_.user}});

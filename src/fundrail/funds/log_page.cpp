@@ -1,6 +1,5 @@
 #include "fundrail/funds/log_page.h"
 
-#include "fundrail/base/form_list.h"
 #include "fundrail/base/save_dialog.h"
 #include "fundrail/base/widgets.h"
 #include "fundrail/funds/icons.h"

@@ -51,6 +51,22 @@ QString ReportBlock(const QString& title, QString text)
     return lines.join("\r\n") + "\r\n";
 }
 
+enum RefusalField { REFUSAL_CODE, REFUSAL_TEXT };
+
+QString GetRefusalField(const ReplyFrame& frame, RefusalField field)
+{
+    constexpr int FIRST_VALUES_ROW = 2;
+    return GetReplyField(frame.body, FIRST_VALUES_ROW, frame.ColumnCount(), field);
+}
+
+/// A frame that is neither a success nor a refusal with a reason says nothing of what became of the request.
+void RequireVerdict(const ReplyFrame& frame)
+{
+    if (!frame.Succeeded() && IsBlank(GetRefusalField(frame, REFUSAL_CODE))
+        && IsBlank(GetRefusalField(frame, REFUSAL_TEXT)))
+        throw Error("应答不完整");
+}
+
 /// Reads up to the last frame, or in a reply that is not raw up to the first that fails.
 std::vector<ReplyFrame> ReadReply(BankLink& link, QByteArray header, bool raw)
 {
@@ -98,6 +114,7 @@ bool TBankTransfer::Send(const RequestKind& kind, const FieldValues& values, con
             return false;
         link.Write(prefix, payload);
         reply = ReadReply(link, payload.left(HEADER_LENGTH), kind.flags & RequestKind::RAW);
+        RequireVerdict(reply.back());
     } catch (const Error& error) {
         // What is left of this reply would be taken for the next one.
         link.Disconnect();
@@ -191,9 +208,8 @@ void TBankTransfer::StoreRows(const Reply& reply, const FieldLists& lists)
 
 void TBankTransfer::ReportRefusal(const ReplyFrame& frame)
 {
-    constexpr int FIRST_VALUES_ROW = 2;
-    returnCode_ = GetReplyField(frame.body, FIRST_VALUES_ROW, frame.ColumnCount(), 0);
-    returnText_ = GetReplyField(frame.body, FIRST_VALUES_ROW, frame.ColumnCount(), 1);
+    returnCode_ = GetRefusalField(frame, REFUSAL_CODE);
+    returnText_ = GetRefusalField(frame, REFUSAL_TEXT);
     const QString ownText = GetReturnCodeText(returnCode_);
     message_ = Format("%s : %s", returnCode_, IsBlank(ownText) ? returnText_ : ownText);
     Report(message_, ReportLevel::Information);

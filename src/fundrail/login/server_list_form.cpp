@@ -57,6 +57,7 @@ void TfrmConfigSet::Edit(std::optional<int> row)
     // Servers can have been added also when the window is then left by its exit button.
     const bool applied = TfrmConfig(servers_, row, this).ShowModal();
     ShowServers();
+    grid_->SetCurrentRecord(row.value_or(static_cast<int>(servers_.size()) - 1));
     if (applied)
         SaveServers(servers_);
 }

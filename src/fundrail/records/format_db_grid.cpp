@@ -36,7 +36,9 @@ TFormatDBGrid::TFormatDBGrid(const QString& name, const QString& nodeHead, QWidg
     connect(records_, &RecordModel::modelReset, this, &TFormatDBGrid::SelectFirstRow);
     connect(horizontalHeader(), &QHeaderView::sectionResized, this, &TFormatDBGrid::FitSpaceColumn);
     connect(horizontalHeader(), &QHeaderView::sortIndicatorChanged, this, [this](int column, Qt::SortOrder order) {
-        if (column >= 0 && records_->Columns()[column].HasTitleButton())
+        if (column < 0)
+            records_->SortBy(indexColumns_, indexOrder_);
+        else if (records_->Columns()[column].HasTitleButton())
             records_->SortBy({column}, order);
     });
 }
@@ -65,6 +67,8 @@ void TFormatDBGrid::ApplyGridStyle(std::vector<GridColumn> columns)
     QPalette colors;
     colors.setColor(QPalette::Base, ToQColor(gridParam.data.color));
     setPalette(colors);
+    colors.setColor(QPalette::Window, ToQColor(gridParam.header.color));
+    horizontalHeader()->setPalette(colors);
     setSelectionBehavior(gridParam.rowSelectFlag ? SelectRows : SelectItems);
     setHorizontalScrollBarPolicy(gridParam.footerCountFlag ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
     verticalHeader()->setDefaultSectionSize(gridParam.data.height);
@@ -86,6 +90,7 @@ void TFormatDBGrid::SetCodeList(const QString& field, const QStringList& codes, 
 
 void TFormatDBGrid::SetRows(DataSet rows)
 {
+    horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
     records_->SetRows(std::move(rows));
 }
 
@@ -97,6 +102,14 @@ void TFormatDBGrid::SetFilter(DataSet::Filter filter)
 std::optional<Record> TFormatDBGrid::CurrentRecord() const
 {
     return currentIndex().isValid() ? std::optional(records_->RecordAt(currentIndex().row())) : std::nullopt;
+}
+
+void TFormatDBGrid::SetCurrentRecord(int row)
+{
+    for (int shown = 0; shown < records_->rowCount(); ++shown) {
+        if (records_->RecordAt(shown).Row() == row)
+            setCurrentIndex(currentIndex().siblingAtRow(shown));
+    }
 }
 
 QList<int> TFormatDBGrid::ShownColumns() const
@@ -170,7 +183,9 @@ void TFormatDBGrid::CreateDefaultIndex()
             return WriteErrorLog(Format("uQDBGrid -> CreateDefaultIndex->索引创建失败没有字段“%s”", field));
         keys += static_cast<int>(key - columns.begin());
     }
-    records_->SortBy(keys, kind == "0" ? Qt::AscendingOrder : Qt::DescendingOrder);
+    indexColumns_ = keys;
+    indexOrder_ = kind == "0" ? Qt::AscendingOrder : Qt::DescendingOrder;
+    records_->SortBy(indexColumns_, indexOrder_);
 }
 
 void TFormatDBGrid::FitSpaceColumn()

@@ -36,12 +36,14 @@ public:
 
     void SetCodeList(const QString& field, const QStringList& codes, const QStringList& texts);
 
-    /// The rows may lack fields that the columns name. The grid's filter stays, and the first row becomes current.
+    /// The rows may lack fields that the columns name. The grid's filter stays, an order that the trader chose does
+    /// not, and the first row becomes current.
     void SetRows(DataSet rows);
     void SetFilter(DataSet::Filter filter);
 
     /// Its `Row()` counts in the set given to `SetRows`.
     std::optional<Record> CurrentRecord() const;
+    void SetCurrentRecord(int row);
 
     const RecordModel& Records() const { return *records_; }
 
@@ -70,6 +72,8 @@ private:
     QString nodeName_;
     RecordModel* records_;
     std::vector<Field> fields_;
+    QList<int> indexColumns_;
+    Qt::SortOrder indexOrder_ = Qt::AscendingOrder;
     int frozenCols_ = 0;
     QMenu* gridPopupMenu_ = nullptr;
 };

@@ -15,6 +15,7 @@ namespace {
 enum List { ColWidth, ColTotal, ColVisual, ColTag, ColAlign, ColColor, ColStyle, ColDBWidth, ColDataType, LIST_COUNT };
 using Lists = std::array<QStringList, LIST_COUNT>;
 
+constexpr char HIDE_COL_TAG[] = "-1";
 constexpr int SPACER_MARGIN = 30;
 
 template <typename T>
@@ -68,7 +69,7 @@ void ApplyTotal(GridColumn& column, const QString& entry)
         column.tag = EDIT_BUTTON_TAG;
 }
 
-GridColumn ParseColumn(const IniEntry& line, const Lists& lists, qsizetype number, LayoutKind kind, int hideColTag)
+GridColumn ParseColumn(const IniEntry& line, const Lists& lists, qsizetype number, LayoutKind kind)
 {
     const auto entry = [&](List list) { return lists[list].value(number); };
     const auto type = TypeOf(entry(ColDataType));
@@ -76,7 +77,7 @@ GridColumn ParseColumn(const IniEntry& line, const Lists& lists, qsizetype numbe
     GridColumn column{.field = kind == LayoutKind::ByTag ? "Col" + entry(ColTag) : line.key, .caption = line.value};
     column.width = std::max(0, IntegerOf(entry(ColWidth), column.width));
     column.tag = IntegerOf(entry(ColTag), 0);
-    column.visible = entry(ColVisual) != "0" && entry(ColVisual) != QString::number(hideColTag);
+    column.visible = entry(ColVisual) != "0" && entry(ColVisual) != HIDE_COL_TAG;
     column.numeric = type == FieldType::Integer || type == FieldType::Float;
     if (!entry(ColColor).isEmpty())
         column.color = Required(ParseColor(entry(ColColor)), entry(ColColor));
@@ -105,7 +106,7 @@ Field ParseField(const QString& name, const Lists& lists, qsizetype number)
 
 } // namespace
 
-GridLayout ParseGridLayout(const QList<IniEntry>& lines, LayoutKind kind, int hideColTag)
+GridLayout ParseGridLayout(const QList<IniEntry>& lines, LayoutKind kind)
 {
     Lists lists;
     for (int list = 0; list < LIST_COUNT; ++list)
@@ -115,7 +116,7 @@ GridLayout ParseGridLayout(const QList<IniEntry>& lines, LayoutKind kind, int hi
     GridLayout layout;
     const auto addColumns = [&] {
         for (const IniEntry& line : captions)
-            layout.columns.push_back(ParseColumn(line, lists, std::ssize(layout.columns), kind, hideColTag));
+            layout.columns.push_back(ParseColumn(line, lists, std::ssize(layout.columns), kind));
     };
     const auto addFields = [&] {
         QStringList names;

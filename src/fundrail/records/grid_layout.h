@@ -45,7 +45,7 @@ struct GridLayout {
 
 /// The first nine lines are, by position, lists with an entry for each column; every further line is a column. A
 /// faulty entry is written to the error log and ends the columns or the fields.
-GridLayout ParseGridLayout(const QList<IniEntry>& lines, LayoutKind kind, int hideColTag = -1);
+GridLayout ParseGridLayout(const QList<IniEntry>& lines, LayoutKind kind);
 
 /// What the spacer takes of a grid that is `width` wide, beside columns of `total` pixels.
 int SpaceColumnWidth(int width, int total);

@@ -113,8 +113,9 @@ private:
         const int footerTop = page_.height() - PAGE_BAND_HEIGHT;
         DrawText(0, PAGE_BAND_HEIGHT, title_, Qt::AlignHCenter);
         DrawText(footerTop, PAGE_BAND_HEIGHT, Format("第 %d 页", ++pageNumber_), Qt::AlignHCenter);
-        painter_.fillRect(0, PAGE_BAND_HEIGHT, page_.width(), 1, Qt::black);
-        painter_.fillRect(0, footerTop, page_.width(), 1, Qt::black);
+        painter_.setPen(Qt::black);
+        for (const int y : {PAGE_BAND_HEIGHT, footerTop})
+            painter_.drawLine(0, y, page_.width(), y);
         top_ = PAGE_BAND_HEIGHT + BAND_GAP;
     }
 

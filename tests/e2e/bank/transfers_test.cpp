@@ -153,6 +153,14 @@ TEST_F(BankTransfers, NetBankPageIsPostedAndOutlivesTheFundsWindow)
 
     QWidget* browser = FindWindow("frmWebBrowser");
     ASSERT_TRUE(browser);
+    const auto isPainted = [browser] {
+        const QImage page = browser->grab().toImage();
+        QImage blank = page;
+        blank.fill(page.pixel(0, 0));
+        return page != blank;
+    };
+    EXPECT_TRUE(WaitFor(isPainted));
+    SaveScreen(browser, "bank_web_page");
     Trigger("closeBank");
     EXPECT_EQ(FindWindow("frmWebBrowser"), nullptr);
 }

@@ -228,6 +228,18 @@ TEST_F(KeptLinkTest, DamagedRepliesFailAndLeaveNothingForTheNextRequest)
     }
 }
 
+TEST_F(KeptLinkTest, ShortFrameIsNoRefusalButLeavesTheOutcomeOpen)
+{
+    ASSERT_TRUE(LogInToBank());
+    TFundrail transfer;
+    Prepare(transfer);
+    const QByteArray success = Frame(FrameType::Plain, Payload({{"Result"}, {{"0"}}}));
+    Bank().AddScript("90004", {.bytes = Frame(FrameType::Plain, "90004") + success});
+    EXPECT_FALSE(transfer.Execute(Direction::In, Order("1")));
+    EXPECT_EQ(TakeNotices().last(), "2 入金时通讯失败,请查询后确认结果!应答不完整");
+    EXPECT_EQ(MarketBalance(), "50000.00");
+}
+
 TEST_F(LinkTest, ReplyFrameThatIsAlsoAKeyCountsAsBoth)
 {
     ASSERT_TRUE(LogInToBank());

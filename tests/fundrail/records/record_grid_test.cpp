@@ -7,7 +7,8 @@
 #include "platform/text.h"
 #include "tests/support/read_xls.h"
 
-#include <QFileDialog>
+#include <QComboBox>
+#include <QDialog>
 #include <QHeaderView>
 #include <QMenu>
 #include <QPrinter>
@@ -118,8 +119,13 @@ public:
         QPrinter printer(QPrinter::HighResolution);
         printer.setOutputFileName(output.filePath("grid.pdf"));
         EXPECT_TRUE(PrintGrid(*grid, texts, printer));
+        return ReadPages(printer.outputFileName());
+    }
+
+    static QStringList ReadPages(const QString& path)
+    {
         QProcess reader;
-        reader.start("pdftotext", {"-layout", printer.outputFileName(), "-"});
+        reader.start("pdftotext", {"-layout", path, "-"});
         EXPECT_TRUE(reader.waitForFinished());
         return QString::fromUtf8(reader.readAll()).remove(u' ').split(u'\f', Qt::SkipEmptyParts);
     }
@@ -212,6 +218,10 @@ TEST_F(RecordGridTest, IndexAndTitlesSortAndTheCurrentRecordIsTheOneShown)
     ClickTitle(1);
     EXPECT_EQ(grid->CurrentRecord()->Text("Money"), "10000.00");
     EXPECT_TRUE(grid->isColumnHidden(2));
+
+    ClickTitle(1);
+    grid->SetRows(Transfers());
+    EXPECT_THAT(Column(3), ElementsAre("7", "入金", "出金", "3"));
 }
 
 TEST_F(RecordGridTest, RowsAlternateAndClicksReachCheckBoxesAndButtons)
@@ -329,14 +339,24 @@ TEST_F(RecordGridTest, WideGridIsPreviewedAndPrintedWhole)
     for (int row = 0; row < 40; ++row)
         rows.AppendTexts({"2024-03-08", "1", "123456.70", "6222020000123456", "20240308000000017", "最右一列"});
     grid->SetRows(rows);
-    EXPECT_EQ(PrintedPages({}).join("").count("最右一列"), 40);
 
-    WhenShown("frmPrintPreview", [](QWidget* preview) {
+    WhenShown("frmPrintPreview", [&](QWidget* preview) {
         SaveScreen(preview, "bank_print_preview");
         Click(preview, "btnNext");
         EXPECT_EQ(TextOf(preview, "lblPage"), "第 2 页，共 2 页");
+        WhenShown("PrintDialog", [&](QWidget* dialog) {
+            auto* printers = Child<QComboBox>(dialog, "printers");
+            printers->setCurrentIndex(printers->count() - 1); // To a file.
+            Type(dialog, "filename", output.filePath("wide.pdf"));
+            static_cast<QDialog*>(dialog)->accept();
+        });
+        Click(preview, "btnPrint");
     });
     Child<QAction>(grid.get(), "p06")->trigger();
+
+    const QStringList pages = ReadPages(output.filePath("wide.pdf"));
+    EXPECT_EQ(pages.size(), 2);
+    EXPECT_EQ(pages.join("").count("最右一列"), 40);
 }
 
 } // namespace

@@ -3,10 +3,12 @@
 #include "fundrail/base/red_tab_set.h"
 #include "fundrail/funds/funds_form.h"
 #include "fundrail/funds/log_page.h"
+#include "fundrail/records/format_db_grid.h"
 #include "platform/files.h"
 
 #include <QComboBox>
 #include <QLineEdit>
+#include <QMenu>
 #include <QTabBar>
 #include <QTextEdit>
 
@@ -141,6 +143,44 @@ TEST_F(FundsTest, KeysWalkTheFieldsAndEnteringTheAmountClearsIt)
         EXPECT_EQ(Child<QComboBox>(form, "txtIO1")->currentIndex(), 0);
         QTest::keyClick(form->focusWidget(), Qt::Key_Escape);
         EXPECT_TRUE(form->isVisible());
+    });
+}
+
+TEST_F(FundsTest, AnAccountIsChosenAndPassedWithKeysAlone)
+{
+    OpenFunds("200001", [&](QWidget* form) {
+        Child(form, "txtBankNo1")->setFocus();
+        QTest::keyClick(form->focusWidget(), Qt::Key_Return);
+        WhenShown("frmBankList", [](QWidget* list) {
+            QTest::keyClick(list->focusWidget(), Qt::Key_Down);
+            QTest::keyClick(list->focusWidget(), Qt::Key_Return);
+        });
+        QTest::keyClick(form->focusWidget(), Qt::Key_Space);
+        EXPECT_EQ(TextOf(form, "txtBankNo1"), "6200002000200001");
+
+        Child(form, "btnBankNo1")->setFocus();
+        QTest::keyClick(form->focusWidget(), Qt::Key_Return);
+        EXPECT_EQ(form->focusWidget()->objectName(), "txtFirmBankNo1");
+    });
+}
+
+TEST_F(FundsTest, ScrollButtonsReachEveryColumnAndTheMenuLeadsWithTheState)
+{
+    OpenFunds("100001", [&](QWidget* form) {
+        auto* grid = Child<TFormatDBGrid>(form, "DBMoreGrid");
+        Click(form, "btnMove3");
+        EXPECT_EQ(grid->columnAt(0), 1);
+        Click(form, "btnMove4");
+        const int last = grid->ShownColumns().last();
+        EXPECT_LE(grid->columnViewportPosition(last) + grid->columnWidth(last), grid->viewport()->width());
+        SaveScreen(form, "bank_page_scrolled");
+        Click(form, "btnMove1");
+        EXPECT_EQ(grid->columnAt(0), 0);
+
+        auto* menu = Child<QMenu>(grid, "GridPopupMenu");
+        SaveScreen(menu, "bank_grid_menu");
+        menu->actions().first()->trigger();
+        EXPECT_EQ(Sent("90015", {"CompWaterID"}), "24");
     });
 }
 
@@ -309,9 +349,13 @@ TEST_F(FundsTest, HistoryIsFilteredAndTellsATransfersState)
         Click(form, "btnOk2");
         EXPECT_EQ(RowCount(form, "DBMoreGrid"), 8);
 
+        OpenPage(form, "购汇结汇");
+        ChooseAccount(form, 6, 0);
+        OpenPage(form, "出入金");
         Bank().AddScript("90015", {.reply = bank::Reply{{"BankWaterID", "WaterState"}, {{"B7", "9"}}}});
         DoubleClickRow(form, "DBMoreGrid", 1);
         EXPECT_EQ(Sent("90015", {"CompWaterID", "TradeType"}), "20|0");
+        EXPECT_EQ(Bank().Requests("90015").value(0).bankId, "001");
         EXPECT_THAT(TakeBoxes(), ElementsAre("银行流水号：B7 \n\n流水状态  ：未知"));
     });
     OpenFunds("200001", [&](QWidget* form) { DoubleClickRow(form, "DBMoreGrid", 0); });
@@ -377,7 +421,12 @@ TEST_F(FundsTest, LogStartsWithTodaysFileAndIsSavedAsTextOrRtf)
     Click(&page, "btnLog2");
     page.Append("error\r\n", ReportLevel::Error);
 
-    page.SaveAs(BankFile("a.log"));
+    WhenShown("QFileDialog", [&](QWidget* dialog) {
+        Type(dialog, "fileNameEdit", BankFile("a"));
+        SaveScreen(dialog, "bank_save_dialog");
+        static_cast<QDialog*>(dialog)->accept();
+    });
+    Click(&page, "btnLog0");
     page.SaveAs(BankFile("a.RTF"));
     EXPECT_EQ(ReadTextFile(BankFile("a.log")), "<b>早\r\n{warn}\r\nerror\r\n");
     const QByteArray rtf = ReadFile(BankFile("a.RTF")).value_or("");

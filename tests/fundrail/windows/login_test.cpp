@@ -132,6 +132,7 @@ TEST_F(LoginTest, ServersAreAddedAndEdited)
             Click(form, "btnOk");
         });
         DoubleClickRow(list, "DBGrid4", 1);
+        EXPECT_EQ(Child<QTableView>(list, "DBGrid4")->currentIndex().row(), 1);
         SaveScreen(list, "bank_server_list");
     });
     TfrmConfigSet().ShowModal();

@@ -1,0 +1,121 @@
+#include "tests/fuzz/fuzz.h"
+
+#include "fundrail/link/requests.h"
+#include "fundrail/records/record_model.h"
+#include "platform/error.h"
+#include "platform/files.h"
+#include "platform/library.h"
+#include "tests/support/scripted_peer.h"
+
+#include <QScopeGuard>
+#include <QTemporaryDir>
+
+#include <mutex>
+
+using namespace fundrail;
+
+namespace {
+
+constexpr int TIME_OUT = 5000;
+constexpr char SETTINGS[] = "[system]\nDefaultKey=Demo-Key\n[Values]\nhn0009=failed\n[MoneyFieldsList]\n1=ChangeMoney\n"
+                            "[DataFieldsList]\n1=TradeDate\n[TimeFieldsList]\n1=TradeTime\n";
+
+/// Hands a case from the test's thread to the peer's.
+class Answer {
+public:
+    void Set(const QByteArray& bytes)
+    {
+        const std::scoped_lock lock(mutex_);
+        bytes_ = bytes;
+    }
+
+    QByteArray Get()
+    {
+        const std::scoped_lock lock(mutex_);
+        return bytes_;
+    }
+
+private:
+    std::mutex mutex_;
+    QByteArray bytes_;
+};
+
+void ShowInGrid(const DataSet& rows)
+{
+    RecordModel model;
+    model.SetColumns({{.field = "ChangeMoney", .numeric = true, .displayFormat = "#,##0.00", .total = Total::Average},
+                      {.field = "Memo", .total = Total::Sum}},
+                     {});
+    model.SetRows(rows);
+    model.SortBy({0, 1}, Qt::DescendingOrder);
+    for (int row = 0; row < model.rowCount(); ++row)
+        model.TextAt(row, 0);
+}
+
+template <typename Request, typename... Choice>
+void Ask(Choice... choice)
+{
+    Request request;
+    request.reportOn = false;
+    if (request.Execute(choice..., {}))
+        ShowInGrid(request.Rows());
+    else if (request.Message().isEmpty() || request.Rows().FieldCount() > 0)
+        qFatal("A failure must have a message and no rows");
+    if constexpr (std::is_same_v<Request, TQueryIOCommValue>)
+        request.GetFee();
+}
+
+} // namespace
+
+// The first byte of a case chooses the request; the rest is all that the server sends before it hangs up.
+TEST(Fuzzed, BankFrames)
+{
+    const QTemporaryDir folder;
+    ASSERT_TRUE(WriteFile(folder.filePath("Bank.ini"), SETTINGS));
+    SetLibraryFile(folder.filePath("Fundrail"));
+    const auto restore = qScopeGuard([] { SetLibraryFile({}); });
+
+    Answer answer;
+    const ScriptedPeer server([&](PeerConnection& client) {
+        client.Read(client.Read(PREFIX_LENGTH).left(4).trimmed().toInt());
+        client.Write(answer.Get());
+        client.Cut();
+    });
+    const std::function<void()> requests[]{[] { Ask<TFundrail>(Direction::In); }, Ask<TQueryTransferMore>,
+                                           [] { Ask<TQueryIOCommValue>(Direction::In); }, Ask<TGetSqlDataSet>,
+                                           Ask<TTraderSign>};
+    Fuzz("bank_frames", [&](const QByteArray& bytes) {
+        if (bytes.isEmpty())
+            return;
+        answer.Set(bytes.mid(1));
+        BankLink::Instance().Connect({{"127.0.0.1", server.Port()}, "A1", TIME_OUT});
+        requests[quint8(bytes.front()) % std::size(requests)]();
+    });
+}
+
+// The first byte of a case chooses the kind of proxy and whether it is given a password; the rest is what it says.
+TEST(Fuzzed, ProxyReplies)
+{
+    // Enough to end any handshake, so that no case waits for the time limit.
+    const QByteArray ending = "\r\n\n\n" + QByteArray(300, '\0');
+
+    Answer answer;
+    const ScriptedPeer proxy([&](PeerConnection& client) { client.Write(answer.Get() + ending); });
+    Fuzz("proxy_replies", [&](const QByteArray& bytes) {
+        if (bytes.isEmpty())
+            return;
+        answer.Set(bytes.mid(1));
+        const TSocksParam settings{.useSocks = true,
+                                   .socksType = SocksType(bytes.front() & 3),
+                                   .socksPort = proxy.Port(),
+                                   .socksAuth = (bytes.front() & 4) != 0};
+        TProxyTCPClient client;
+        const bool connected = Guarded(
+            [&] {
+                client.Connect({"10.0.0.1", 12345}, settings, TIME_OUT);
+            },
+            [](const QString& reason) { EXPECT_FALSE(reason.isEmpty()); });
+        if (client.IsOpen() != connected)
+            qFatal("A refused tunnel must be closed");
+    });
+}
