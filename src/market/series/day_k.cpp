@@ -96,7 +96,13 @@ void TDayKClass::Store(std::vector<Bar> bars)
     std::ranges::stable_sort(bars, {}, &Bar::time);
     bars.erase(std::ranges::unique(bars, {}, &Bar::time).begin(), bars.end());
     bars_ = std::move(bars);
-    firstDay_ = firstDay_ != 0 ? std::min(firstDay_, bars_.front().time) : bars_.front().time;
+
+    const MarketSeconds first = bars_.front().time;
+    // Answers do not name their request, so that to an earlier, smaller one may have passed for the end of the history.
+    if (first < firstDay_ && ware_.RegDateUnix() == firstDay_)
+        ware_.SetRegDateUnix(0);
+    if (first < firstDay_ || firstDay_ == 0)
+        firstDay_ = first;
 }
 
 void TDayKClass::LoadOlderBars(TTechViewControl& chart)

@@ -123,6 +123,8 @@ void OrderRoad::BuyAtOnce()
     EXPECT_EQ(ShownFunds(), Exchange().Available(TRADER));
     Type(Screen(), "cmbWareID", "TEA01");
     Settle();
+    const auto* totals = Child<QLabel>(MainForm(), "lblSum");
+    EXPECT_TRUE(WaitFor([&] { return totals->text().contains(QRegularExpression("^总成交量 [1-9]")); }));
     SaveScreen(window.get(), "main_window");
 }
 

@@ -127,6 +127,20 @@ TEST_F(DayBars, AnAnswerForAChartThatWasResetMeanwhileAsksForNothing)
     EXPECT_TRUE(chart.AllowRequest());
 }
 
+TEST_F(DayBars, TheAnswerToAnEarlierRequestDoesNotEndTheHistoryForGood)
+{
+    Answer(DayRange(20240311, 20240312));
+    ShowBars(ChartPeriod::Day);
+    WantBars(3);
+    ShowBars(ChartPeriod::Week);
+    WantBars(1);
+    ASSERT_THAT(requests, ElementsAre(Asking("", "20240311", 3), Asking("", "20240311", 7)));
+    Answer(DayRange(20240308, 20240310));
+    Answer(DayRange(20240304, 20240310));
+    WantBars(2);
+    EXPECT_EQ(requests.back(), Asking("", "20240304", 14));
+}
+
 TEST_F(DayBars, TodaysQuoteIsMergedIntoItsOwnWeek)
 {
     Answer(DayRange(20240227, 20240229));

@@ -97,7 +97,7 @@ void PrintTo(const Bar& bar, std::ostream* out)
          << ' ' << bar.close << ' ' << bar.volume << ' ' << bar.amount << ' ' << bar.holding;
 }
 
-MarketTest::MarketTest()
+SmallMarket::SmallMarket()
 {
     environment.now = [] { return QDateTime(QDate(2024, 3, 13), QTime(10, 0)); };
     manager.BlockInfo().AddData(BaseText("Ver=7|BID=01|BN=茶叶|LV=5|SEQ=2|DEF=Y|SL=09:30-09:34|WL=01A1,01A2,01IX;"
@@ -113,31 +113,31 @@ MarketTest::MarketTest()
                      [this](const HistoryRequest& request) { requests.push_back(request); });
 }
 
-MarketTest::~MarketTest()
+SmallMarket::~SmallMarket()
 {
     ClearFlashTable();
 }
 
-TWareClass& MarketTest::Ware(const QString& key)
+TWareClass& SmallMarket::Ware(const QString& key)
 {
     if (TWareClass* ware = manager.WareList().FindWare(key))
         return *ware;
     throw std::runtime_error("There is no ware " + key.toStdString());
 }
 
-void MarketTest::Quote(const QString& key, std::initializer_list<SlotValue> values)
+void SmallMarket::Quote(const QString& key, std::initializer_list<SlotValue> values)
 {
     Ware(key).ApplyQuote(values, TickCount());
 }
 
-void MarketTest::WantBars(int count)
+void SmallMarket::WantBars(int count)
 {
     chart.History().barsWanted = count;
     chart.SetAllowRequest(false);
     emit chart.OnApplyData();
 }
 
-QStringList MarketTest::Rows()
+QStringList SmallMarket::Rows()
 {
     QStringList ids;
     for (int row = 0; row < manager.CurrentList().GetCount(); ++row)

@@ -29,12 +29,12 @@ void PrintTo(const Bar& bar, std::ostream* out);
 
 /// A manager with a chart and base data, on Wednesday, 13 March 2024. Block 01 (depth 5) has the wares A1 (key 1),
 /// A2 (key 2, three decimals) and the index IX (key 3); block 02 (depth 3) has B1 (key 4).
-class MarketTest : public testing::Test {
+class SmallMarket {
 public:
     static constexpr int TODAY = 20240313;
 
-    MarketTest();
-    ~MarketTest() override;
+    SmallMarket();
+    ~SmallMarket();
 
     void Apply(DataKind kind, const QByteArray& data) { manager.WareList().ApplyData(kind, data, true); }
     TWareClass& Ware(const QString& key = "01A1");
@@ -58,6 +58,8 @@ public:
     TMarketManageClass manager;
     std::vector<HistoryRequest> requests;
 };
+
+class MarketTest : public testing::Test, public SmallMarket {};
 
 /// Counts how often a signal of the manager is raised.
 class SignalCount : public QObject {

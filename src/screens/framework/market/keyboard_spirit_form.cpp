@@ -30,7 +30,10 @@ TFrmKeyBoardSpirit::TFrmKeyBoardSpirit(TMarketManageClass& manager)
     , matches_(new QStringListModel(this))
 {
     setWindowTitle(CAPTION);
+    setWindowFlags(Qt::Popup);
     SetBorderStyle(BorderStyle::None);
+    // The click that dismisses the wizard must not go on to an order button.
+    setAttribute(Qt::WA_NoMouseReplay);
     setFixedSize(SIZE);
     Fill(this, MakeCaptionBar(), 0);
     Fill(this, MakeBody());
@@ -41,18 +44,20 @@ TFrmKeyBoardSpirit::TFrmKeyBoardSpirit(TMarketManageClass& manager)
             edtKey->end(false);
     });
     connect(lstWare, &QListView::doubleClicked, this, &TFrmKeyBoardSpirit::Accept);
+    connect(this, &QDialog::finished, this, [this](int result) {
+        if (result == mrOk)
+            emit OnChosen(spirit_.GetWare(GetSelectedIndex()));
+    });
 }
 
-std::optional<WareRef> TFrmKeyBoardSpirit::Choose(QChar first)
+void TFrmKeyBoardSpirit::Open(QChar first)
 {
     spirit_.LoadWares(lstWare->fontMetrics());
     edtKey->SetText(UpperCase(first));
     Search();
     edtKey->setFocus();
     edtKey->end(false);
-    if (ShowModal() != mrOk)
-        return std::nullopt;
-    return spirit_.GetWare(GetSelectedIndex());
+    show();
 }
 
 void TFrmKeyBoardSpirit::FormKeyDown(KeyStroke& key)

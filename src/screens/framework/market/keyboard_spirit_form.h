@@ -8,14 +8,20 @@ class QStringListModel;
 class TQ7Edit;
 
 /// The keyboard wizard: the trader types a piece of a ware's code, name or initials, and picks the ware.
+///
+/// It is a pop-up, which has all input from the moment it opens. A modal dialog would lose the keys that are typed
+/// before the window manager has given it the focus, and here the trader is in the middle of a word.
 class TFrmKeyBoardSpirit : public TfrmBase {
     Q_OBJECT
 
 public:
     explicit TFrmKeyBoardSpirit(TMarketManageClass& manager);
 
-    /// Shows the wizard modally, starting with that character. None when it is cancelled.
-    std::optional<WareRef> Choose(QChar first);
+    void Open(QChar first);
+
+signals:
+    /// The wizard has closed with a choice.
+    void OnChosen(const WareRef& ware);
 
 protected:
     void FormKeyDown(KeyStroke& key) override;

@@ -85,21 +85,21 @@ void TFrameKLine::OpenKeyboardWizard(QChar first)
     if (!wizard_) {
         wizard_ = new TFrmKeyBoardSpirit(Manager);
         wizard_->SetUp(this);
+        connect(wizard_, &TFrmKeyBoardSpirit::OnChosen, this, &TFrameKLine::ChooseWare);
     }
     if (wizard_->isVisible())
         return;
     const QWidget* corner = pnlStatu->pnlScroll;
     wizard_->move(corner->mapToGlobal(QPoint(corner->width() - wizard_->width(), -wizard_->height())));
-    if (const std::optional<WareRef> ware = wizard_->Choose(first))
-        ChooseWare(ware);
+    wizard_->Open(first);
 }
 
 void TFrameKLine::LoadBaseData()
 {
     Guarded([this] { QueryBaseData(); },
             [](const QString& reason) { TLogsClass::WriteDailyError("QueryBaseData数据加载失败," + reason); });
-    // The ware on the chart is no longer listed.
-    if (ChartShown && !Manager.CurrentWare()) {
+    // The chart has been emptied: its ware is no longer listed, or a new day began while the line was down.
+    if (ChartShown && Chart->WareID().isEmpty()) {
         CurrentWare.clear();
         SetChartView(false, Focus::Leave);
         ReloadBlockTab();

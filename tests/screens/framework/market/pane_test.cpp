@@ -8,6 +8,10 @@
 
 PaneTest::PaneTest()
 {
+    // The feed's ticks, bars and totals grow with the time of day.
+    const QDateTime afternoon(QDate(2026, 3, 11), QTime(14, 30));
+    SetNow(afternoon);
+    Exchange().Run([&](exchange::Venue& venue) { venue.feed.Restart(afternoon); });
     Host().ConnectMarket();
     Host().State().activeCaption = GetSelfParams().Config.ModuleCaption;
     listener_.Subscribe();

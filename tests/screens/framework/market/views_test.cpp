@@ -2,9 +2,11 @@
 
 #include "market/formula/tech_class.h"
 #include "market/quotes/ranking_board.h"
+#include "platform/environment.h"
 #include "platform/web_view.h"
 
 #include <QListView>
+#include <QTemporaryDir>
 #include <QTreeWidget>
 
 using namespace testing;
@@ -26,23 +28,31 @@ public:
         TakeSubscriptions();
         orderEntry.messages.clear();
     }
+
+    static QWidget* Wizard() { return QApplication::activePopupWidget(); }
+
+    // A quick typist's keys all arrive at the main window, before any other window can have been given the focus.
+    void PressAtWindow(Qt::Key key) const { QTest::keyClick(panel->windowHandle(), key); }
+    void TypeAtWindow(std::string_view text) const
+    {
+        for (const char character : text)
+            QTest::keyClick(panel->windowHandle(), character);
+    }
 };
 
 TEST_F(MarketViews, FromTypedInitialsThroughEveryChartToOlderHistory)
 {
     Start();
     TakeSubscriptions();
-    {
-        const OnDialog wizard([](QDialog& dialog) {
-            const QAbstractItemModel* matches = Child<QListView>(&dialog, "lstWare")->model();
-            EXPECT_GT(matches->rowCount(), 1);
-            SaveScreen(&dialog, "market_wizard");
-            QTest::keyClicks(dialog.focusWidget(), "es");
-            EXPECT_EQ(matches->rowCount(), 1);
-            QTest::keyClick(dialog.focusWidget(), Qt::Key_Return);
-        });
-        Press(Qt::Key_P);
-    }
+    TypeAtWindow("p");
+    ASSERT_TRUE(Wizard());
+    const QAbstractItemModel* matches = Child<QListView>(Wizard(), "lstWare")->model();
+    EXPECT_GT(matches->rowCount(), 1);
+    SaveScreen(Wizard(), "market_wizard");
+    TypeAtWindow("es");
+    EXPECT_EQ(matches->rowCount(), 1);
+    PressAtWindow(Qt::Key_Return);
+    EXPECT_TRUE(chart->hasFocus());
     EXPECT_EQ(ShownView(), "Chart");
     EXPECT_EQ(chart->WareName(), "普洱熟茶");
     EXPECT_THAT(TakeNotifications(NOTIFY_SELECT_WARE), ElementsAre("TEA01"));
@@ -87,26 +97,27 @@ TEST_F(MarketViews, FromTypedInitialsThroughEveryChartToOlderHistory)
 TEST_F(MarketViews, TheWizardOpensOnlyForPlainCharactersAndClosesWhenEmptied)
 {
     Start();
-    // Any of these would block the test in a modal wizard.
     Press(Qt::Key_A, Qt::ControlModifier);
     Press(Qt::Key_Minus);
     Press(Qt::Key_F3);
-    for (const Qt::Key closing : {Qt::Key_Backspace, Qt::Key_Escape}) {
-        const OnDialog wizard([closing](QDialog& dialog) {
-            EXPECT_EQ(Child<QLineEdit>(&dialog, "edtKey")->text(), "1");
-            QTest::keyClick(dialog.focusWidget(), closing);
-            EXPECT_FALSE(dialog.isVisible());
-        });
+    EXPECT_FALSE(Wizard());
+    const std::function<void()> closings[] = {
+        [&] { PressAtWindow(Qt::Key_Backspace); },
+        [&] { PressAtWindow(Qt::Key_Escape); },
+        [&] { QTest::mouseClick(Wizard(), Qt::LeftButton, {}, QPoint(-5, -5)); },
+    };
+    for (const auto& close : closings) {
         Press(Qt::Key_1, Qt::KeypadModifier);
+        ASSERT_TRUE(Wizard());
+        EXPECT_EQ(Child<QLineEdit>(Wizard(), "edtKey")->text(), "1");
+        close();
+        EXPECT_FALSE(Wizard());
     }
     EXPECT_EQ(ShownView(), "Grid");
 
-    const OnDialog wizard([](QDialog& dialog) {
-        QTest::keyClicks(dialog.focusWidget(), "in");
-        for (const Qt::Key key : {Qt::Key_Up, Qt::Key_Down, Qt::Key_Return})
-            QTest::keyClick(dialog.focusWidget(), key);
-    });
-    Press(Qt::Key_W);
+    TypeAtWindow("win");
+    for (const Qt::Key key : {Qt::Key_Up, Qt::Key_Down, Qt::Key_Return})
+        PressAtWindow(key);
     EXPECT_EQ(chart->WareID(), "WIN02");
 }
 
@@ -235,6 +246,21 @@ TEST_F(MarketViews, ANewDayOrADroppedWareReturnsToTheList)
     Press(Qt::Key_Return);
     Settle();
     EXPECT_EQ(chart->WareID(), "TEA02");
+
+    // This new day is not pushed, but found at the next connection.
+    Feed([](auto& feed) { feed.Restart(Now().addDays(2)); });
+    Host().GetMessageBus()->Publish({HOST_MARKET_CONNECTED});
+    EXPECT_EQ(ShownView(), "Grid");
+    EXPECT_EQ(TakeSubscriptions().last(), "Kind=0|BKList=01|");
+}
+
+TEST_F(MarketViews, TheChartIsSavedAsAPicture)
+{
+    OpenChart();
+    const QTemporaryDir folder;
+    const OnDialog file(ChooseFile(folder.filePath("chart.bmp")));
+    Choose("popKLine", "SavePic");
+    EXPECT_EQ(QImage(folder.filePath("chart.bmp")).size(), chart->size());
 }
 
 TEST_F(MarketViews, ExRightsAreListedNewestFirst)
