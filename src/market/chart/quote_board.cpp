@@ -243,7 +243,8 @@ void DrawContDtl(Canvas& canvas, const ChartContent& content, TickPages& pages)
     if (pages.current < 1 || pages.current > pages.count)
         pages.current = pages.count;
     canvas.CellText(Bounds(0, table.frame.top() - table.textHeight, right + 1, table.frame.top()), Qt::AlignRight,
-                    Format(MarketCaptions().PageTotalInfo, pages.current, pages.count, tickCount), DrawColor.DotColor);
+                    Format(MarketCaptions().PageTotalInfo, pages.current, pages.count, tickCount),
+                    DrawColor.EqualColor);
 
     const int first = std::max(pages.current - 1, 0) * rowsAPage;
     const auto ticks = std::span(content.detailTicks).subspan(first, std::min(rowsAPage, tickCount - first));
