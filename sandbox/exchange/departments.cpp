@@ -7,8 +7,10 @@
 #include "sandbox/exchange/delivery/address_books.h"
 #include "sandbox/exchange/delivery/depots.h"
 #include "sandbox/exchange/delivery/pick_ups.h"
+#include "sandbox/exchange/financing/financing.h"
 #include "sandbox/exchange/issue/campaigns.h"
 #include "sandbox/exchange/issue/issues.h"
+#include "sandbox/exchange/offers/offers.h"
 #include "sandbox/exchange/spot/crowd.h"
 #include "sandbox/exchange/spot/funds.h"
 #include "sandbox/exchange/spot/loans.h"
@@ -37,6 +39,8 @@ void OpenDepartments(Venue& venue)
     OpenDepots(venue);
     OpenAddressBooks(venue);
     OpenPickUps(venue);
+    OpenOffers(venue);
+    OpenFinancing(venue);
 }
 
 } // namespace exchange

@@ -18,6 +18,8 @@ struct TUserClass {
     QString FirmID;
     QString FirmName;
     QString IP;
+    /// The exchange has said so since this login.
+    bool FinancingOpened = false;
 };
 
 /// The host's modal boxes, for a finished text.

@@ -1,6 +1,10 @@
 #include "screens/framework/base/value_table.h"
 
 #include "controls/drawing/widget_look.h"
+#include "controls/input/control_events.h"
+#include "core/params/texts.h"
+#include "core/widgets/control_utilities.h"
+#include "platform/font.h"
 #include "screens/framework/base/builders.h"
 
 namespace {
@@ -8,6 +12,8 @@ namespace {
 constexpr QSize CELL_SIZE(210, 28);
 constexpr int INPUT_CELL_HEIGHT = 32;
 constexpr int INPUT_WIDTH = 150;
+constexpr int TITLE_HEIGHT = 26;
+constexpr int CENT_DIGITS = 2;
 constexpr int CAPTION_WIDTH = 84;
 constexpr QMargins CELL_MARGINS(6, 2, 10, 2);
 constexpr QMargins STACK_MARGINS(16, 12, 16, 4);
@@ -68,10 +74,44 @@ TQ7NumericEdit* MakeDecimalEdit(const QString& name, const QString& displayForma
     return edit;
 }
 
+void LimitToCents(QLineEdit* edit)
+{
+    QObject::connect(EventsOf(edit), &ControlEvents::OnKeyPress, edit, [edit](QChar& key) {
+        if (key.isPrint() && !CheckDecimalKey(edit, key, CENT_DIGITS))
+            key = {};
+    });
+}
+
 QBoxLayout* MakeTableStack(QWidget* workArea)
 {
     auto* stack = new QVBoxLayout(workArea);
     stack->setContentsMargins(STACK_MARGINS);
     stack->setSpacing(STACK_SPACING);
     return stack;
+}
+
+FlatPanel* MakeTitlePanel(const QString& caption)
+{
+    auto* panel = MakeControl<FlatPanel>("pnlTitle", caption);
+    panel->SetColor(clNone);
+    panel->setMinimumHeight(TITLE_HEIGHT);
+    panel->setFont(TitleFont());
+    return panel;
+}
+
+QFont TitleFont()
+{
+    return MakeFont("宋体", 11, {.bold = true});
+}
+
+bool RefuseInput(QWidget* edit, const QString& messageKey)
+{
+    ShowError(messageKey);
+    edit->setFocus();
+    return false;
+}
+
+bool RequirePositive(TQ7NumericEdit* edit, const QString& messageKey)
+{
+    return edit->FinishEntry() > 0 || RefuseInput(edit, messageKey);
 }

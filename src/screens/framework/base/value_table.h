@@ -3,6 +3,7 @@
 #include "controls/edits/numeric_edit.h"
 #include "controls/panels/label_grid.h"
 
+class FlatPanel;
 class QBoxLayout;
 class QGridLayout;
 
@@ -25,5 +26,18 @@ private:
 /// An edit that takes a decimal point.
 TQ7NumericEdit* MakeDecimalEdit(const QString& name, const QString& displayFormat = "0.##;-0.##");
 
+/// No more than two decimals can be typed.
+void LimitToCents(QLineEdit* edit);
+
 /// The layout of a dialog's work area that stacks such tables.
 QBoxLayout* MakeTableStack(QWidget* workArea);
+
+/// The heading of such a stack.
+FlatPanel* MakeTitlePanel(const QString& caption);
+QFont TitleFont();
+
+/// Shows the error and puts the focus into the edit. Always false, for a check to return.
+bool RefuseInput(QWidget* edit, const QString& messageKey);
+
+/// Finishes the entry, and refuses it unless it is above 0.
+bool RequirePositive(TQ7NumericEdit* edit, const QString& messageKey);

@@ -1,7 +1,6 @@
 #include "screens/trading/contracts/holding_dialog.h"
 
 #include "controls/drawing/widget_look.h"
-#include "core/params/texts.h"
 #include "core/text/display_text.h"
 #include "screens/framework/base/builders.h"
 
@@ -50,16 +49,4 @@ HoldingDialog::HoldingDialog(const GridRow& holding, const QString& gainField, c
             btnOk->click();
         }
     });
-}
-
-bool RefuseInput(QWidget* edit, const QString& messageKey)
-{
-    ShowError(messageKey);
-    edit->setFocus();
-    return false;
-}
-
-bool RequirePositive(TQ7NumericEdit* edit, const QString& messageKey)
-{
-    return edit->FinishEntry() > 0 || RefuseInput(edit, messageKey);
 }

@@ -20,9 +20,3 @@ protected:
     TQ7LabelGrid* lbgPrice;
     TQ7LabelGrid* lbgNum;
 };
-
-/// Shows the error and puts the focus into the edit. Always false, for a check to return.
-bool RefuseInput(QWidget* edit, const QString& messageKey);
-
-/// Finishes the entry, and refuses it unless it is above 0.
-bool RequirePositive(TQ7NumericEdit* edit, const QString& messageKey);

@@ -1,30 +1,11 @@
 #include "screens/trading/funds/money_frame.h"
 
-#include "core/params/words.h"
-#include "core/requests/operation.h"
-#include "core/settings/self_params.h"
-#include "core/text/display_text.h"
-#include "core/widgets/captions.h"
-#include "screens/framework/base/builders.h"
-
 #include <QHeaderView>
 #include <QTreeWidget>
 
 namespace {
 
-constexpr int ROWS = 8;
-constexpr int PAIRS = 3;
-constexpr int ROW_HEIGHT = 22;
-
-struct Figure {
-    int row;
-    int pair;
-    const char* label;
-    const char* field;
-    bool ConfigKeys::*shownBy = nullptr;
-};
-
-constexpr Figure FIGURES[] = {
+constexpr MoneySheetFrame::Figure FIGURES[] = {
     {0, 0, "期初资金", "YMONEY"},
     {0, 1, "买入货款", "BUYMONEY"},
     {0, 2, "委托冻结资金", "ORDERFREEZED"},
@@ -52,50 +33,8 @@ constexpr Figure FIGURES[] = {
 } // namespace
 
 TVQFrameMoneyEx::TVQFrameMoneyEx()
-    : lvMoney_(MakeControl<QTreeWidget>("lvMoney"))
+    : MoneySheetFrame({.protocol = "PL_QueryMoneyEx", .section = "VQFrameMoneyEx", .figures = FIGURES, .pairs = 3})
 {
-    Q7Container->SetFrameWidth(0);
-    Fill(Q7Container, lvMoney_);
-    lvMoney_->setRootIsDecorated(false);
-    lvMoney_->setFrameShape(QFrame::NoFrame);
-    lvMoney_->setHeaderLabels({"项目", "项目值", "项目", "项目值", "项目", "项目值"});
-    lvMoney_->header()->setSectionResizeMode(QHeaderView::Stretch);
-    lvMoney_->header()->setDefaultAlignment(Qt::AlignCenter);
-    for (int row = 0; row < ROWS; ++row) {
-        auto* item = new QTreeWidgetItem(lvMoney_);
-        item->setSizeHint(0, {0, ROW_HEIGHT});
-        for (int pair = 0; pair < PAIRS; ++pair) {
-            AlignCell(item, 2 * pair, Qt::AlignCenter);
-            AlignCell(item, 2 * pair + 1, Qt::AlignRight | Qt::AlignVCenter);
-        }
-    }
-    for (const Figure& figure : FIGURES)
-        lvMoney_->topLevelItem(figure.row)->setText(2 * figure.pair, figure.label);
-}
-
-void TVQFrameMoneyEx::InitFrame()
-{
-    TTZPFrameBase::InitFrame();
-    TranslateLabels();
-}
-
-void TVQFrameMoneyEx::QueryMoney()
-{
-    TOperationDataGeneral request;
-    const bool answered = request.Execute("PL_QueryMoneyEx");
-    for (int index = 0; const Figure& figure : FIGURES) {
-        QTreeWidgetItem* item = lvMoney_->topLevelItem(figure.row);
-        const bool shown = !figure.shownBy || GetSelfParams().Config.*figure.shownBy;
-        item->setText(2 * figure.pair, shown ? labels_[index] : QString());
-        if (answered || !shown)
-            item->setText(2 * figure.pair + 1, shown ? DefaultMoneyText(request.GetString(figure.field)) : QString());
-        ++index;
-    }
-}
-
-void TVQFrameMoneyEx::TranslateLabels()
-{
-    LoadListViewCaptions(lvMoney_, "VQFrameMoneyEx");
-    for (const Figure& figure : FIGURES)
-        labels_ << ReplaceWords(lvMoney_->topLevelItem(figure.row)->text(2 * figure.pair));
+    lvMoney->setHeaderLabels({"项目", "项目值", "项目", "项目值", "项目", "项目值"});
+    lvMoney->header()->setDefaultAlignment(Qt::AlignCenter);
 }

@@ -35,7 +35,7 @@ void TVQFrameCommand::RefreshFrame()
     } else {
         ReloadWare();
     }
-    EnableQuantity(DefaultNumKind(GetSide()) == NUM_KIND_NONE);
+    EnableQuantity(input_.TakesAmount() || DefaultNumKind(GetSide()) == NUM_KIND_NONE);
 }
 
 void TVQFrameCommand::SetMarketOrder(bool atMarket)
@@ -43,6 +43,12 @@ void TVQFrameCommand::SetMarketOrder(bool atMarket)
     input_.SetAtMarket(atMarket);
     spPrice_->setEnabled(!atMarket);
     btnLockPrice_->setEnabled(!atMarket);
+}
+
+void TVQFrameCommand::SetTakesAmount(bool takesAmount)
+{
+    input_.SetTakesAmount(takesAmount);
+    btnLockNum_->setHidden(takesAmount);
 }
 
 void TVQFrameCommand::SetWare(const QString& code)
@@ -77,6 +83,8 @@ void TVQFrameCommand::TakePrice(const QString& text)
 
 void TVQFrameCommand::TakeQuantity(const QString& text)
 {
+    if (input_.TakesAmount())
+        return;
     input_.followQuantity = false;
     edtNum->SetText(text);
     EnableQuantity(true);
@@ -202,8 +210,9 @@ void TVQFrameCommand::LoadWare(const QString& wareId)
     TConfigEx& settings = GetSelfParams().ConfigEx;
     settings.LastWareID = settings.ClearWareID ? QString() : wareId;
     emit OnWareSelected(wareId);
-    lblOldNumUnit_->setText(GetWareUnit(wareId));
-    lblNumUnit_->setText(Format("(%s)", GetWareUnit(wareId)));
+    const QString unit = input_.TakesAmount() ? "元" : GetWareUnit(wareId);
+    lblOldNumUnit_->setText(unit);
+    lblNumUnit_->setText(Format("(%s)", unit));
 
     if (!input_.Load(wareId, cmbDB_->GetValue())) {
         if (Figures().answer.IsEmpty())

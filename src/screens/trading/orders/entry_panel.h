@@ -27,6 +27,9 @@ public:
     Side GetSide() const { return input_.side; }
     void SetMarketOrder(bool atMarket);
 
+    /// The quantity edit takes an amount of money, which is always typed.
+    void SetTakesAmount(bool takesAmount);
+
     /// Shows exactly that code, and loads the ware when there is one.
     void SetWare(const QString& code);
     void ReloadWare() { LoadWare(GetWareID()); }

@@ -89,7 +89,6 @@ TVQFrameDownOrder::TVQFrameDownOrder(OrderScreenParts parts)
     LayOutMoney(column, parts.moneyFigures);
     setFocusProxy(FrameCommand);
 
-    FrameQuery->btnRepeal4->show();
     FrameMarketEx->BindClicks({.onPrice = [this](const QString& text) { PriceClicked(text); },
                                .onVolume = [this](const QString& text) { VolumeClicked(text); }});
     connect(EventsOf(FrameCommand->lblHint), &ControlEvents::OnMouseClick, this, &TVQFrameDownOrder::SwitchSide);

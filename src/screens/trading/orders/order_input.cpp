@@ -5,6 +5,7 @@
 #include "core/session/wares.h"
 #include "core/settings/self_params.h"
 #include "platform/text.h"
+#include "screens/framework/base/value_table.h"
 
 namespace {
 
@@ -66,6 +67,7 @@ OrderInput::OrderInput(TQ7ComboBox* code, TQ7NumericEdit* price, TQ7NumericEdit*
     price_->SetIntegersOnly(false);
     PrepareEdit(price_, this, followPrice);
     PrepareEdit(quantity_, this, followQuantity);
+    LimitToCents(quantity_);
 }
 
 QString OrderInput::ListedWare() const
@@ -94,7 +96,7 @@ bool OrderInput::Load(const QString& wareId, const QString& guarantee)
         SetPrice(QString());
     if (isOther && !answered)
         quantity_->Clear();
-    quantity_->SetMax(GetSelfParams().ConfigEx.MaxOneNum);
+    quantity_->SetMax(takesAmount_ ? 0 : GetSelfParams().ConfigEx.MaxOneNum);
     return answered;
 }
 
@@ -103,6 +105,14 @@ void OrderInput::SetAtMarket(bool atMarket)
     atMarket_ = atMarket;
     price_->setEnabled(!atMarket);
     price_->SetText("0");
+}
+
+void OrderInput::SetTakesAmount(bool takesAmount)
+{
+    if (std::exchange(takesAmount_, takesAmount) == takesAmount)
+        return;
+    quantity_->SetIntegersOnly(!takesAmount);
+    quantity_->Clear();
 }
 
 void OrderInput::SetPrice(const QString& text)

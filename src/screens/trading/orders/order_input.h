@@ -30,6 +30,10 @@ public:
     void SetPrice(const QString& text);
     void SetPrice(Currency price);
 
+    /// An amount of money takes the quantity's place: it has decimals, and no limit of one order applies.
+    bool TakesAmount() const { return takesAmount_; }
+    void SetTakesAmount(bool takesAmount);
+
     /// What the funds can buy at the present price; none when that cannot be told.
     std::optional<std::int64_t> Affordable() const;
 
@@ -60,6 +64,7 @@ private:
     QString figuresWare_;
     QString chosenWare_;
     bool atMarket_ = false;
+    bool takesAmount_ = false;
 };
 
 /// Right and Left go round these controls.

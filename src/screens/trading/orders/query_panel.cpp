@@ -40,7 +40,6 @@ TVQFrameQuery::TVQFrameQuery()
 
 TVQFrameQuery::TVQFrameQuery(QueryPages pages)
     : Page(MakeControl<PageControl>("Page"))
-    , btnRepeal4(MakeCancelButton(CancelGroup::Last, "撤最后一笔(&V)"))
     , pages_(std::move(pages))
     , orders_(DesignFrame<TTZPFrameThisQueryBase>("FQueryOrder"))
 {
@@ -59,10 +58,11 @@ TVQFrameQuery::TVQFrameQuery(QueryPages pages)
     row->addWidget(MakeCancelButton(CancelGroup::All, "全撤(&Z)"));
     row->addWidget(MakeCancelButton(CancelGroup::Buys, "撤买(&X)"));
     row->addWidget(MakeCancelButton(CancelGroup::Sales, "撤卖(&C)"));
-    row->addWidget(btnRepeal4);
+    row->addWidget(MakeCancelButton(CancelGroup::Last, "撤最后一笔(&V)"));
+    for (QWidget* button : WidgetsOf(row))
+        button->setHidden(!pages_.offersGroupCancels);
     row->addStretch();
     row->addWidget(MakeButton("btnUpdate", "刷新", [this] { RefreshPage(); }));
-    btnRepeal4->hide();
     Fill(Q7Container, tools, 0);
 }
 

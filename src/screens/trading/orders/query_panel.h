@@ -18,6 +18,7 @@ struct QueryPages {
     TFrameBase* funds;
     std::function<void()> queryFunds;
     CancelRoute cancels;
+    bool offersGroupCancels = true;
 };
 
 /// Holdings, deals, open orders and funds, beside the order entry. It follows the orders and their reports.
@@ -34,9 +35,6 @@ public:
     TTZPFrameThisQueryBase& SecondList() const { return *pages_.second.frame; }
 
     PageControl* const Page;
-
-    /// Hidden until the owner shows it.
-    TQ7BitBtn* const btnRepeal4;
 
 protected:
     explicit TVQFrameQuery(QueryPages pages);

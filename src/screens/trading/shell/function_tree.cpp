@@ -4,6 +4,7 @@
 #include "core/settings/self_params.h"
 #include "screens/framework/query/history_query_frame.h"
 #include "screens/framework/query/today_query_frame.h"
+#include "screens/trading/financing/interior_transfer.h"
 #include "screens/trading/orders/quick_order_form.h"
 
 void TVQFrameOrderTree::InitFrame()
@@ -41,7 +42,9 @@ void TVQFrameOrderTree::ShowShareQueryFrame(QWidget* panel, const TNodeDate& nod
 
 void TVQFrameOrderTree::DoNodeAction(int nodeId, const QString&)
 {
-    if (nodeId == NODE_QUICK_ORDER)
+    if (nodeId == NODE_INTERIOR_TRANSFER)
+        ShowInteriorTransfer();
+    else if (nodeId == NODE_QUICK_ORDER)
         ShowPopDownOrder();
 }
 

@@ -9,6 +9,7 @@ class TVQFrameOrderTree : public TFrameOrderTree {
     Q_OBJECT
 
 public:
+    static constexpr int NODE_INTERIOR_TRANSFER = 16;
     static constexpr int NODE_QUICK_ORDER = 20;
 
 protected:

@@ -6,6 +6,9 @@
 #include "screens/trading/contracts/contract_frames.h"
 #include "screens/trading/contracts/rent_return.h"
 #include "screens/trading/delivery/pick_frames.h"
+#include "screens/trading/financing/financing_money_frame.h"
+#include "screens/trading/financing/financing_order_frame.h"
+#include "screens/trading/financing/financing_queries.h"
 #include "screens/trading/funds/funds_detail_frame.h"
 #include "screens/trading/funds/hold_total_frame.h"
 #include "screens/trading/funds/repayment_frames.h"
@@ -13,6 +16,7 @@
 #include "screens/trading/issue/issue_frame.h"
 #include "screens/trading/issue/issue_lists.h"
 #include "screens/trading/issue/subscription_frames.h"
+#include "screens/trading/offers/offer_frames.h"
 #include "screens/trading/orders/open_orders_frame.h"
 #include "screens/trading/orders/order_frame.h"
 #include "screens/trading/orders/parked_order_frame.h"
@@ -42,6 +46,8 @@ void RegisterScreenClasses()
 
     // Transfers and offers
     RegisterClassesOnce<TVQFrameTradeChange, TVQFrameTradeChangeApply, TVQFrameTradeChangeConfirm>();
+    RegisterClassesOnce<TVQFrameOfferQuery, TVQFrameCounterOfferQuery>();
 
     // Financing
+    RegisterClassesOnce<TRZFrameDownOrder, TRZFrameReturnMoney, TRZFrameQueryOrder, TRZFrameHoldMore, TRZFrameMoney>();
 }

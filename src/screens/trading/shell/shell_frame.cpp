@@ -11,6 +11,7 @@
 #include "screens/framework/base/builders.h"
 #include "screens/framework/base/flat_panel.h"
 #include "screens/framework/base/skin_handler.h"
+#include "screens/trading/financing/financing_opening.h"
 #include "screens/trading/orders/quick_order_form.h"
 #include "screens/trading/settings/settings_dialog.h"
 #include "screens/trading/shell/function_tree.h"
@@ -207,7 +208,7 @@ void TVQFrameOrderBase::resizeEvent(QResizeEvent* event)
 
 void TVQFrameOrderBase::SwitchTree(TreeKind kind)
 {
-    if (kind == tree_)
+    if (kind == tree_ || (kind == FINANCING_TREE && !CheckFinancingStatus()))
         return;
     currentNodes_[std::exchange(tree_, kind)] = FrameOrderTree_->CurrentNodeId();
     FrameOrderTree_->SetGuideFile(TREES[kind].guideFile);
