@@ -142,8 +142,8 @@ void OpenTransfers(Venue& venue)
     venue.commands[QUERY_CONFIRMED_TRANSFERS] = TransferList("receiver = ? AND price$ > 0 AND status = 'B'");
     venue.functions[SEND_SMS_CODE] = SendCode;
     venue.functions["151005"] = ApplyWithoutPayment;
-    venue.histories["VQ_10031"] = TransferList("sender = ? AND price$ = 0 AND status = 'A'");
-    venue.histories["VQ_10032"] = TransferList("sender = ? AND price$ = 0 AND status <> 'A'");
+    venue.histories["VQ_10051"] = TransferList("sender = ? AND price$ = 0 AND status = 'A'");
+    venue.histories["VQ_10052"] = TransferList("sender = ? AND price$ = 0 AND status <> 'A'");
 }
 
 } // namespace exchange
