@@ -1,6 +1,7 @@
 #include "platform/application.h"
 #include "platform/font.h"
 #include "sandbox/app/sandbox.h"
+#include "sandbox/exchange/contracts/lots.h"
 #include "sandbox/host/dialogs.h"
 #include "sandbox/host/host_window.h"
 
@@ -28,6 +29,7 @@ QString WorkingFolder(const QApplication& application)
 void Run(const QString& folder)
 {
     Sandbox sandbox(folder);
+    sandbox.Exchange().Run(exchange::MakeOpeningDeals);
     sandbox.Host().SetBoxHandler(ShowMessageBox);
     sandbox.Exchange().Run([](exchange::Venue& venue) { venue.feed.SetFrozen(false); });
 

@@ -53,7 +53,7 @@ void OpenAcquisitions(Venue& venue)
     }
     venue.commands[CONFIRM_ACQUISITION] = ConfirmAcquisition;
     venue.commands[QUERY_ACQUISITIONS] = TraderQuery(R"(
-        SELECT serialno, fdate, wareid, warename, price$, num, contnum, num - contnum AS nocontnum,
+        SELECT serialno, fdate, fdate AS applydate, wareid, warename, price$, num, contnum, num - contnum AS nocontnum,
                CASE contnum WHEN 0 THEN 'A' WHEN num THEN 'C' ELSE 'B' END AS status
         FROM acquisitions JOIN wares USING(wareid) WHERE trader = ? ORDER BY serialno)");
 }

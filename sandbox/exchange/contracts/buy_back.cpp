@@ -75,15 +75,19 @@ void OpenBuyBack(Venue& venue)
     offer("TEA02", 275, "Y");
     offer("GRN01", Currency::FromRaw(51250), "Y");
     offer("WIN01", 0, "N");
+    venue.books.Execute(R"(
+        INSERT INTO buy_backs SELECT NULL, trader, contno, wareid, ?, '09:35:00', gobackprice$, 20, 'D'
+        FROM buy_back_lots WHERE wareid = 'TEA02' ORDER BY contno)",
+                        {BookDate()});
     venue.resources.Add("TB_VQ_GOBACK", Terms());
 
     venue.commands[APPLY_BUY_BACK] = Apply;
     venue.commands[WITHDRAW_BUY_BACK] = Withdraw;
     venue.commands[QUERY_BUY_BACK_LOTS] = TraderQuery(R"(
-        SELECT contno, fdate, wareid, warename, price$, holdnum, gobackprice$, allowgoback
+        SELECT contno, fdate, fdate AS dealdate, wareid, warename, price$, holdnum, gobackprice$, allowgoback
         FROM buy_back_lots WHERE trader = ? AND holdnum > 0 ORDER BY contno)");
     venue.commands[QUERY_BUY_BACKS] = TraderQuery(R"(
-        SELECT serialno, fdate, time, contno, wareid, warename, price$, num, status
+        SELECT serialno, fdate, fdate AS applydate, time, contno, wareid, warename, price$, num, status
         FROM buy_backs JOIN wares USING(wareid) WHERE trader = ? ORDER BY serialno)");
 }
 

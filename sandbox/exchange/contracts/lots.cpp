@@ -86,8 +86,8 @@ DataSet Valued(Venue& venue, DataSet table, const QString& costField)
 DataSet Lots(Venue& venue, const Call& call)
 {
     const DataSet lots = venue.books.Select(R"(
-        SELECT contno, date AS fdate, time, wareid, warename, price$, holdnum AS num, price$ * holdnum AS contmoney$,
-               0 AS newprice$, 0 AS holdloss$
+        SELECT contno, date AS fdate, date AS dealdate, time, wareid, warename, price$, holdnum AS num,
+               price$ * holdnum AS contmoney$, 0 AS newprice$, 0 AS holdloss$
         FROM lots JOIN wares USING(wareid) WHERE trader = ? ORDER BY contno)",
                                             {call.trader.id});
     return Valued(venue, lots, "CONTMONEY");
@@ -135,6 +135,16 @@ void OpenLots(Venue& venue)
     venue.commands[QUERY_LOTS] = Lots;
     venue.commands[QUERY_RESULTS] = TodaysResults;
     venue.histories["VQ_10041"] = EarlierResults;
+}
+
+void MakeOpeningDeals(Venue& venue)
+{
+    constexpr int QUANTITY = 20;
+    for (const Trader& trader : venue.settings.traders) {
+        for (const bool buys : {true, false})
+            venue.orders.Place(
+                {.desk = SPOT_DESK, .trader = trader.id, .ware = "TEA01", .buys = buys, .quantity = QUANTITY});
+    }
 }
 
 Row RequireLot(Venue& venue, const Call& call, const QString& dateField)

@@ -59,7 +59,7 @@ void OpenRents(Venue& venue)
     venue.resources.Configure("TB_VQ_COMDBCONFIG", RENT_SWITCH, "Y");
     venue.functions["151004"] = EndRent;
     venue.histories["VQ_10042"] = TraderQuery(R"(
-        SELECT waterid, rentdate, wareid, warename, stylename, num, goodsmoney$
+        SELECT waterid, rentdate, rentdate AS startdate, wareid, warename, stylename, num, goodsmoney$
         FROM rents JOIN wares USING(wareid) WHERE trader = ? AND renttype = '' ORDER BY waterid)");
     venue.histories["VQ_10043"] = HistoryQuery(R"(
         SELECT waterid, rentdate, wareid, warename, stylename, num, renttype, rtndate

@@ -41,8 +41,8 @@ constexpr char STOCK[] = R"(
 
 /// Every application is settled by one pact.
 constexpr char PACTS[] = R"(
-    SELECT fdate AS matchdate, 'P' || waterid AS matchno, fdate AS bldate, waterid AS blno, wareid, warename,
-           picknum AS num, goodsmoney$ + transfee$ AS amount$, status
+    SELECT fdate AS matchdate, 'P' || waterid AS matchno, fdate AS bldate, waterid AS blno, fdate AS pactdate,
+           fdate AS billdate, wareid, warename, picknum AS num, goodsmoney$ + transfee$ AS amount$, status
     FROM pick_ups JOIN wares USING(wareid) WHERE trader = ? ORDER BY waterid DESC)";
 
 constexpr char PACT_ITEMS[] = R"(

@@ -78,15 +78,15 @@ TEST_F(BuyBack, AWithdrawnApplicationIsMarkedWithoutAQuery)
     SaveScreen(screen, "buy_back_applications");
 
     Script().RefuseNext(exchange::WITHDRAW_BUY_BACK, "已在处理");
-    grid.ClickCell(0, "OPT");
-    EXPECT_EQ(grid.Cell(0, "STATUS"), "待处理");
-    grid.ClickCell(0, "OPT");
-    EXPECT_EQ(grid.Cell(0, "STATUS"), "已撤销");
+    grid.ClickCell(1, "OPT");
+    EXPECT_EQ(grid.Cell(1, "STATUS"), "待处理");
+    grid.ClickCell(1, "OPT");
+    EXPECT_EQ(grid.Cell(1, "STATUS"), "已撤销");
 
-    EXPECT_EQ(LastBody(exchange::WITHDRAW_BUY_BACK), "WAREID=GRN01|FDATE=" + Day(0) + "|SERIALNO=610001|");
+    EXPECT_EQ(LastBody(exchange::WITHDRAW_BUY_BACK), "WAREID=GRN01|FDATE=" + Day(0) + "|SERIALNO=610003|");
     EXPECT_EQ(Script().Requests(exchange::QUERY_BUY_BACKS).size(), 1u);
     EXPECT_EQ(LogTexts(LogKind::Cancel),
-              (QStringList{"回购申请[610001]撤销失败,原因:已在处理", "回购申请[610001]已撤销!"}));
+              (QStringList{"回购申请[610003]撤销失败,原因:已在处理", "回购申请[610003]已撤销!"}));
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "controls/edits/date_edit.h"
 #include "core/settings/self_params.h"
+#include "sandbox/exchange/contracts/lots.h"
 #include "screens/trading/contracts/contract_frames.h"
 #include "tests/screens/trading/contracts/contracts_test.h"
 
@@ -46,6 +47,7 @@ TEST_F(Holdings, ALimitTransferClosesTheChosenContract)
     EXPECT_EQ(BoxTexts(), (QStringList{"确定要限价转让吗? 价格:101.98,数量:150", "转让委托已提交!"}));
 
     const GridDriver grid(screen);
+    EXPECT_EQ(grid.Cell(4, "DEALDATE"), Today().addDays(-1).toString("yyyy-MM-dd"));
     EXPECT_EQ(grid.Cell(4, "NUM"), "400");
     screen->ExecuteQuery();
     EXPECT_EQ(grid.Column("NUM"), (QStringList{"600", "200", "50", "5000", "250"}));
@@ -109,6 +111,12 @@ TEST_F(Holdings, OnlyASaleHasTransferDetails)
         SaveScreen(&dialog, "transfer_details");
     });
     EXPECT_EQ(LastBody(exchange::QUERY_CLOSINGS), "FDATE=" + Day(0) + "|CONTNO=" + grid.Cell(3, "CONTNO") + "|");
+}
+
+TEST_F(Holdings, TheOpeningDealsGiveTheDayAPurchaseAndASale)
+{
+    Exchange().Run(exchange::MakeOpeningDeals);
+    EXPECT_EQ(GridDriver(Open<TVQFrameQueryCont>()).Column("BUYORSAL"), (QStringList{"买入", "卖出"}));
 }
 
 TEST_F(Holdings, TheWareFilterHoldsUntilTheNextClick)
