@@ -1,78 +1,38 @@
 #include "screens/framework/base/label_rows_dialog.h"
 
-#include "core/params/texts.h"
-#include "platform/font.h"
-
 namespace {
 
-constexpr int DIALOG_WIDTH = 360;
-constexpr int ROW_HEIGHT = 27;
-constexpr int CAPTION_WIDTH = 92;
-constexpr int HEADING_HEIGHT = 24;
-constexpr QMargins TABLE_MARGINS(10, 6, 10, 0);
-constexpr QMargins CELL_MARGINS(6, 0, 6, 0);
-constexpr Color LINE_COLOR = 0xD0D0D0;
-constexpr Color CAPTION_COLOR = 0xF8F8F8;
+constexpr int DIALOG_WIDTH = 380;
+constexpr QMargins STACK_MARGINS(12, 6, 12, 0);
 
 } // namespace
 
 LabelRowsDialog::LabelRowsDialog(const QString& title)
-    : rows_(new QVBoxLayout)
+    : Stack(MakeTableStack(Q7Container1))
+    , rows_(new ValueTable)
 {
     setWindowTitle(title);
     setMinimumWidth(DIALOG_WIDTH);
-    auto* area = new QVBoxLayout(Q7Container1);
-    area->setContentsMargins(TABLE_MARGINS);
-    area->setSpacing(0);
-    area->addLayout(rows_);
-    area->addStretch();
+    Stack->setContentsMargins(STACK_MARGINS);
+    Stack->setSpacing(0);
+    Stack->addWidget(rows_);
 }
 
 void LabelRowsDialog::SetHeading(const QString& text)
 {
-    QLabel* heading = MakeLabel("pnlTitle", text);
-    heading->setAlignment(Qt::AlignCenter);
-    heading->setFont(MakeFont("宋体", 10, {.bold = true}));
-    heading->setFixedHeight(HEADING_HEIGHT);
-    rows_->insertWidget(0, heading);
+    Stack->insertWidget(0, MakeTitlePanel(text));
 }
 
 TQ7LabelGrid* LabelRowsDialog::AddRow(const QString& name, const QString& caption, const QWidgetList& controls)
 {
-    auto* row = MakeControl<TQ7LabelGrid>(name, caption);
-    row->setFixedHeight(ROW_HEIGHT);
-    row->SetCaptionWidth(CAPTION_WIDTH);
-    row->SetFrameColor(LINE_COLOR);
-    row->SetFocusColor(CAPTION_COLOR);
-    if (std::exchange(hasRows_, true))
-        row->SetFrameSides(ALL_SIDES & ~sdTop);
-    rows_->addWidget(row);
-
-    auto* cell = new QHBoxLayout(row);
-    cell->setContentsMargins(CELL_MARGINS);
-    cell->setSpacing(CELL_MARGINS.left());
-    for (QWidget* control : controls)
-        cell->addWidget(control, control == controls.front() ? 1 : 0);
-    return row;
+    return rows_->Add(MakeCell(name, caption, controls));
 }
 
 TQ7LabelGrid* LabelRowsDialog::AddValueRow(const QString& name, const QString& caption, const QString& value,
                                            QWidget* trailing)
 {
-    TQ7LabelGrid* row = AddRow(name, caption);
-    row->SetValue(value);
-    auto* cell = static_cast<QHBoxLayout*>(row->layout());
-    cell->addStretch();
+    TQ7LabelGrid* row = rows_->AddValue(name, caption, value);
     if (trailing)
-        cell->addWidget(trailing);
+        row->layout()->addWidget(trailing);
     return row;
-}
-
-bool Require(bool sound, const QString& messageKey, QWidget* control)
-{
-    if (!sound) {
-        ShowError(messageKey);
-        control->setFocus();
-    }
-    return sound;
 }

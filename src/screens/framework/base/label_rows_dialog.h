@@ -1,7 +1,8 @@
 #pragma once
 
-#include "controls/panels/label_grid.h"
 #include "screens/framework/base/dialog_forms.h"
+#include "screens/framework/base/dialog_inputs.h"
+#include "screens/framework/base/value_table.h"
 
 /// A dialog whose work area is a table of captioned rows, each showing a value or holding controls.
 class LabelRowsDialog : public TfrmTZPDialogFormBase {
@@ -20,10 +21,9 @@ protected:
     TQ7LabelGrid* AddValueRow(const QString& name, const QString& caption, const QString& value,
                               QWidget* trailing = nullptr);
 
-private:
-    QVBoxLayout* const rows_;
-    bool hasRows_ = false;
-};
+    /// Holds the rows, and takes what stands below them.
+    QBoxLayout* const Stack;
 
-/// Unless `sound`, it shows the error of that key and focuses the control. Gives `sound`.
-bool Require(bool sound, const QString& messageKey, QWidget* control);
+private:
+    ValueTable* const rows_;
+};

@@ -1,33 +1,39 @@
 #pragma once
 
-#include "controls/edits/numeric_edit.h"
+// What the dialogs are laid out with: cells of a caption and a value, alone or in tables.
+
 #include "controls/panels/label_grid.h"
 
 class FlatPanel;
 class QBoxLayout;
 class QGridLayout;
 
-/// A dialog's table of captions and values, filled row by row.
+/// Gives a cell the dialogs' look and a layout for controls.
+void SetUpCell(TQ7LabelGrid* cell, const QString& name, const QString& caption);
+
+/// A cell whose first control takes the spare width.
+TQ7LabelGrid* MakeCell(const QString& name, const QString& caption, const QWidgetList& controls = {});
+
+/// A cell of a value, with a unit at its end.
+TQ7LabelGrid* MakeValueCell(const QString& name, const QString& caption, const QString& value,
+                            const QString& unit = {});
+
+/// Cells that share their frames, filled row by row.
 class ValueTable : public QWidget {
     Q_OBJECT
 
 public:
     explicit ValueTable(int columns = 1);
 
-    // A unit stands at the end of its cell.
+    TQ7LabelGrid* Add(TQ7LabelGrid* cell);
     TQ7LabelGrid* AddValue(const QString& name, const QString& caption, const QString& value, const QString& unit = {});
+    /// The inputs of a table are equally wide.
     TQ7LabelGrid* AddInput(const QString& name, const QString& caption, QWidget* input, const QString& unit = {});
 
 private:
     QGridLayout* grid_;
     int columns_;
 };
-
-/// An edit that takes a decimal point.
-TQ7NumericEdit* MakeDecimalEdit(const QString& name, const QString& displayFormat = "0.##;-0.##");
-
-/// No more than two decimals can be typed.
-void LimitToCents(QLineEdit* edit);
 
 /// The layout of a dialog's work area that stacks such tables.
 QBoxLayout* MakeTableStack(QWidget* workArea);
@@ -36,8 +42,5 @@ QBoxLayout* MakeTableStack(QWidget* workArea);
 FlatPanel* MakeTitlePanel(const QString& caption);
 QFont TitleFont();
 
-/// Shows the error and puts the focus into the edit. Always false, for a check to return.
-bool RefuseInput(QWidget* edit, const QString& messageKey);
-
-/// Finishes the entry, and refuses it unless it is above 0.
-bool RequirePositive(TQ7NumericEdit* edit, const QString& messageKey);
+/// The stages of a business, with the one that the dialog serves lit.
+QWidget* MakeStageStrip(const QStringList& captions, int current);

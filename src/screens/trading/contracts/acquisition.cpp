@@ -1,10 +1,8 @@
 #include "screens/trading/contracts/acquisition.h"
 
-#include "controls/drawing/widget_look.h"
 #include "core/params/texts.h"
 #include "core/session/wares.h"
 #include "screens/framework/base/builders.h"
-#include "screens/trading/contracts/holding_dialog.h"
 #include "screens/trading/contracts/logged_command.h"
 
 namespace {
@@ -12,15 +10,6 @@ namespace {
 constexpr int DIALOG_WIDTH = 360;
 constexpr char PARTLY_CONFIRMED[] = "B";
 constexpr char WHOLLY_CONFIRMED[] = "C";
-
-QLayout* MakeStageStrip()
-{
-    auto* strip = new QHBoxLayout;
-    SetFontColor(AddControl<QLabel>(strip, "lblStage1", "1.协议收购申请>"), clGrayText);
-    SetFontColor(AddControl<QLabel>(strip, "lblStage2", "2.协议收购确认>"), clRed);
-    strip->addStretch();
-    return strip;
-}
 
 } // namespace
 
@@ -43,7 +32,7 @@ TfrmVQSGCommitDialog::TfrmVQSGCommitDialog(const GridRow& acquisition)
     edtNum->SetTabOnEnter(true);
 
     QBoxLayout* stack = MakeTableStack(Q7Container1);
-    stack->addLayout(MakeStageStrip());
+    stack->addWidget(MakeStageStrip({"1.协议收购申请>", "2.协议收购确认>"}, 1));
     stack->addWidget(table);
 }
 
@@ -54,7 +43,7 @@ bool TfrmVQSGCommitDialog::Commit()
 
 bool TfrmVQSGCommitDialog::CheckInput()
 {
-    return RequirePositive(edtNum, "m2040") && (edtNum->GetValue() <= unconfirmed_ || RefuseInput(edtNum, "m2041"));
+    return RequirePositive(edtNum, "m2040") && Require(edtNum->GetValue() <= unconfirmed_, "m2041", edtNum);
 }
 
 void TVQFrameSGCommit::InitFrame()

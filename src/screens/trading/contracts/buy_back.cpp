@@ -7,7 +7,6 @@
 #include "platform/font.h"
 #include "platform/text.h"
 #include "screens/framework/base/builders.h"
-#include "screens/trading/contracts/holding_dialog.h"
 #include "screens/trading/contracts/logged_command.h"
 
 #include <QScrollArea>
@@ -131,7 +130,7 @@ void TfrmVQBuyBackDialog::ShowTerms(bool shown)
 bool TfrmVQBuyBackDialog::CheckInput()
 {
     return (edtPrice->isHidden() || RequirePositive(edtPrice, "m2030")) && RequirePositive(edtNum, "m2031")
-           && (edtNum->GetValue() <= holding_.Amount("HOLDNUM") || RefuseInput(edtNum, "m2036"));
+           && Require(edtNum->GetValue() <= holding_.Amount("HOLDNUM"), "m2036", edtNum);
 }
 
 TVQFrameBuyBack::TVQFrameBuyBack()

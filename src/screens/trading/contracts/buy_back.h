@@ -1,6 +1,7 @@
 #pragma once
 
 #include "screens/framework/base/dialog_forms.h"
+#include "screens/framework/base/dialog_inputs.h"
 #include "screens/framework/base/value_table.h"
 #include "screens/framework/query/query_pages_frame.h"
 #include "screens/framework/query/today_query_frame.h"

@@ -4,6 +4,7 @@
 #include "core/requests/operation.h"
 #include "core/settings/self_params.h"
 #include "screens/framework/base/builders.h"
+#include "screens/framework/base/dialog_inputs.h"
 
 #include <QButtonGroup>
 #include <QRadioButton>

@@ -1,6 +1,5 @@
 #include "screens/trading/contracts/holding_dialog.h"
 
-#include "controls/drawing/widget_look.h"
 #include "core/text/display_text.h"
 #include "screens/framework/base/builders.h"
 
@@ -43,10 +42,5 @@ HoldingDialog::HoldingDialog(const GridRow& holding, const QString& gainField, c
     stack->addWidget(inputs);
 
     edtPrice->SetTabOnEnter(true);
-    connect(EventsOf(edtNumber), &ControlEvents::OnKeyDown, this, [this](KeyStroke& key) {
-        if (key.Is(Qt::Key_Return)) {
-            key.Swallow();
-            btnOk->click();
-        }
-    });
+    ClickOnEnter(edtNumber, btnOk);
 }

@@ -3,7 +3,7 @@
 #include "controls/edits/button_edit.h"
 #include "core/text/field_list.h"
 #include "screens/framework/base/dialog_forms.h"
-#include "screens/trading/delivery/form_cells.h"
+#include "screens/trading/delivery/form_inputs.h"
 
 class QCheckBox;
 

@@ -2,8 +2,10 @@
 
 #include "controls/edits/combo_box.h"
 #include "core/settings/self_params.h"
+#include "screens/framework/base/builders.h"
+#include "screens/framework/base/value_table.h"
 #include "screens/framework/dialogs/multi_level_select_dialog.h"
-#include "screens/trading/delivery/form_cells.h"
+#include "screens/trading/delivery/form_inputs.h"
 
 DepotChooser::DepotChooser(QString wareId, Picker picker)
     : edtDepot(MakeChoiceEdit("edtDepot"))

@@ -1,36 +1,21 @@
 #include "screens/trading/delivery/pick_frames.h"
 
 #include "controls/input/handlers.h"
-#include "screens/framework/query/today_query_frame.h"
 #include "screens/trading/delivery/pick_up_details.h"
 #include "screens/trading/delivery/pick_up_dialog.h"
 
 #include <QSplitter>
 
 TVQFramePick::TVQFramePick()
+    : QueryPagesFrame({"提货申请", "提货明细"})
 {
-    Page->AddPage("TabSheet1", "提货申请");
-    Page->AddPage("TabSheet2", "提货明细");
 }
 
-void TVQFramePick::InitFrame()
+void TVQFramePick::CreateLists()
 {
-    TVQPageFrameBase::InitFrame();
-    auto* goods = CreateFrame<TTZPFrameThisQueryBase>(Page->widget(0));
-    goods->SetFunctionCode("QueryPick");
+    auto* goods = CreateList<TTZPFrameThisQueryBase>(Page->widget(0), "QueryPick");
     goods->SetRowAction([goods](const GridRow& row) { ApplyForPickUp(*goods, row); });
-
-    auto* applications = CreateFrame<TVQFrameQueryPick>(Page->widget(1));
-    applications->Q7ContainerTool->hide();
-
-    lists_ = {goods, applications};
-    PageEventsEnabled = true;
-}
-
-void TVQFramePick::PageChanged()
-{
-    if (const int page = Page->currentIndex(); page < std::ssize(lists_))
-        lists_[page]->QueryIfIdle();
+    CreateFrame<TVQFrameQueryPick>(Page->widget(1))->Q7ContainerTool->hide();
 }
 
 void TVQFrameQueryPick::InitFrame()

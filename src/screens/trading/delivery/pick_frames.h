@@ -1,21 +1,16 @@
 #pragma once
 
-#include "screens/framework/base/page_frames.h"
-#include "screens/framework/query/history_query_frame.h"
+#include "screens/framework/query/query_pages_frame.h"
 
 /// What can be picked up, and the applications that have been made.
-class TVQFramePick : public TVQPageFrameBase {
+class TVQFramePick : public QueryPagesFrame {
     Q_OBJECT
 
 public:
     TVQFramePick();
 
 protected:
-    void InitFrame() override;
-    void PageChanged() override;
-
-private:
-    std::vector<TTZPFrameQueryBase*> lists_; ///< One for each page.
+    void CreateLists() override;
 };
 
 /// The current applications.

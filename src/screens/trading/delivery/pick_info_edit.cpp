@@ -4,6 +4,7 @@
 #include "core/params/texts.h"
 #include "core/settings/self_params.h"
 #include "platform/text.h"
+#include "screens/framework/base/value_table.h"
 #include "screens/trading/delivery/depot_chooser.h"
 
 #include <QPainter>

@@ -2,7 +2,7 @@
 
 #include "core/text/field_list.h"
 #include "screens/framework/base/dialog_forms.h"
-#include "screens/trading/delivery/form_cells.h"
+#include "screens/trading/delivery/form_inputs.h"
 
 class DepotChooser;
 

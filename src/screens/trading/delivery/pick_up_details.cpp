@@ -1,5 +1,6 @@
 #include "screens/trading/delivery/pick_up_details.h"
 
+#include "controls/panels/label_grid.h"
 #include "controls/theme/theme.h"
 #include "core/business/host_query.h"
 #include "core/dictionary/xml_base.h"

@@ -10,6 +10,7 @@
 #include "core/settings/self_params.h"
 #include "core/text/display_text.h"
 #include "core/widgets/control_utilities.h"
+#include "screens/framework/base/value_table.h"
 #include "screens/framework/query/grid_frame_base.h"
 #include "screens/trading/contracts/logged_command.h"
 #include "screens/trading/delivery/address_book.h"
@@ -25,7 +26,7 @@ constexpr int FORM_HEIGHT = 560;
 constexpr int FORM_HEIGHT_WITH_PICK_FLAG = 590;
 constexpr int PICK_FLAG_HEIGHT = 40;
 constexpr int EMPTY_PICK_FLAG_HEIGHT = 10;
-constexpr int STRIP_HEIGHT = 28;
+constexpr int TITLE_HEIGHT = 32;
 constexpr int MARGIN = 10;
 constexpr int GAP = 4;
 constexpr char DEPOT_SECTION[] = "Depot";
@@ -48,38 +49,6 @@ void SaveLastDepot(const Depot& depot)
     config.WriteString(DEPOT_SECTION, "LastDepotName", depot.name);
 }
 
-QLabel* MakeUnitLabel(const QString& name, const QString& unit)
-{
-    QLabel* label = MakeLabel(name, unit);
-    label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    return label;
-}
-
-TQ7LabelGrid* MakeValueCell(const QString& name, const QString& caption, const QString& value,
-                            const QWidgetList& controls = {})
-{
-    TQ7LabelGrid* cell = MakeCell(name, caption, controls);
-    cell->SetValue(value);
-    return cell;
-}
-
-/// The stages of a delivery, of which this dialog is the first.
-QWidget* MakeStageStrip()
-{
-    auto* strip = MakeControl<QWidget>("pnlStages");
-    strip->setFixedHeight(STRIP_HEIGHT);
-    auto* row = new QHBoxLayout(strip);
-    row->setContentsMargins({});
-    row->setSpacing(GAP);
-    for (const char* caption : {"1.提货申请>", "2.发货或自提>", "3.出库完毕>"}) {
-        const bool current = row->count() == 0;
-        auto* stage = AddControl<FlatPanel>(row, Format("pnlStage%d", row->count() + 1), caption, 1);
-        stage->SetColor(current ? Theme().UI_COLOR_PAGE_SELECT_FRAME : Theme().UI_COLOR_PANEL_FRAME);
-        SetFontColor(stage, current ? clWhite : Theme().UI_COLOR_DEFAULT_FONT2);
-    }
-    return strip;
-}
-
 /// An address book above a line of cells.
 void LayOutPerson(QWidget* panel, QWidget* book, const QWidgetList& cells, TQ7Memo* memo)
 {
@@ -97,7 +66,7 @@ void LayOutPerson(QWidget* panel, QWidget* book, const QWidgetList& cells, TQ7Me
 } // namespace
 
 TfrmVQPickUpDialog::TfrmVQPickUpDialog(const QString& wareId, const QString& wareName, Currency maximum)
-    : lbgMoney(MakeCell("lbgMoney", "可用资金", {MakeUnitLabel("lblMoneyUnit", "元")}))
+    : lbgMoney(MakeValueCell("lbgMoney", "可用资金", {}, "元"))
     , lbgDepot(new DepotChooser(wareId, ConfiguredPicker()))
     , edtSpec(MakeChoiceEdit("edtSpec"))
     , edtNum(MakeControl<TQ7NumericEdit>("edtNum"))
@@ -114,7 +83,7 @@ TfrmVQPickUpDialog::TfrmVQPickUpDialog(const QString& wareId, const QString& war
     , mmoZT(MakeControl<TQ7Memo>("mmoZT"))
     , pnlDG(MakeControl<QWidget>("pnlDG"))
     , FrameRecvAddress(DesignFrame<TVQFrameRecvAddress>("FrameRecvAddress"))
-    , lbgFeerate(MakeCell("lbgFeerate", "运费", {MakeUnitLabel("lblFeeUnit", "元")}))
+    , lbgFeerate(MakeValueCell("lbgFeerate", "运费", {}, "元"))
     , mmoDG(MakeControl<TQ7Memo>("mmoDG"))
     , wareId_(wareId)
     , terms_{.maximum = maximum, .freightRate = Currency::Parse(GetWareField(wareId, "TRANSFEERATE")).value_or(0)}
@@ -129,7 +98,7 @@ TfrmVQPickUpDialog::TfrmVQPickUpDialog(const QString& wareId, const QString& war
     auto* page = new QVBoxLayout(Q7Container1);
     page->setContentsMargins(MARGIN, MARGIN, MARGIN, 0);
     page->setSpacing(0);
-    page->addWidget(MakeStageStrip());
+    page->addWidget(MakeStageStrip({"1.提货申请>", "2.发货或自提>", "3.出库完毕>"}, 0));
     page->addWidget(pnlPickFlag);
     page->addLayout(LayOutGoods(wareName));
     page->addWidget(pnlTitle);
@@ -149,12 +118,11 @@ QLayout* TfrmVQPickUpDialog::LayOutGoods(const QString& wareName)
     grid->setSpacing(GAP);
     grid->addWidget(MakeValueCell("lbgWareID", "商品代码", wareId_), 0, 0);
     grid->addWidget(MakeValueCell("lbgWareName", "商品名称", wareName), 0, 1);
-    grid->addWidget(
-        MakeValueCell("lbgMaxNum", "可提货量", terms_.maximum.ToString(), {MakeUnitLabel("lblMaxUnit", unit)}), 1, 0);
+    grid->addWidget(MakeValueCell("lbgMaxNum", "可提货量", terms_.maximum.ToString(), unit), 1, 0);
     grid->addWidget(lbgMoney, 1, 1);
     grid->addWidget(MakeCell("lbgSpec", "提货规格", {edtSpec, specButton}), 2, 0, 1, 2);
     grid->addWidget(lbgDepot, 3, 0, 1, 2);
-    grid->addWidget(MakeCell("lbgNum", "提货数量", {edtNum, MakeUnitLabel("lblNumUnit", unit)}), 4, 0);
+    grid->addWidget(MakeCell("lbgNum", "提货数量", {edtNum, MakeLabel("lblNumUnit", unit)}), 4, 0);
     TQ7LabelGrid* wayCell = MakeCell("lbgWay", "提货方式");
     for (QRadioButton* way : {radZT, radDG})
         Fill(wayCell, way);
@@ -180,7 +148,7 @@ void TfrmVQPickUpDialog::LayOutPickFlag()
 
 void TfrmVQPickUpDialog::LayOutPeople()
 {
-    pnlTitle->setFixedHeight(STRIP_HEIGHT + GAP);
+    pnlTitle->setFixedHeight(TITLE_HEIGHT);
     pnlTitle->setFont(MakeFont("宋体", 10, {.bold = true}));
     pnlTitle->SetColor(clNone);
     pnlTitle->SetAlignment(Qt::AlignLeft);

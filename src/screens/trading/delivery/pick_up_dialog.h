@@ -9,6 +9,7 @@ class DepotChooser;
 class GridRow;
 class QRadioButton;
 class TFrameCxDBGridBase;
+class TQ7LabelGrid;
 class TQ7Memo;
 class TQ7NumericEdit;
 

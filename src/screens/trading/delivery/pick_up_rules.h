@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/text/field_list.h"
-#include "screens/trading/delivery/form_cells.h"
+#include "screens/trading/delivery/form_inputs.h"
 #include "screens/trading/delivery/specification.h"
 
 /// Numbered as PICKTYPE is.

@@ -100,8 +100,7 @@ bool TfrmRZInteriorFundrail::CheckInput()
     }
     // The whole balance goes out as the exchange wrote it: the edit's format could round it up.
     if (chkAll_->isChecked())
-        return edtMoney_->TextToValue() > 0 || RefuseInput(edtMoney_, "m2121");
+        return Require(edtMoney_->TextToValue() > 0, "m2121", edtMoney_);
     const Currency available = Currency::Parse(lbgMoney_->GetValue()).value_or(0);
-    return RequirePositive(edtMoney_, "m2121")
-           && (edtMoney_->GetValue() <= available || RefuseInput(edtMoney_, "m2118"));
+    return RequirePositive(edtMoney_, "m2121") && Require(edtMoney_->GetValue() <= available, "m2118", edtMoney_);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "screens/framework/base/dialog_forms.h"
+#include "screens/framework/base/dialog_inputs.h"
 #include "screens/framework/base/value_table.h"
 
 class QCheckBox;

@@ -3,6 +3,7 @@
 #include "core/messages/module_messages.h"
 #include "core/params/texts.h"
 #include "core/settings/self_params.h"
+#include "screens/framework/base/dialog_inputs.h"
 
 TfrnRZTransferDialog::TfrnRZTransferDialog(const GridRow& holding)
     : HoldingDialog(holding, "HOLDLOSE")

@@ -1,15 +1,11 @@
 #pragma once
 
-#include "screens/framework/base/dialog_forms.h"
+#include "screens/framework/base/label_rows_dialog.h"
 #include "screens/framework/grid/grid_row.h"
 #include "screens/trading/funds/loan.h"
 
-class QBoxLayout;
-class TQ7LabelGrid;
-class TQ7NumericEdit;
-
 /// Asks how much of a contract is to be repaid, and shows what that costs. Its caller sends.
-class TfrmVQPayDialog : public TfrmTZPDialogFormBase {
+class TfrmVQPayDialog : public LabelRowsDialog {
     Q_OBJECT
 
 public:
@@ -23,7 +19,7 @@ protected:
     bool Commit() override;
 
 private:
-    void LayOutContract(QBoxLayout* column, const GridRow& contract);
+    void LayOutContract(const GridRow& contract);
     void ShowAmount();
 
     Loan loan_;

@@ -71,7 +71,7 @@ bool TfrmVQOfferDialog::Commit()
 bool TfrmVQOfferDialog::CheckCounterPrice()
 {
     return RequirePositive(edtPrice, "m2105")
-           && (edtPrice->GetValue() > Offer.Amount("INVPRC") || RefuseInput(edtPrice, "m2106"));
+           && Require(edtPrice->GetValue() > Offer.Amount("INVPRC"), "m2106", edtPrice);
 }
 
 TfrmVQOfferPriceEditDialog::TfrmVQOfferPriceEditDialog(const GridRow& offer)

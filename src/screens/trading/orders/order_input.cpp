@@ -5,6 +5,7 @@
 #include "core/session/wares.h"
 #include "core/settings/self_params.h"
 #include "platform/text.h"
+#include "screens/framework/base/dialog_inputs.h"
 #include "screens/framework/base/value_table.h"
 
 namespace {
