@@ -3,6 +3,7 @@
 #include "tests/e2e/support/client_test.h"
 
 #include <QTableWidget>
+#include <QWebEngineView>
 
 namespace {
 
@@ -10,6 +11,15 @@ constexpr int HOLDINGS_NODE = 5;
 constexpr int PICK_UP_QUERY_NODE = 73;
 
 using Delivery = ClientTest;
+
+void ChooseDepotOnMap(QDialog& dialog)
+{
+    Click(&dialog, "btnMap");
+    auto* map = dialog.findChild<QWebEngineView*>();
+    ASSERT_TRUE(map && WaitFor([&] { return map->isVisible(); }));
+    map->page()->runJavaScript("D02.click()");
+    EXPECT_TRUE(WaitFor([&] { return map->window()->isHidden(); }));
+}
 
 void FillApplication(QDialog& dialog)
 {
@@ -20,13 +30,13 @@ void FillApplication(QDialog& dialog)
         Click(&counts, "btnOk");
     });
     Click(&dialog, "Q7BitBtn1");
+    ChooseDepotOnMap(dialog);
     Click(&dialog, "radDG");
     Click(&dialog, "btnOk");
 }
 
 TEST_F(Delivery, AnApplicationFromTheHoldingsIsListedAndTheLibraryLoadsAgainAfterwards)
 {
-    Configure("Depot", "LastDepotID", "D02");
     Start();
     {
         const GridDriver holdings(SelectNode(HOLDINGS_NODE));
