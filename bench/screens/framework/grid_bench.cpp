@@ -4,6 +4,8 @@
 
 #include <QStandardItemModel>
 
+#include <malloc.h>
+
 namespace {
 
 constexpr int COLUMNS = 12;
@@ -66,7 +68,6 @@ TMemDataSet& Describe(DataGrid& grid)
 void Load(TMemDataSet& data, const std::vector<QString>& rows)
 {
     const LoadScope load(data);
-    data.Clear();
     for (const QString& row : rows)
         data.Append(row);
 }
@@ -76,10 +77,15 @@ void LoadGrid(benchmark::State& state)
     const auto rows = MakeRows(MANY_ROWS, RowText);
     DataGrid grid;
     TMemDataSet& data = Describe(grid);
-    for (auto _ : state)
+    for (auto _ : state) {
+        state.PauseTiming();
+        data.Clear();
+        state.ResumeTiming();
         Load(data, rows);
+    }
 }
 
+/// Sized beforehand, which is quicker than appending its rows.
 void FillStandardModel(benchmark::State& state)
 {
     const auto rows = MakeRows(MANY_ROWS, CellTexts);
@@ -88,13 +94,21 @@ void FillStandardModel(benchmark::State& state)
         state.PauseTiming();
         model.clear();
         state.ResumeTiming();
-        for (const QStringList& texts : rows) {
-            QList<QStandardItem*> items;
-            for (const QString& text : texts)
-                items.append(new QStandardItem(text));
-            model.appendRow(items);
+        model.setColumnCount(COLUMNS);
+        model.setRowCount(MANY_ROWS);
+        for (int row = 0; row < MANY_ROWS; ++row) {
+            for (int column = 0; column < COLUMNS; ++column)
+                model.setItem(row, column, new QStandardItem(rows[row][column]));
         }
     }
+}
+
+double LoadAgainstStandardModel()
+{
+    // Fresh pages can cost ten times the work itself, so freed memory is kept for the next run of either side.
+    mallopt(M_TRIM_THRESHOLD, std::numeric_limits<int>::max());
+    mallopt(M_MMAP_MAX, 0);
+    return Seconds(LoadGrid) / Seconds(FillStandardModel);
 }
 
 /// The pushes go to a hundred rows spread over the whole grid.
@@ -116,8 +130,7 @@ void PushRow(benchmark::State& state)
         data.Merge(pushes[next++ % pushes.size()]);
 }
 
-const Figure load("grid: load 100,000 x 12 / fill a QStandardItemModel", 1, "x",
-                  [] { return Seconds(LoadGrid) / Seconds(FillStandardModel); });
+const Figure load("grid: load 100,000 x 12 / fill a QStandardItemModel", 1, "x", LoadAgainstStandardModel);
 const Figure push("grid: pushed update, 100,000 rows / 100 rows", 2, "x",
                   [] { return Seconds(PushRow<MANY_ROWS>) / Seconds(PushRow<FEW_ROWS>); });
 
