@@ -9,6 +9,7 @@
 #include <QComboBox>
 #include <QListView>
 #include <QRandomGenerator>
+#include <QScrollBar>
 
 using testing::ElementsAre;
 using testing::IsEmpty;
@@ -128,6 +129,23 @@ TEST_F(GridTest, DoubleClickOnALinkActsOnce)
     list->SetRowAction([&](const GridRow&) { ++actions; });
     Grid().DoubleClickCell(0, "OPT");
     EXPECT_EQ(actions, 1);
+}
+
+TEST_F(GridTest, DoubleClickOnALinkThatRemovesItsRowSparesTheNextRow)
+{
+    list->SetRowAction([&](const GridRow& row) { list->DeleteRow(row); });
+    Grid().DoubleClickCell(0, "OPT");
+    EXPECT_THAT(Grid().Column("ID"), ElementsAre("A2", "B1", "B2"));
+}
+
+TEST_F(GridTest, ReloadLeavesTheColumnsInView)
+{
+    Grid().View()->setColumnWidth(Model().ColumnOf("NAME"), 2 * panel->width());
+    QScrollBar* bar = Grid().View()->horizontalScrollBar();
+    ASSERT_TRUE(WaitFor([&] { return bar->maximum() > panel->width(); }));
+    bar->setValue(bar->maximum());
+    list->ApplyGridFilter();
+    EXPECT_EQ(bar->value(), bar->maximum());
 }
 
 TEST_F(GridTest, CopiedRowIsFoundAgainAfterPushesAndReloads)

@@ -8,6 +8,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScopedValueRollback>
+#include <QScrollBar>
 
 namespace {
 
@@ -17,6 +18,29 @@ bool IsClickable(const GridColumn& column)
 {
     return column.kind == ColumnKind::Link || column.kind == ColumnKind::Buttons;
 }
+
+/// Drops the second half of a double click when the first has taken its row from under the pointer. Qt would make it
+/// a click on the row that has moved up, and so cancel two orders in place of one.
+class StrayClickFilter : public QObject {
+public:
+    explicit StrayClickFilter(QTableView& view)
+        : QObject(&view)
+        , view_(view)
+    {
+    }
+
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        const auto cell = [&] { return view_.indexAt(static_cast<QMouseEvent*>(event)->position().toPoint()); };
+        if (event->type() == QEvent::MouseButtonPress)
+            pressed_ = cell();
+        return event->type() == QEvent::MouseButtonDblClick && pressed_ != cell();
+    }
+
+private:
+    const QTableView& view_;
+    QPersistentModelIndex pressed_;
+};
 
 } // namespace
 
@@ -36,6 +60,7 @@ GridView::GridView(QWidget* parent)
     setTabKeyNavigation(false);
     setHorizontalScrollMode(ScrollPerPixel);
     setMouseTracking(true);
+    viewport()->installEventFilter(new StrayClickFilter(*this));
     verticalHeader()->hide();
     verticalHeader()->setMinimumSectionSize(1);
     verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
@@ -143,10 +168,13 @@ std::optional<GridRow> GridView::CurrentRow() const
 
 void GridView::FocusRow(int row)
 {
-    const std::vector<int> columns = VisibleColumns();
-    const int leftmostInView = std::max(columnAt(0), columns.empty() ? 0 : columns.front());
-    if (row >= 0 && row < model_->rowCount())
-        setCurrentIndex(model_->index(row, currentIndex().isValid() ? currentIndex().column() : leftmostInView));
+    if (row < 0 || row >= model_->rowCount())
+        return;
+    // Qt would scroll sideways too, and every reload would take the trader away from the columns at the right.
+    const int sideways = horizontalScrollBar()->value();
+    const int leftmostInView = std::max(columnAt(0), 0);
+    setCurrentIndex(model_->index(row, currentIndex().isValid() ? currentIndex().column() : leftmostInView));
+    horizontalScrollBar()->setValue(sideways);
 }
 
 void GridView::currentChanged(const QModelIndex& current, const QModelIndex& previous)
