@@ -101,12 +101,15 @@ public:
         return captions;
     }
 
-    void ClickNode(int nodeId)
+    QPoint Reveal(int nodeId)
     {
-        GuideTree* view = tree->TreeView;
-        view->scrollToItem(tree->FindTreeNode(nodeId));
-        QTest::mouseClick(view->viewport(), Qt::LeftButton, {},
-                          view->visualItemRect(tree->FindTreeNode(nodeId)).center());
+        tree->TreeView->scrollToItem(tree->FindTreeNode(nodeId));
+        return tree->TreeView->visualItemRect(tree->FindTreeNode(nodeId)).center();
+    }
+
+    void ClickNode(int nodeId, Qt::MouseButton button = Qt::LeftButton)
+    {
+        QTest::mouseClick(tree->TreeView->viewport(), button, {}, Reveal(nodeId));
     }
 
     Tree* tree = DesignFrame<Tree>("FrameOrderTree");
@@ -177,6 +180,18 @@ TEST_F(NavigationTest, ScreenOfTheSameClassIsReloadedAndAnUnknownOneLeavesItInPl
     tree->TreeView->setFocus();
     QTest::keyClick(tree->TreeView, Qt::Key_Up);
     EXPECT_EQ(tree->SelectedNode()->NodeId, 4);
+}
+
+TEST_F(NavigationTest, MarkedNodeIsTheShownOneAfterARightClickOrASlip)
+{
+    ClickNode(1);
+    ClickNode(2, Qt::RightButton);
+    EXPECT_EQ(tree->SelectedNode()->NodeId, 1);
+
+    QTest::mousePress(tree->TreeView->viewport(), Qt::LeftButton, {}, Reveal(2));
+    QTest::mouseRelease(tree->TreeView->viewport(), Qt::LeftButton, {}, Reveal(3));
+    EXPECT_EQ(tree->SelectedNode()->NodeId, 2);
+    EXPECT_EQ(tree->CurrentNodeId(), 2);
 }
 
 TEST_F(NavigationTest, ScreenWhoseSetUpFailedIsNeverReloadedAndGoesAtTheNextBuild)

@@ -2,6 +2,8 @@
 
 #include "controls/input/handlers.h"
 
+#include <QMouseEvent>
+
 namespace {
 
 constexpr int INDENT = 19;
@@ -27,7 +29,7 @@ GuideTree::GuideTree(QWidget* parent)
         if (item)
             item->setExpanded(true);
     });
-    connect(this, &QTreeWidget::itemClicked, this, [this] { Fire(this, &GuideTree::OnClick); });
+    connect(this, &QTreeWidget::itemPressed, this, [this] { nodePressed_ = true; });
 }
 
 void GuideTree::SetColor(Color color)
@@ -62,6 +64,20 @@ QTreeWidgetItem* GuideTree::FindItem(int nodeId) const
     const auto found =
         std::find_if(nodes_.begin(), nodes_.end(), [&](const auto& node) { return node.second.NodeId == nodeId; });
     return found == nodes_.end() ? nullptr : found->first;
+}
+
+void GuideTree::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton)
+        QTreeWidget::mousePressEvent(event);
+}
+
+void GuideTree::mouseReleaseEvent(QMouseEvent* event)
+{
+    QTreeWidget::mouseReleaseEvent(event);
+    // Also after a slip onto another node, or the tree would mark "sell" beside the screen that buys.
+    if (std::exchange(nodePressed_, false))
+        Fire(this, &GuideTree::OnClick);
 }
 
 void GuideTree::AddNodes(QTreeWidgetItem* parent, const std::vector<GuideNode>& nodes)

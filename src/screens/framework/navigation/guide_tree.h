@@ -27,12 +27,14 @@ public:
     QTreeWidgetItem* FindItem(int nodeId) const;
 
 signals:
-    /// A handler may raise.
+    /// The mouse has selected a node and let go of it. A handler may raise.
     void OnClick();
 
 protected:
     QModelIndex moveCursor(CursorAction, Qt::KeyboardModifiers) override { return currentIndex(); }
     void keyboardSearch(const QString&) override {}
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
     void AddNodes(QTreeWidgetItem* parent, const std::vector<GuideNode>& nodes);
@@ -40,6 +42,7 @@ private:
 
     std::vector<std::pair<QTreeWidgetItem*, TNodeDate>> nodes_;
     QImage icons_;
+    bool nodePressed_ = false;
 };
 
 class TInitTreeView : public TInitGuideBase {
