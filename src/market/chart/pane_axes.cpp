@@ -13,6 +13,8 @@ constexpr int LABEL_GAP = 10;
 constexpr int MIN_LABEL_POINTS = 6;
 constexpr int MIN_BARS_BETWEEN_RULES = 11;
 constexpr int BARS_BETWEEN_TIMES = 30;
+constexpr double LARGE_VALUE = 100;
+constexpr double HUGE_VALUE = 100000;
 
 bool HasGridLine(const PaneGeometry& geometry, int y)
 {
@@ -46,14 +48,14 @@ std::optional<double> GridStep(double least)
 void DrawKLineValues(const PaneDrawing& pane)
 {
     const PaneGeometry& geometry = pane.geometry;
-    const auto [low, high, hasSticks] = geometry.range;
+    const double low = geometry.range.low;
+    const double high = geometry.range.high;
     const int plotHeight = geometry.PlotBottom - geometry.PlotTop;
     const std::optional<double> step = GridStep((high - low) / (plotHeight / GRID_DISTANCE + 1));
     if (high == low || plotHeight <= 1 || !step)
         return;
 
-    const bool cutToInteger = high >= 100 && high < 100000;
-    const char* format = high >= 100 || hasSticks ? "%.f" : "%.2f";
+    const bool staysCentred = high >= LARGE_VALUE && high < HUGE_VALUE;
     const int textHeight = pane.canvas.TextHeight();
     for (std::int64_t index = Nearest(std::floor(low / *step)) + 1; index <= Nearest(std::trunc(high / *step));
          ++index) {
@@ -64,10 +66,8 @@ void DrawKLineValues(const PaneDrawing& pane)
         if (HasGridLine(geometry, y))
             pane.canvas.DottedLine(geometry.PlotLeft, geometry.PlotRight + 1, y);
         const int top = y - textHeight / 2;
-        if (cutToInteger)
-            DrawLeftLabel(pane, top, Format("%d", value.Trunc()), Qt::white);
-        else
-            DrawLeftLabel(pane, std::min(top, geometry.PlotBottom - textHeight), Format(format, value), Qt::white);
+        DrawLeftLabel(pane, staysCentred ? top : std::min(top, geometry.PlotBottom - textHeight),
+                      GridLabel(value, *step, geometry.range), Qt::white);
     }
 }
 
@@ -183,6 +183,12 @@ void DrawDates(const PaneDrawing& pane, const TValueList& dates)
 }
 
 } // namespace
+
+QString GridLabel(Currency value, double step, const ValueRange& range)
+{
+    const bool whole = step >= 1 && (range.high >= LARGE_VALUE || range.hasSticks);
+    return Format(whole ? "%.f" : "%.2f", value);
+}
 
 void DrawValueAxis(const PaneDrawing& pane)
 {

@@ -25,6 +25,9 @@ ValueRange CalcRange(const PaneGeometry& geometry, const TTechClass& formula, co
 
 // pane_axes.cpp
 
+/// Large values and volumes have no decimals, unless the grid lines are less than one unit apart.
+QString GridLabel(Currency value, double step, const ValueRange& range);
+
 void DrawValueAxis(const PaneDrawing& pane);
 void DrawTimeAxis(const PaneDrawing& pane);
 

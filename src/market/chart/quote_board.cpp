@@ -206,8 +206,11 @@ std::vector<ChartButton> DrawInfoWindow(Canvas& canvas, const ChartContent& cont
     int y = TITLE_HEIGHT;
     for (const std::vector<BoardRow>& section : BoardSections(content)) {
         for (const BoardRow& row : section) {
-            DrawFigure(canvas, row.left, Bounds(4, y, 131, y + rowHeight));
-            DrawFigure(canvas, row.right, Bounds(136, y, 258, y + rowHeight));
+            // Half a figure could be misread.
+            if (y + rowHeight <= whole.height()) {
+                DrawFigure(canvas, row.left, Bounds(4, y, 131, y + rowHeight));
+                DrawFigure(canvas, row.right, Bounds(136, y, 258, y + rowHeight));
+            }
             y += rowHeight;
         }
         canvas.HLine(0, whole.width(), y, DrawColor.FrameColor);

@@ -83,6 +83,13 @@ QStringList Operands(const QString& body)
     return keys;
 }
 
+/// Any text before an assignment mark is a name, but only one that reads as one operand can stand in an expression.
+bool CanStandIn(const QString& name)
+{
+    const auto isSyntax = [](QChar c) { return IsOperator(c) || QStringView(u"(),:'").contains(c); };
+    return !IsNumberText(name) && !IsSettingName(name) && std::ranges::none_of(name, isSyntax);
+}
+
 /// The innermost pair of parentheses that closes first, with what stands around it.
 struct Group {
     QString prefix;
@@ -197,7 +204,7 @@ QString Translator::FindTemp(const QString& text) const
         const QString key = SeriesKey(line->name);
         if (operands.contains(key))
             break;
-        if (line->mark == u":=" && line->body == text && !assignedLater.contains(key) && !IsSettingName(key))
+        if (line->mark == u":=" && line->body == text && !assignedLater.contains(key) && CanStandIn(key))
             found = line->name;
         assignedLater.append(key);
     }

@@ -41,7 +41,7 @@ bool RefDate(FormulaCall& call)
     const std::optional<Scaled> date = call.Number(1);
     if (!x || !date)
         return call.Undefined(x ? 1 : 0);
-    const int bar = call.Pane().IndexOfValue("date", Store(*date) + REFDATE_BASE);
+    const int bar = call.Pane().IndexOfValue("date", Store(*date + REFDATE_BASE * ONE));
     return bar < 0 || SetNumber(call, x->At(bar));
 }
 

@@ -58,11 +58,12 @@ bool IsOperator(QChar character)
 
 int CountOperators(const QString& text)
 {
-    if (text.startsWith(u'-'))
+    const bool hasSign = text.startsWith(u'-');
+    if (hasSign && !IsNumberText(text.left(2)))
         return 0;
     const QString masked = MaskQuoted(text);
     int count = 0;
-    for (qsizetype i = 0; i < masked.size(); ++i)
+    for (qsizetype i = hasSign ? 1 : 0; i < masked.size(); ++i)
         count += IsOperator(masked[i]) && !EndsComparison(masked, i);
     return count;
 }

@@ -13,7 +13,7 @@ QStringList GetFields(const QString& text, QChar separator);
 
 bool IsOperator(QChar character);
 
-/// "<=" and ">=" count as one. A text that begins with "-" is taken for a number, and has none.
+/// "<=" and ">=" count as one. A leading "-" is the sign of a number; before anything else it hides all operators.
 int CountOperators(const QString& text);
 
 /// Digits, "." and "-" only.

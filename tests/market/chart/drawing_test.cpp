@@ -99,6 +99,14 @@ TEST_F(PaneTest, TheReadOutHasARowForEachSeriesAtHand)
     EXPECT_EQ(ReadOut(1), "时间|09:31|成交价|10.25|涨跌|-0.75|成交量|250000000|库存量|5亿");
 }
 
+TEST(PaneAxis, NeighbouringGridLinesNeverShareALabel)
+{
+    EXPECT_EQ(GridLabel("101.5"_c, 0.5, {100, 102}), "101.50");
+    EXPECT_EQ(GridLabel(101, 1, {100, 108}), "101");
+    EXPECT_EQ(GridLabel(52, 2, {45, 56}), "52.00");
+    EXPECT_EQ(GridLabel(20, 10, {0, 56, true}), "20");
+}
+
 TEST(PaneStyle, WordsChooseColourWidthAndDashes)
 {
     const FormulaOutput output{.Constants = {{"mine", "COLOR010203"}}};
@@ -135,6 +143,16 @@ TEST(QuoteBoard, ShowsPercentagesAsTheyAreAndDashesWhereThereIsNoFigure)
     content.quote[IsExponent] = 1;
     EXPECT_EQ(row(0, 0), "委比|－|委差|－");
     EXPECT_EQ(row(4, 0), "外盘|－|内盘|－");
+}
+
+TEST_F(ChartTest, ALowBoardShowsOnlyWholeRows)
+{
+    FeedQuote();
+    for (int height = 100; height < 130; ++height) {
+        chart.resize(chart.width(), height);
+        const QRect lastLine(CHART_WIDTH + 1, height - 1, INFO_WINDOW_WIDTH - 2, 1);
+        EXPECT_EQ(CountPixels(Picture(), lastLine, DrawColor.FrameColor), lastLine.width()) << height;
+    }
 }
 
 TEST_F(ChartTest, TheLanguageFileRewordsOnlyItsOwnKeys)

@@ -15,6 +15,8 @@ TEST(Compiler, FlattensStatementsToOneOperationEach)
         {"* note\n\n# note\nA:=C; B:=(O+C)/2;", {"A:=C", "@_3_1:=O+C", "B:=@_3_1/2"}},
         {"X:=V*-1", {"X:=V*-1"}},
         {"X:=-C*2", {"X:=-C*2"}},
+        {"X:=-1+A+B", {"@_0_0:=-1+A", "X:=@_0_0+B"}},
+        {"X:=MA(-1*C,5)", {"@_0_0:=-1*C", "X:=MA(@_0_0,5)"}},
         {"X:=IF(A,-1,-2)", {"X:=IF(A,-1,-2)"}},
         {"X:=MAX(-1,A+B)", {"@_0_0:=A+B", "X:=MAX(-1,@_0_0)"}},
         {"X:((A+B))", {"@_0_0:=A+B", "X:@_0_0"}},
@@ -34,6 +36,7 @@ TEST(Compiler, ReusesALineOnlyWhileItStillHoldsThatValue)
         {"A:=C-O; CLOSE:=H; R:=(C-O)*2", "R:=@_0_2*2"}, // an operand is, under its other name
         {"A:=MA(A,2); R:=MA(A,2)*2", "R:=@_0_1*2"},     // the line changes its own operand
         {"A:=(H+C*O)/2; R:=(C*O)*2", "R:=@_0_3*2"},     // the outer temporary took the inner one's name
+        {"(C):=C; R:=(C)*2", "R:=@_0_1*2"},             // the name is no operand
     };
     for (const auto& [formula, lastLine] : cases)
         EXPECT_EQ(Translate(formula).last(), lastLine) << formula;
