@@ -1,6 +1,7 @@
 #include "sandbox/exchange/contracts/acquisitions.h"
 
 #include "sandbox/exchange/contracts/commands.h"
+#include "sandbox/exchange/established_traders.h"
 #include "sandbox/exchange/spot/funds.h"
 
 namespace exchange {
@@ -44,7 +45,7 @@ void OpenAcquisitions(Venue& venue)
         CREATE TABLE acquisitions(serialno INTEGER PRIMARY KEY AUTOINCREMENT, trader TEXT, fdate TEXT, wareid TEXT,
                                   price$ INTEGER, num INTEGER, contnum INTEGER);
         INSERT INTO sqlite_sequence VALUES('acquisitions', 620000))");
-    for (const Trader& trader : venue.settings.traders) {
+    for (const Trader& trader : EstablishedTraders(venue.settings)) {
         for (const Agreement& agreed : AGREEMENTS) {
             venue.books.Execute("INSERT INTO acquisitions VALUES(NULL, ?, ?, ?, ?, ?, ?)",
                                 {trader.id, BookDate(agreed.daysAgo), agreed.ware, Currency(agreed.price),

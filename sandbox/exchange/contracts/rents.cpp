@@ -1,5 +1,6 @@
 #include "sandbox/exchange/contracts/rents.h"
 
+#include "sandbox/exchange/established_traders.h"
 #include "sandbox/exchange/spot/funds.h"
 
 namespace exchange {
@@ -49,7 +50,7 @@ void OpenRents(Venue& venue)
         CREATE TABLE rents(waterid INTEGER PRIMARY KEY AUTOINCREMENT, trader TEXT, wareid TEXT, stylename TEXT,
                            num INTEGER, goodsmoney$ INTEGER, rentdate TEXT, renttype TEXT, rtndate TEXT);
         INSERT INTO sqlite_sequence VALUES('rents', 630000))");
-    for (const Trader& trader : venue.settings.traders) {
+    for (const Trader& trader : EstablishedTraders(venue.settings)) {
         for (const Rent& rent : RENTS) {
             venue.books.Execute("INSERT INTO rents VALUES(NULL, ?, ?, ?, ?, ?, ?, ?, ?)",
                                 {trader.id, rent.ware, rent.style, rent.quantity, Currency(rent.value),

@@ -1,6 +1,7 @@
 #include "sandbox/exchange/delivery/address_books.h"
 
 #include "platform/format.h"
+#include "sandbox/exchange/established_traders.h"
 
 namespace exchange {
 namespace {
@@ -74,7 +75,7 @@ void OpenAddressBooks(Venue& venue)
     OpenBook(venue, {"receivers", {"RECV_NAME", "RECV_TEL", "RECV_ADDRESS"}, {}}, "VQ_10013", "151001");
     OpenBook(venue, {"pickers", {"PICKNAME", "PICKCARDNO", "PICKTEL"}, {"CARNO"}}, "VQ_10014", "151002");
 
-    for (const Trader& trader : venue.settings.traders) {
+    for (const Trader& trader : EstablishedTraders(venue.settings)) {
         venue.books.Execute(R"(
             INSERT INTO receivers VALUES(NULL, ?, 'Y', '张明', '13800000001', '上海市市辖区浦东新区 示范路88号12层'),
                                         (NULL, ?, 'N', '李华', '13800000002', '浙江省杭州市西湖区 样板街6号'))",

@@ -3,6 +3,7 @@
 #include "platform/format.h"
 #include "platform/text.h"
 #include "sandbox/exchange/delivery/depots.h"
+#include "sandbox/exchange/established_traders.h"
 #include "sandbox/exchange/spot/funds.h"
 
 #include <QCryptographicHash>
@@ -195,7 +196,7 @@ void SeedApplications(Books& books, const QString& trader)
 void OpenPickUps(Venue& venue)
 {
     venue.books.Define(TABLES);
-    for (const Trader& trader : venue.settings.traders)
+    for (const Trader& trader : EstablishedTraders(venue.settings))
         SeedApplications(venue.books, trader.id);
 
     venue.commands[PICK_APPLY] = Apply;

@@ -1,6 +1,7 @@
 #include "sandbox/exchange/issue/issues.h"
 
 #include "platform/format.h"
+#include "sandbox/exchange/established_traders.h"
 #include "sandbox/exchange/spot/funds.h"
 
 namespace exchange {
@@ -161,7 +162,7 @@ void OpenIssues(Venue& venue)
 {
     venue.books.Define(TABLES);
     SeedIssues(venue.books);
-    for (const Trader& trader : venue.settings.traders)
+    for (const Trader& trader : EstablishedTraders(venue.settings))
         SeedTrader(venue.books, trader.id);
     venue.resources.Add("TB_FS_REQWARE", venue.books.Select(R"(
         SELECT reqwareid, reqwarename, req_price$, bdate || '-' || edate AS reqdate, publish_num, price_unit

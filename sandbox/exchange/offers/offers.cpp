@@ -1,6 +1,7 @@
 #include "sandbox/exchange/offers/offers.h"
 
 #include "platform/format.h"
+#include "sandbox/exchange/established_traders.h"
 
 namespace exchange {
 namespace {
@@ -73,7 +74,7 @@ void OpenOffers(Venue& venue)
         CREATE TABLE offers(ordno INTEGER PRIMARY KEY AUTOINCREMENT, trader TEXT, ftype TEXT, wareid TEXT,
                             needinv INTEGER, invprc$ INTEGER, price$ INTEGER, orddate TEXT);
         INSERT INTO sqlite_sequence VALUES('offers', 840000))");
-    for (const Trader& trader : venue.settings.traders) {
+    for (const Trader& trader : EstablishedTraders(venue.settings)) {
         for (const Tender& tender : TENDERS) {
             venue.books.Execute("INSERT INTO offers VALUES(NULL, ?, ?, ?, ?, ?, ?, IIF(?, ?, NULL))",
                                 {trader.id, tender.type, tender.ware, tender.quantity, Currency(tender.price),

@@ -1,5 +1,6 @@
 #include "sandbox/exchange/spot/seed.h"
 
+#include "sandbox/exchange/established_traders.h"
 #include "sandbox/exchange/spot/trading.h"
 
 namespace exchange {
@@ -71,7 +72,7 @@ void SeedOrders(Venue& venue, const QString& trader, bool buys, std::span<const 
 void SeedSpotMarket(Venue& venue)
 {
     int serial = FIRST_EARLIER_SERIAL;
-    for (const Trader& trader : venue.settings.traders)
+    for (const Trader& trader : EstablishedTraders(venue.settings))
         SeedTrader(venue, trader.id, serial);
     if (!venue.settings.traders.empty()) {
         SeedOrders(venue, venue.settings.traders.front().id, true, OPEN_BUYS);

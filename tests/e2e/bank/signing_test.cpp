@@ -12,7 +12,7 @@ using testing::IsEmpty;
 
 namespace {
 
-constexpr char TRADER[] = "100001";
+constexpr int NEWCOMER = 2;
 constexpr char ACCOUNT[] = "6200002000500001";
 
 /// The built library, opened from the host's menu by a trader who has no bank.
@@ -20,11 +20,7 @@ class BankSigning : public BankTest {
 public:
     BankSigning()
     {
-        Bank().Run([](bank::BankServer& server) {
-            server.books.Run("DELETE FROM Accounts WHERE CustTradeID = ?", {TRADER});
-            server.books.signingTables.Run("UPDATE V_Firms SET FIRMID = ?", {TRADER});
-        });
-        LogIn();
+        LogIn(NEWCOMER);
         OpenWindow();
     }
 
@@ -120,8 +116,8 @@ TEST_F(BankSigning, UnsignedTraderSignsAndThenTransfers)
     }
     EXPECT_EQ(
         filled.join(u' '),
-        "CompId=M001 SubCompId=02 CustBankAcctNo=6200002000500001 AccBankName=江海银行杭州分行 FirmBankNo=100001 "
-        "CustTradeID=100001 CustBankPass=123456 MoneyType=0 FirmName=未签约客户 CustOpenType=1 CardIDType=9 "
+        "CompId=M001 SubCompId=02 CustBankAcctNo=6200002000500001 AccBankName=江海银行杭州分行 FirmBankNo=500001 "
+        "CustTradeID=500001 CustBankPass=123456 MoneyType=0 FirmName=西湖茶行有限公司 CustOpenType=1 CardIDType=9 "
         "CardID=000000000500001 TelNo=057100000001 FaxNo=057100000002 MoveTel=13000000001 PostCode=310000 "
         "CustAddress=杭州市示例路1号 Email=trader@example.com Nationality=CHN Sign=0 BankSubId=902332000023 Area=0 "
         "RelName=张三 RelCardIDType=1 RelCardID=000000198001010001 PreCheckDate=20130618 BranchBank=宁波'分行 "
@@ -135,4 +131,5 @@ TEST_F(BankSigning, UnsignedTraderSignsAndThenTransfers)
         Click(form, "btnOk1");
     });
     EXPECT_EQ(before - Bank().AccountBalance(ACCOUNT), 2500);
+    EXPECT_EQ(Exchange().Balance("500001"), 25);
 }
