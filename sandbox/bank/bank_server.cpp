@@ -3,9 +3,8 @@
 #include "platform/code_page.h"
 #include "platform/error.h"
 #include "sandbox/bank/functions.h"
+#include "sandbox/serving/loopback.h"
 
-#include <QNetworkProxy>
-#include <QTcpServer>
 #include <QTcpSocket>
 #include <QTimer>
 
@@ -19,13 +18,7 @@ BankServer::BankServer(const IniFile& seeds, IMarketAccounts* market)
         throw Error(seeds.Path() + "中没有设置DefaultKey");
     for (QTcpServer*& listener : listeners_) {
         listener = new QTcpServer(this);
-        listener->setProxy(QNetworkProxy::NoProxy);
-        if (!listener->listen(QHostAddress::LocalHost))
-            throw Error("模拟银行无法启动:" + listener->errorString());
-        connect(listener, &QTcpServer::newConnection, this, [this, listener] {
-            while (QTcpSocket* socket = listener->nextPendingConnection())
-                Accept(socket);
-        });
+        ListenOnLoopback(*listener, "模拟银行", [this](QTcpSocket* socket) { Accept(socket); });
     }
 }
 

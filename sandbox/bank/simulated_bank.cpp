@@ -2,29 +2,21 @@
 
 #include "platform/error.h"
 
-#include <QScopeGuard>
-
-#include <future>
-
 namespace bank {
 
 SimulatedBank::SimulatedBank(const QString& seedFile, IMarketAccounts* market, const QString& webRoot)
     : webRoot_(webRoot)
 {
-    context_.moveToThread(&thread_);
-    thread_.start();
-    auto stopOnFailure = qScopeGuard([this] { Stop(); });
-    Invoke([&] {
+    thread_.Run([&] {
         server_ = std::make_unique<BankServer>(IniFile(seedFile), market);
         server_->books.webRoot = webRoot;
         ports_ = server_->Ports();
     });
-    stopOnFailure.dismiss();
 }
 
 SimulatedBank::~SimulatedBank()
 {
-    Stop();
+    thread_.Run([this] { server_.reset(); });
 }
 
 void SimulatedBank::WriteAddresses(const QString& bankIni) const
@@ -43,7 +35,7 @@ void SimulatedBank::WriteAddresses(const QString& bankIni) const
 
 void SimulatedBank::Run(const std::function<void(BankServer&)>& work)
 {
-    Invoke([&] { work(*server_); });
+    thread_.Run([&] { work(*server_); });
 }
 
 void SimulatedBank::AddScript(const QString& code, const Script& script)
@@ -73,21 +65,6 @@ std::int64_t SimulatedBank::MarketBalance(const QString& trader)
     MarketFunds funds;
     Run([&](BankServer& server) { funds = server.books.Funds(trader); });
     return funds.balance;
-}
-
-void SimulatedBank::Invoke(const std::function<void()>& work)
-{
-    std::packaged_task<void()> task(work);
-    QMetaObject::invokeMethod(
-        &context_, [&task] { task(); }, Qt::BlockingQueuedConnection);
-    task.get_future().get();
-}
-
-void SimulatedBank::Stop()
-{
-    Invoke([this] { server_.reset(); });
-    thread_.quit();
-    thread_.wait();
 }
 
 } // namespace bank

@@ -1,8 +1,7 @@
 #pragma once
 
 #include "sandbox/bank/bank_server.h"
-
-#include <QThread>
+#include "sandbox/serving/server_thread.h"
 
 #include <memory>
 
@@ -36,12 +35,8 @@ public:
     std::int64_t MarketBalance(const QString& trader);
 
 private:
-    void Invoke(const std::function<void()>& work);
-    void Stop();
-
     QString webRoot_;
-    QThread thread_;
-    QObject context_;
+    ServerThread thread_{"bank"};
     std::unique_ptr<BankServer> server_;
     std::array<int, 2> ports_{};
 };

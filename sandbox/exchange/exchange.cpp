@@ -51,20 +51,12 @@ struct Exchange::Floor {
 
 Exchange::Exchange(Settings settings)
 {
-    thread_.setObjectName("exchange");
-    inbox_.moveToThread(&thread_);
-    thread_.start();
-    try {
-        OnThread([&] { floor_ = std::make_unique<Floor>(std::move(settings), script_); });
-    } catch (...) {
-        Stop();
-        throw;
-    }
+    thread_.Run([&] { floor_ = std::make_unique<Floor>(std::move(settings), script_); });
 }
 
 Exchange::~Exchange()
 {
-    Stop();
+    thread_.Run([this] { floor_.reset(); });
 }
 
 quint16 Exchange::TradePort() const
@@ -143,33 +135,18 @@ void Exchange::CutConnections(quint16 port)
     ForEachConnection(port, &Connection::Cut);
 }
 
-void Exchange::OnThread(const std::function<void()>& work)
-{
-    std::packaged_task<void()> task(work);
-    QMetaObject::invokeMethod(
-        &inbox_, [&task] { task(); }, Qt::BlockingQueuedConnection);
-    task.get_future().get();
-}
-
 void Exchange::Transact(const std::function<void(Venue&)>& work)
 {
-    OnThread([&] { floor_->venue.Transact([&] { work(floor_->venue); }); });
+    thread_.Run([&] { floor_->venue.Transact([&] { work(floor_->venue); }); });
 }
 
 void Exchange::ForEachConnection(quint16 port, const std::function<void(Connection&)>& action)
 {
-    OnThread([&] {
+    thread_.Run([&] {
         for (Connection* connection :
              (port == TradePort() ? floor_->tradeListener : floor_->marketListener).Connections())
             action(*connection);
     });
-}
-
-void Exchange::Stop()
-{
-    OnThread([this] { floor_.reset(); });
-    thread_.quit();
-    thread_.wait();
 }
 
 } // namespace exchange

@@ -3,8 +3,7 @@
 #include "sandbox/exchange/commands.h"
 #include "sandbox/exchange/server/script.h"
 #include "sandbox/exchange/venue.h"
-
-#include <QThread>
+#include "sandbox/serving/server_thread.h"
 
 #include <future>
 
@@ -61,14 +60,11 @@ public:
 private:
     struct Floor;
 
-    void OnThread(const std::function<void()>& work);
     void Transact(const std::function<void(Venue&)>& work);
     void ForEachConnection(quint16 port, const std::function<void(Connection&)>& action);
-    void Stop();
 
     Script script_;
-    QThread thread_;
-    QObject inbox_;
+    ServerThread thread_{"exchange"};
     std::unique_ptr<Floor> floor_;
 };
 

@@ -4,8 +4,7 @@
 #include "platform/error.h"
 #include "platform/files.h"
 #include "platform/format.h"
-
-#include <QtEndian>
+#include "platform/little_endian.h"
 
 namespace exchange {
 namespace {
@@ -16,14 +15,6 @@ constexpr int DEFAULT_STRING_SIZE = 255;
 constexpr int CURRENCY_PRECISION = 18;
 
 enum TypeCode : char { STRING_FIELD = 1, INTEGER_FIELD = 3, CURRENCY_FIELD = 7 };
-
-template <typename Integer>
-QByteArray LittleEndian(qsizetype number)
-{
-    QByteArray bytes(sizeof(Integer), '\0');
-    qToLittleEndian(static_cast<Integer>(number), bytes.data());
-    return bytes;
-}
 
 QByteArray Definition(const Field& field)
 {

@@ -1,11 +1,10 @@
 #include "sandbox/web/web_server.h"
 
-#include "platform/error.h"
 #include "platform/files.h"
 #include "platform/format.h"
+#include "sandbox/serving/loopback.h"
 
 #include <QMimeDatabase>
-#include <QNetworkProxy>
 #include <QTcpSocket>
 #include <QUrl>
 
@@ -42,14 +41,9 @@ QByteArray Reply(const QByteArray& status, const QByteArray& type, const QByteAr
 WebServer::WebServer(const QString& folder)
     : folder_(folder)
 {
-    server_.setProxy(QNetworkProxy::NoProxy);
-    if (!server_.listen(QHostAddress::LocalHost))
-        throw Error("网页服务启动失败:" + server_.errorString());
-    connect(&server_, &QTcpServer::newConnection, this, [this] {
-        while (QTcpSocket* socket = server_.nextPendingConnection()) {
-            connect(socket, &QTcpSocket::readyRead, this, [this, socket] { Serve(socket); });
-            connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
-        }
+    ListenOnLoopback(server_, "网页服务", [this](QTcpSocket* socket) {
+        connect(socket, &QTcpSocket::readyRead, this, [this, socket] { Serve(socket); });
+        connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
     });
 }
 

@@ -6,10 +6,10 @@
 #include "platform/code_page.h"
 #include "platform/error.h"
 #include "platform/files.h"
+#include "platform/little_endian.h"
 #include "tests/core/support/session_test.h"
 
 #include <QScopeGuard>
-#include <QtEndian>
 
 #include <sys/resource.h>
 
@@ -25,14 +25,6 @@ struct Column {
     char type = 1;
     quint16 size = 100;
 };
-
-template <typename Number>
-QByteArray LittleEndian(Number number)
-{
-    QByteArray bytes(sizeof number, '\0');
-    qToLittleEndian(number, bytes.data());
-    return bytes;
-}
 
 QByteArray BlockText(const QByteArray& name, const std::vector<Column>& columns, const QStringList& values)
 {

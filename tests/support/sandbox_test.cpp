@@ -61,6 +61,14 @@ void SandboxTest::ActAsLibrary(const QString& name)
     SetLibraryFile(Files().LibraryFile(name));
 }
 
+QStringList SandboxTest::BoxTexts() const
+{
+    QStringList texts;
+    for (const ShownBox& box : boxes)
+        texts.append(box.text);
+    return texts;
+}
+
 QStringList SandboxTest::Reports(ReportKind kind) const
 {
     QStringList texts;

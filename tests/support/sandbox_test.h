@@ -39,6 +39,9 @@ public:
     /// For a test that links a library's layers: makes them take that library's folder for their own.
     void ActAsLibrary(const QString& name);
 
+    /// The texts of the boxes that have been shown.
+    QStringList BoxTexts() const;
+
     /// What the host has been told without a box.
     QStringList Reports(ReportKind kind) const;
 

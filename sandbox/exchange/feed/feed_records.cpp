@@ -1,8 +1,7 @@
 #include "sandbox/exchange/feed/feed_records.h"
 
 #include "platform/code_page.h"
-
-#include <QtEndian>
+#include "platform/little_endian.h"
 
 #include <algorithm>
 #include <limits>
@@ -14,14 +13,6 @@ constexpr int BLOCK_ID_WIDTH = 2;
 constexpr int WARE_ID_WIDTH = 16;
 constexpr std::size_t FIELDS_A_WORD = 15;
 constexpr std::uint16_t ANOTHER_WORD = 0x8000;
-
-template <typename Number>
-QByteArray LittleEndian(Number value)
-{
-    QByteArray bytes(sizeof value, '\0');
-    qToLittleEndian(value, bytes.data());
-    return bytes;
-}
 
 QByteArray Word32(std::int64_t value)
 {

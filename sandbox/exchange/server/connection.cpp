@@ -3,6 +3,7 @@
 #include "platform/code_page.h"
 #include "platform/error.h"
 #include "platform/format.h"
+#include "sandbox/serving/loopback.h"
 
 #include <QtEndian>
 
@@ -90,12 +91,7 @@ Listener::Listener(Service& service, Filter filter)
     : service_(service)
     , filter_(std::move(filter))
 {
-    if (!server_.listen(QHostAddress::LocalHost))
-        throw Error(Format("模拟交易所无法监听端口:%s", server_.errorString()));
-    connect(&server_, &QTcpServer::newConnection, this, [this] {
-        while (QTcpSocket* socket = server_.nextPendingConnection())
-            Accept(socket);
-    });
+    ListenOnLoopback(server_, "模拟交易所", [this](QTcpSocket* socket) { Accept(socket); });
 }
 
 void Listener::Accept(QTcpSocket* socket)

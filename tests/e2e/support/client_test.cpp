@@ -121,11 +121,3 @@ void ClientTest::Settle()
     QCoreApplication::processEvents();
     RunDeferredDeletions();
 }
-
-QStringList ClientTest::BoxTexts() const
-{
-    QStringList texts;
-    for (const ShownBox& box : boxes)
-        texts << box.text;
-    return texts;
-}

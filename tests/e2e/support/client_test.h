@@ -41,6 +41,5 @@ public:
     /// Runs what is pending: layouts, posted messages, and the deletion of replaced screens.
     static void Settle();
 
-    QStringList BoxTexts() const;
     QStringList Failures() const { return Reports(ReportKind::Failure); }
 };

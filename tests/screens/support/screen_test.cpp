@@ -31,14 +31,6 @@ TFrameBase* ScreenTest::Open(const QString& className, int param)
     return Show(frameClass(), param);
 }
 
-QStringList ScreenTest::BoxTexts() const
-{
-    QStringList texts;
-    for (const ShownBox& box : boxes)
-        texts.append(box.text);
-    return texts;
-}
-
 TFrameBase* ScreenTest::Show(TFrameBase* frame, int param)
 {
     FreeAndClear(shown_);

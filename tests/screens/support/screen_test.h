@@ -20,9 +20,6 @@ public:
     /// The same for a registered class.
     TFrameBase* Open(const QString& className, int param = 0);
 
-    /// The texts of the boxes that have been shown.
-    QStringList BoxTexts() const;
-
     std::unique_ptr<QWidget> panel;
 
 private:
