@@ -5,12 +5,26 @@
 #include "platform/environment.h"
 #include "platform/text.h"
 
+#include <QCoreApplication>
+#include <QLibraryInfo>
+#include <QTranslator>
+
 #include <algorithm>
 
 namespace {
 
 constexpr std::chrono::seconds RECONNECT_INTERVAL(2);
 constexpr int ANSWER_NO = 2;
+
+/// Qt's own dialogs and menus speak Chinese, like the screens, for as long as `owner` lives.
+void TranslateQt(QObject* owner)
+{
+    auto* translator = new QTranslator(owner);
+    if (translator->load("qtbase_zh_CN", QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(translator);
+    else
+        qWarning("Qt's Chinese translation is not installed, so its own dialogs are in English");
+}
 
 QString PlainText(const QString& text)
 {
@@ -49,6 +63,8 @@ HostApplication::HostApplication(const Installation& installation)
         Report(ReportKind::Announcement, Format("$%.4x %d", message.number, message.p1));
     })
 {
+    TranslateQt(this);
+
     const IniFile config(installation.ConfigFile());
     state_.layout = static_cast<HostLayout>(std::clamp(config.ReadInteger("Host", "Layout"), 0, 2));
     if (const int timeout = config.ReadInteger("Host", "AnswerTimeout"); timeout > 0) {
