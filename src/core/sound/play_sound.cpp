@@ -1,9 +1,8 @@
 #include "core/sound/play_sound.h"
 
+#include "platform/file_dialogs.h"
 #include "platform/files.h"
 #include "platform/ini_file.h"
-
-#include <QFileDialog>
 
 namespace {
 
@@ -90,8 +89,5 @@ void TPlaySound::SetSoundFile(SoundKind kind, const QString& fileName)
 
 QString TPlaySound::SelectSoundFile(QWidget* parent, const QString& current)
 {
-    QFileDialog dialog(parent, {}, current, "声音文件(*.wav);;MID文件(*.mid)");
-    dialog.setFileMode(QFileDialog::ExistingFile);
-    dialog.setDefaultSuffix("wav");
-    return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles().value(0, current) : current;
+    return AskOpenFile(parent, "声音文件(*.wav)|*.wav|MID文件(*.mid)|*.mid", current).value_or(current);
 }

@@ -86,6 +86,14 @@ void MakeModal(QWidget* form)
     form->windowHandle()->setTransientParent(host->window()->windowHandle());
 }
 
+bool RunStandardDialog(QDialog& dialog, const QString& name, const QString& caption)
+{
+    dialog.setObjectName(name);
+    dialog.setWindowTitle(caption);
+    MakeModal(&dialog);
+    return dialog.exec() == QDialog::Accepted;
+}
+
 void CloseAllForms()
 {
     QList<QPointer<QWidget>> forms = Forms().forms;

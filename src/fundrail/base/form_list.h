@@ -2,6 +2,8 @@
 
 // The library's windows among all those of the host's process.
 
+class QDialog;
+class QString;
 class QWidget;
 
 namespace fundrail {
@@ -15,6 +17,9 @@ void RegisterForm(QWidget* form);
 
 /// Makes the window modal over its parent or the application window. Web pages, which have neither, stay usable.
 void MakeModal(QWidget* form);
+
+/// Shows one of Qt's own dialogs, modal in the same way. True when it was accepted.
+bool RunStandardDialog(QDialog& dialog, const QString& name, const QString& caption);
 
 /// From the newest to the oldest; an open question is answered with no.
 void CloseAllForms();

@@ -1,11 +1,12 @@
 #include "fundrail/funds/log_page.h"
 
-#include "fundrail/base/save_dialog.h"
+#include "fundrail/base/form_list.h"
 #include "fundrail/base/widgets.h"
 #include "fundrail/funds/icons.h"
 #include "fundrail/funds/rtf_writer.h"
 #include "fundrail/link/logs.h"
 #include "platform/error.h"
+#include "platform/file_dialogs.h"
 #include "platform/files.h"
 #include "platform/text.h"
 
@@ -99,9 +100,8 @@ void LogPage::AddToggle(const QString& hint, const QIcon& icon, const std::funct
 
 void LogPage::Save()
 {
-    const QString path = AskForSaveFile(this, "保存日志", "日志文件(*.log);;RTF文件(*.rtf)");
-    if (!path.isEmpty())
-        SaveAs(path);
+    if (const auto file = AskSaveFile(this, "日志文件(*.log)|*.log|RTF文件(*.rtf)|*.rtf"))
+        SaveAs(file->path);
 }
 
 void LogPage::SetBullets(bool on)
@@ -118,16 +118,16 @@ void LogPage::SetBullets(bool on)
 
 void LogPage::ChooseFont()
 {
-    bool chosen = false;
-    const QFont font = QFontDialog::getFont(&chosen, richLogs_->currentFont(), this, "字体");
-    if (chosen)
-        ApplyFormat([&](QTextCharFormat& format) { format.setFont(font); });
+    QFontDialog dialog(richLogs_->currentFont(), this);
+    if (RunStandardDialog(dialog, "FontDialog", "字体"))
+        ApplyFormat([&](QTextCharFormat& format) { format.setFont(dialog.selectedFont()); });
 }
 
 void LogPage::ChooseColor()
 {
-    if (const QColor color = QColorDialog::getColor(richLogs_->textColor(), this, "颜色"); color.isValid())
-        ApplyFormat([&](QTextCharFormat& format) { format.setForeground(color); });
+    QColorDialog dialog(richLogs_->textColor(), this);
+    if (RunStandardDialog(dialog, "ColorDialog", "颜色"))
+        ApplyFormat([&](QTextCharFormat& format) { format.setForeground(dialog.selectedColor()); });
 }
 
 void LogPage::ApplyFormat(const std::function<void(QTextCharFormat&)>& change)

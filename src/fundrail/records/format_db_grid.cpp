@@ -38,7 +38,7 @@ TFormatDBGrid::TFormatDBGrid(const QString& name, const QString& nodeHead, QWidg
     connect(horizontalHeader(), &QHeaderView::sortIndicatorChanged, this, [this](int column, Qt::SortOrder order) {
         if (column < 0)
             records_->SortBy(indexColumns_, indexOrder_);
-        else if (records_->Columns()[column].HasTitleButton())
+        else
             records_->SortBy({column}, order);
     });
 }
@@ -116,7 +116,7 @@ QList<int> TFormatDBGrid::ShownColumns() const
 {
     QList<int> shown;
     for (int column = 0; column < records_->columnCount(); ++column) {
-        if (!isColumnHidden(column) && records_->Columns()[column].tag != SPACER_TAG)
+        if (columnWidth(column) > 0 && records_->Columns()[column].tag != SPACER_TAG)
             shown += column;
     }
     return shown;

@@ -47,7 +47,7 @@ public:
 
     const RecordModel& Records() const { return *records_; }
 
-    /// The columns that are not hidden, without the spacer.
+    /// The columns that are neither hidden nor dragged shut, without the spacer.
     QList<int> ShownColumns() const;
 
 signals:

@@ -1,8 +1,8 @@
 #include "fundrail/records/grid_export.h"
 
-#include "fundrail/base/save_dialog.h"
 #include "fundrail/link/logs.h"
 #include "fundrail/records/format_db_grid.h"
+#include "platform/file_dialogs.h"
 #include "platform/format.h"
 #include "platform/text.h"
 
@@ -17,9 +17,9 @@ struct Exporter {
 };
 
 /// In the order of `ExportFormat`.
-constexpr Exporter EXPORTERS[]{{"ExportGridToExcel", "xls", "Excel 文档 (*.xls)"},
-                               {"ExportGridToHTML", "htm", "HTML 文件 (*.htm)"},
-                               {"ExportGridToText", "txt", "文本文件 (*.txt)"}};
+constexpr Exporter EXPORTERS[]{{"ExportGridToExcel", "xls", "Excel 文档 (*.xls)|*.xls"},
+                               {"ExportGridToHTML", "htm", "HTML 文件 (*.htm)|*.htm"},
+                               {"ExportGridToText", "txt", "文本文件 (*.txt)|*.txt"}};
 
 std::vector<SheetRow> ExportedRows(const TFormatDBGrid& grid, bool keepNumbers)
 {
@@ -44,10 +44,11 @@ std::vector<SheetRow> ExportedRows(const TFormatDBGrid& grid, bool keepNumbers)
 bool ExportGrid(TFormatDBGrid& grid, ExportFormat format)
 {
     const Exporter& exporter = EXPORTERS[static_cast<int>(format)];
-    const QString extension = exporter.extension;
-    QString path = AskForSaveFile(&grid, "导出", exporter.filter);
-    if (path.isEmpty())
+    const auto file = AskSaveFile(&grid, exporter.filter);
+    if (!file)
         return false;
+    const QString extension = exporter.extension;
+    QString path = file->path;
     if (!SameText(path.right(extension.size()), extension))
         path += u'.' + extension;
 

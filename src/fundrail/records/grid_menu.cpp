@@ -69,8 +69,8 @@ QMenu* BuildGridMenu(TFormatDBGrid& grid)
     QObject::connect(addEntry(menu, "p06", PRINT), &QAction::triggered, &grid,
                      [&grid] { TfrmPrintPreview(grid, {}).ShowModal(); });
 
-    QObject::connect(menu, &QMenu::aboutToShow, &grid, [&grid, columnList = Trim(captions[COLUMNS])] {
-        for (QAction* entry : grid.actions()) {
+    QObject::connect(menu, &QMenu::aboutToShow, &grid, [&grid, menu, columnList = Trim(captions[COLUMNS])] {
+        for (QAction* entry : menu->actions()) {
             if (entry->text() == columnList)
                 return ADDPopupMenuCol(*entry, grid);
         }

@@ -6,6 +6,7 @@
 #include "fundrail/records/grid_cell.h"
 #include "platform/files.h"
 
+#include <QMouseEvent>
 #include <QPainter>
 
 namespace fundrail {
@@ -61,13 +62,19 @@ GridTitles::GridTitles(TFormatDBGrid* grid)
     , grid_(*grid)
 {
     setMinimumSectionSize(0);
-    setSectionsClickable(true);
     setSortIndicator(-1, Qt::AscendingOrder);
 }
 
 QSize GridTitles::sizeHint() const
 {
     return {0, grid_.gridParam.header.height};
+}
+
+void GridTitles::mousePressEvent(QMouseEvent* event)
+{
+    const int column = logicalIndexAt(event->position().toPoint());
+    setSectionsClickable(column >= 0 && grid_.Records().Columns()[column].HasTitleButton());
+    QHeaderView::mousePressEvent(event);
 }
 
 void GridTitles::paintSection(QPainter* painter, const QRect& rect, int column) const
@@ -81,7 +88,7 @@ void GridTitles::paintSection(QPainter* painter, const QRect& rect, int column) 
     if (param.fixed3DFlag)
         DrawBorderSides(*painter, rect, clBtnHighlight, sdLeft | sdTop);
     DrawBorderSides(*painter, rect, param.titleLineColor, sdRight | sdBottom);
-    if (column == sortIndicatorSection() && grid_.Records().Columns()[column].HasTitleButton()) {
+    if (column == sortIndicatorSection()) {
         FillArrow(*painter, rect.adjusted(rect.width() - SORT_MARK_WIDTH, 0, 0, 0),
                   sortIndicatorOrder() == Qt::AscendingOrder ? ArrowDirection::Up : ArrowDirection::Down, clGray);
     }

@@ -73,11 +73,8 @@ void TfrmPrintPreview::ShowPageNumber()
 void TfrmPrintPreview::Print()
 {
     QPrintDialog dialog(&printer_, this);
-    dialog.setObjectName("PrintDialog");
-    dialog.setWindowTitle("打印");
     dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
-    MakeModal(&dialog);
-    if (dialog.exec() == Accepted && PrintGrid(grid_, texts_, printer_))
+    if (RunStandardDialog(dialog, "PrintDialog", "打印") && PrintGrid(grid_, texts_, printer_))
         accept();
 }
 

@@ -202,6 +202,8 @@ TEST_F(RecordGridTest, SpacerFollowsTheWindowAndTheColumns)
     EXPECT_EQ(grid->columnWidth(5), 20);
     grid->resize(700, 200);
     EXPECT_EQ(grid->columnWidth(5), 0);
+    grid->setColumnWidth(0, 0);
+    EXPECT_THAT(grid->ShownColumns(), ElementsAre(1, 3, 4));
 }
 
 TEST_F(RecordGridTest, IndexAndTitlesSortAndTheCurrentRecordIsTheOneShown)
@@ -218,6 +220,8 @@ TEST_F(RecordGridTest, IndexAndTitlesSortAndTheCurrentRecordIsTheOneShown)
     ClickTitle(1);
     EXPECT_EQ(grid->CurrentRecord()->Text("Money"), "10000.00");
     EXPECT_TRUE(grid->isColumnHidden(2));
+    ClickTitle(5); // The spacer's title is no button.
+    EXPECT_EQ(grid->horizontalHeader()->sortIndicatorSection(), 1);
 
     ClickTitle(1);
     grid->SetRows(Transfers());
@@ -269,6 +273,11 @@ TEST_F(RecordGridTest, MenuNeedsTenCaptionsAndListsColumnsUnderTheirEntry)
     columns.menu()->actions().at(0)->trigger();
     EXPECT_THAT(grid->ShownColumns(), ElementsAre(1, 2, 3, 4));
     EXPECT_EQ(grid->columnWidth(2), 60);
+
+    SetBankIni("GridMenu", "Item1", "打印");
+    Show();
+    emit Child<QMenu>(grid.get(), "GridPopupMenu")->aboutToShow();
+    EXPECT_NE(Child<QAction>(grid.get(), "p06")->menu(), nullptr);
 
     SetBankIni("GridMenu", "Item10", "多余");
     Show();
@@ -345,6 +354,7 @@ TEST_F(RecordGridTest, WideGridIsPreviewedAndPrintedWhole)
         Click(preview, "btnNext");
         EXPECT_EQ(TextOf(preview, "lblPage"), "第 2 页，共 2 页");
         WhenShown("PrintDialog", [&](QWidget* dialog) {
+            SaveScreen(dialog, "bank_print_dialog");
             auto* printers = Child<QComboBox>(dialog, "printers");
             printers->setCurrentIndex(printers->count() - 1); // To a file.
             Type(dialog, "filename", output.filePath("wide.pdf"));

@@ -6,7 +6,10 @@
 #include "fundrail/records/format_db_grid.h"
 #include "platform/files.h"
 
+#include <QColorDialog>
 #include <QComboBox>
+#include <QDialogButtonBox>
+#include <QFontDialog>
 #include <QLineEdit>
 #include <QMenu>
 #include <QTabBar>
@@ -410,6 +413,43 @@ TEST_F(FundsTest, EveryPageFillsItsGrid)
         EXPECT_EQ(Bank().Requests("90008").size(), 1);
         use("日志", "log", {}, {}, "DBMoreGrid");
     });
+}
+
+TEST_F(FundsTest, LogTakesFontAndColourFromDialogsInChinese)
+{
+    LogPage page("A1");
+    page.Append("甲乙", ReportLevel::Information);
+    page.show();
+    auto* log = Child<QTextEdit>(&page, "RichLogs");
+    const auto formatOf = [log](int character) {
+        QTextCursor cursor(log->document());
+        cursor.setPosition(character + 1);
+        return cursor.charFormat();
+    };
+    const auto confirm = [](QWidget* dialog, const QString& picture) {
+        SaveScreen(dialog, picture);
+        QPushButton* ok = dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok);
+        EXPECT_EQ(ok->text(), "确定");
+        ok->click();
+    };
+
+    WhenShown("FontDialog", [&](QWidget* dialog) {
+        static_cast<QFontDialog*>(dialog)->setCurrentFont(QFont("WenQuanYi Zen Hei", 18));
+        confirm(dialog, "bank_font_dialog");
+    });
+    Click(&page, "btnLog9");
+    log->moveCursor(QTextCursor::Left, QTextCursor::KeepAnchor);
+    WhenShown("ColorDialog", [&](QWidget* dialog) {
+        static_cast<QColorDialog*>(dialog)->setCurrentColor(Qt::blue);
+        confirm(dialog, "bank_color_dialog");
+    });
+    Click(&page, "btnLog10");
+    WhenShown("ColorDialog", [](QWidget* dialog) { static_cast<QColorDialog*>(dialog)->setCurrentColor(Qt::red); });
+    Click(&page, "btnLog10");
+
+    EXPECT_EQ(formatOf(0).font().pointSize(), 18);
+    EXPECT_EQ(formatOf(0).foreground().color(), Qt::black);
+    EXPECT_EQ(formatOf(1).foreground().color(), Qt::blue);
 }
 
 TEST_F(FundsTest, LogStartsWithTodaysFileAndIsSavedAsTextOrRtf)

@@ -1,8 +1,8 @@
 #include "screens/framework/dialogs/work_logs_form.h"
 
 #include "core/params/texts.h"
+#include "platform/file_dialogs.h"
 #include "platform/files.h"
-#include "screens/framework/base/file_dialogs.h"
 #include "screens/framework/dialogs/log_list.h"
 
 #include <QPainter>

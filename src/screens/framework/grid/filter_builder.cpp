@@ -2,9 +2,9 @@
 
 #include "controls/theme/grid_style.h"
 #include "core/host/host_link.h"
+#include "platform/file_dialogs.h"
 #include "platform/files.h"
 #include "platform/format.h"
-#include "screens/framework/base/file_dialogs.h"
 #include "screens/framework/grid/condition_editor.h"
 #include "screens/framework/grid/grid_parts.h"
 

@@ -2,8 +2,8 @@
 
 #include "core/host/host_link.h"
 #include "core/settings/self_params.h"
+#include "platform/file_dialogs.h"
 #include "platform/format.h"
-#include "screens/framework/base/file_dialogs.h"
 #include "screens/framework/grid/grid_description.h"
 
 TMemFormatCxGrid::TMemFormatCxGrid(GridView& view)

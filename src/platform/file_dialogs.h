@@ -19,4 +19,6 @@ enum class ExistingFile { Ask, DoNotAsk };
 /// None when the dialog is cancelled. A name without an extension gets that of the chosen filter.
 std::optional<ChosenFile> AskSaveFile(QWidget* parent, const QString& filter,
                                       ExistingFile existing = ExistingFile::Ask);
-std::optional<QString> AskOpenFile(QWidget* parent, const QString& filter);
+
+/// The dialog opens at `start`, a file or a folder.
+std::optional<QString> AskOpenFile(QWidget* parent, const QString& filter, const QString& start = {});

@@ -1,4 +1,4 @@
-#include "screens/framework/base/file_dialogs.h"
+#include "platform/file_dialogs.h"
 
 #include "platform/font.h"
 
@@ -8,7 +8,7 @@
 namespace {
 
 std::optional<ChosenFile> AskFile(QWidget* parent, const QString& filter, QFileDialog::AcceptMode mode,
-                                  QFileDialog::Options options = {})
+                                  QFileDialog::Options options, const QString& start = {})
 {
     QStringList nameFilters;
     QStringList extensions;
@@ -21,7 +21,9 @@ std::optional<ChosenFile> AskFile(QWidget* parent, const QString& filter, QFileD
 
     // The dialog goes with its parent, which can be destroyed while the dialog is open.
     const bool saving = mode == QFileDialog::AcceptSave;
-    const QPointer dialog = new QFileDialog(parent, saving ? "另存为" : "打开");
+    const QPointer dialog = new QFileDialog(parent, saving ? "另存为" : "打开", start);
+    if (parent && parent->window()->windowModality() == Qt::WindowModal)
+        dialog->setWindowModality(Qt::WindowModal); // The windows that take input beside it go on doing so.
     dialog->setFont(MakeFont());
     dialog->setAcceptMode(mode);
     dialog->setOptions(options);
@@ -47,8 +49,8 @@ std::optional<ChosenFile> AskSaveFile(QWidget* parent, const QString& filter, Ex
                    existing == ExistingFile::Ask ? QFileDialog::Options() : QFileDialog::DontConfirmOverwrite);
 }
 
-std::optional<QString> AskOpenFile(QWidget* parent, const QString& filter)
+std::optional<QString> AskOpenFile(QWidget* parent, const QString& filter, const QString& start)
 {
-    const auto file = AskFile(parent, filter, QFileDialog::AcceptOpen);
+    const auto file = AskFile(parent, filter, QFileDialog::AcceptOpen, {}, start);
     return file ? std::optional(file->path) : std::nullopt;
 }
