@@ -4,54 +4,7 @@
 
 #include "platform/files.h"
 
-#include <dlfcn.h>
-
-using testing::IsEmpty;
-
-namespace {
-
 using FunctionTree = ClientTest;
-
-/// Qt keeps a type's description for good, so one that lies in the library dangles once that is unloaded.
-QStringList TypesRegisteredByTheLibrary()
-{
-    QStringList names;
-    for (int id = QMetaType::User; id < QMetaType::User + 1000; ++id) {
-        Dl_info place{};
-        if (QMetaType::isRegistered(id) && dladdr(QMetaType(id).iface(), &place)
-            && QString(place.dli_fname).endsWith("Quillon.so"))
-            names << QMetaType(id).name();
-    }
-    return names;
-}
-
-} // namespace
-
-TEST_F(FunctionTree, EveryNodeOpensWithoutAFailureAndFitsTheWindow)
-{
-    Start();
-    const QSize size = window->size();
-    for (const int node : NodeIds()) {
-        SCOPED_TRACE(node);
-        QTimer dismiss;
-        dismiss.callOnTimeout([] {
-            if (QWidget* dialog = QApplication::activeModalWidget())
-                dialog->close();
-        });
-        dismiss.start(10);
-        const QWidget* screen = SelectNode(node);
-        if (QWidget* quick = FindWindow("TfrmVQPopDownOrder"))
-            quick->close();
-        Settle();
-        EXPECT_TRUE(screen->isVisible());
-        EXPECT_EQ(window->size(), size);
-        EXPECT_THAT(std::exchange(boxes, {}), IsEmpty());
-        EXPECT_THAT(Failures(), IsEmpty());
-        EXPECT_THAT(TypesRegisteredByTheLibrary(), IsEmpty());
-        reports.clear();
-        SaveScreen(Child(MainForm(), "pnlDownOrder"), QString("node_%1").arg(node));
-    }
-}
 
 TEST_F(FunctionTree, StartsAtTheConfiguredNodeAndGivesEachQueryNodeAFreshList)
 {

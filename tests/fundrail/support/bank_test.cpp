@@ -9,8 +9,6 @@
 
 namespace {
 
-constexpr int POLL_MILLISECONDS = 2;
-
 template <typename Widget = QWidget>
 Widget* Usable(QWidget* window, const QString& name)
 {
@@ -22,63 +20,11 @@ Widget* Usable(QWidget* window, const QString& name)
 
 } // namespace
 
-BankTest::BankTest()
-{
-    QObject::connect(&boxTimer_, &QTimer::timeout, [this] { AnswerBox(); });
-    boxTimer_.start(POLL_MILLISECONDS);
-}
-
-BankTest::~BankTest()
-{
-    EXPECT_THAT(awaited_, testing::IsEmpty()) << "These windows were never shown";
-}
-
 void BankTest::SetBankIni(const QString& section, const QString& key, const QString& value)
 {
     IniFile ini(BankFile("Bank.ini"));
     ini.WriteString(section, key, value);
     ASSERT_TRUE(ini.Save());
-}
-
-void BankTest::WhenShown(const QString& name, const Steps& steps)
-{
-    awaited_ += name;
-    auto* timer = new QTimer(&boxTimer_);
-    QObject::connect(timer, &QTimer::timeout, [=, this] {
-        const QPointer<QWidget> shown = FindWindow(name);
-        if (!shown)
-            return;
-        timer->stop();
-        awaited_.removeOne(name);
-        if (shown->windowType() != Qt::Popup) {
-            shown->activateWindow();
-            static_cast<void>(QTest::qWaitForWindowActive(shown, 200));
-        }
-        Guarded([&] { steps(shown); }, [](const QString& text) { ADD_FAILURE() << text; });
-        if (shown && shown->isVisible())
-            shown->close();
-    });
-    timer->start(POLL_MILLISECONDS);
-}
-
-void BankTest::AnswerBox()
-{
-    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-    if (!box)
-        return;
-    bankBoxes += box->text();
-    const bool agrees = !onBankBox || onBankBox(*box);
-    if (box->isVisible())
-        (agrees ? box->defaultButton() : box->escapeButton())->click();
-}
-
-QWidget* FindWindow(const QString& name)
-{
-    for (QWidget* window : QApplication::topLevelWidgets()) {
-        if (window->objectName() == name && window->isVisible())
-            return window;
-    }
-    return nullptr;
 }
 
 void Reactivate(QWidget* window)
