@@ -27,6 +27,9 @@ constexpr int INTERIOR_TRANSFER_NODE = 16;
 constexpr int QUICK_ORDER_NODE = 20;
 constexpr int PARKED_ORDERS_NODE = 42;
 
+/// A chart's history arrives by itself. Only the pictures depend on it.
+constexpr int CHART_PAUSE_MS = 400;
+
 // What only the first trader has.
 constexpr char TRADER[] = "100001";
 constexpr char FIRM[] = "F0001";
@@ -44,7 +47,7 @@ struct BankQuery {
 constexpr BankQuery BANK_QUERIES[] = {{"TabSheet2", "btnOk2", nullptr},
                                       {"TabSheet4", "btnOk3", nullptr},
                                       {"TabSheet5", "btnOK5", "txtMoneyPass5"},
-                                      {"TabSheet7", "btnFind6", nullptr},
+                                      {"TabSheet7", "btnFind6", "txtMoneyPass6"},
                                       {"TabSheet8", "BitBtn1", "txtMoneyPass7"},
                                       {"TabSheet11", "btnOK7", nullptr}};
 
@@ -111,6 +114,7 @@ void Tour::VisitMarket()
     Type(Screen(), "edtNum", "100");
     for (const char* page : {"btnK", "btnContDtl", "btnDay"}) {
         Click(MainForm(), page);
+        QTest::qWait(CHART_PAUSE_MS);
         Inspect(window.get(), QString("chart_") + page);
     }
     SaveScreen(window.get(), "readme_main_window");
@@ -130,7 +134,6 @@ void Tour::VisitNode(int node, const QString& name)
     if (node == INTERIOR_TRANSFER_NODE)
         return VisitDialog(name, [=, this] { SelectNode(node); });
 
-    const QPointer previous = Screen();
     QWidget* screen = SelectNode(node);
     if (node == QUICK_ORDER_NODE) {
         QWidget* quick = FindWindow("TfrmVQPopDownOrder");
@@ -138,7 +141,7 @@ void Tour::VisitNode(int node, const QString& name)
         VisitTabs(quick, quick, name);
         quick->close();
         Settle();
-    } else if (screen != previous || node == BUY_NODE || screen->inherits("TVQFrameDownOrder")) {
+    } else {
         EXPECT_TRUE(screen->isVisible()) << name;
         VisitTabs(screen, Child(MainForm(), "pnlDownOrder"), name);
     }
@@ -243,7 +246,6 @@ void Tour::LogOut()
 
 TEST_F(Tour, EveryScreenOpensAndTheNextTraderSeesNothingOfTheFirst)
 {
-    Exchange().Run([](exchange::Venue& venue) { venue.feed.Advance(600); });
     Start();
     VisitMarket();
     Trade();
