@@ -87,7 +87,7 @@ void ApplyExchangeSettings(TConfig& config, TConfigEx& configEx)
 QString TodaysListFile(const QString& name)
 {
     const QString trader = GetParams().User.TraderID.toUtf8().toPercentEncoding({}, ".");
-    const QDir folder(GetSelfParams().Paths.GetDataFile(trader));
+    const QDir folder(GetSelfParams().Paths.User.Data + trader);
     folder.mkpath(".");
     return folder.filePath(TParams::GetSysDate() + name);
 }

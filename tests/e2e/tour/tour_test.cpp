@@ -6,6 +6,7 @@
 
 #include <QAction>
 #include <QTabWidget>
+#include <QTreeWidget>
 
 using testing::Contains;
 using testing::IsEmpty;
@@ -70,7 +71,7 @@ public:
     void Trade();
     void VisitMarket();
     void VisitTree(const QString& name);
-    void VisitDialogs();
+    void VisitDialogs(const QString& name);
     void VisitBank(const QString& name);
     void LogOut();
 
@@ -147,14 +148,19 @@ void Tour::VisitNode(int node, const QString& name)
     }
 }
 
-void Tour::VisitDialogs()
+void Tour::VisitDialogs(const QString& name)
 {
-    VisitDialog("settings", [this] { Click(Child(MainForm(), "pnlDownOrder"), "btnSet"); });
+    VisitDialog(name + "_settings", [this] { Click(Child(MainForm(), "pnlDownOrder"), "btnSet"); });
 
     Child<QAction>(window.get(), "messages")->trigger();
     QWidget* messages = FindWindow("TfrmTZPMessage");
     ASSERT_TRUE(messages);
-    VisitTabs(messages, messages, "messages");
+    auto* categories = Child<QTreeWidget>(messages, "TreeView");
+    for (int row = 0; row < categories->topLevelItemCount(); ++row) {
+        const QRect category = categories->visualItemRect(categories->topLevelItem(row));
+        QTest::mouseClick(categories->viewport(), Qt::LeftButton, {}, category.center());
+        Inspect(messages, QString("%1_messages_%2").arg(name).arg(row));
+    }
     messages->close();
 }
 
@@ -250,7 +256,7 @@ TEST_F(Tour, EveryScreenOpensAndTheNextTraderSeesNothingOfTheFirst)
     VisitMarket();
     Trade();
     VisitTree("spot");
-    VisitDialogs();
+    VisitDialogs("dialog");
     VisitBank("bank");
     Click(MainForm(), "btnRZ");
     VisitTree("financing");
@@ -266,9 +272,10 @@ TEST_F(Tour, EveryScreenOpensAndTheNextTraderSeesNothingOfTheFirst)
     LogIn(1);
     Settle();
     VisitTree("second_trader");
+    VisitDialogs("second_trader");
     VisitBank("second_trader_bank");
     for (const QString& text : personal)
-        EXPECT_FALSE(seenTexts.contains(text)) << text;
+        EXPECT_THAT(seenTexts.filter(text), IsEmpty());
     for (const exchange::Received& request : Script().Requests()) {
         for (const char* credential : {TRADER, FIRM, PASSWORD})
             EXPECT_FALSE(request.body.contains(credential)) << request.body.toStdString();
