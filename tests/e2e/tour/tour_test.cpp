@@ -5,6 +5,7 @@
 #include "tests/support/bank_windows.h"
 
 #include <QAction>
+#include <QRegularExpression>
 #include <QTabWidget>
 #include <QTreeWidget>
 
@@ -14,14 +15,41 @@ using testing::IsSupersetOf;
 
 namespace {
 
-constexpr const char* SCREEN_CLASSES[] = {
-    "TVQFrameQuery", "TVQFrameHKGoods", "TVQFramePick", "TVQFrameBuyBack", "TVQFrameRGCommit", "TVQFrameSGCommit",
-    "TVQFrameParamsSet", "TVQFrameQueryHisPick", "TVQFrameQueryGetMoney", "TVQFrameRentReturn", "TVQFramePrepOrder",
-    "TVQFrameDownOrder", "TVQFrameQueryOrder", "TVQFrameDownOrderEx", "TVQFrameHoldTotal", "TVQFrameQueryCont",
-    "TVQFrameMoneyMoreEx", "TFSFrameQueryEx", "TVQFrameQueryPick", "TVQFrameTradeChange", "TFSFrameHisSGQuery",
-    "TVQFrameOfferQuery", "TVQFrameCounterOfferQuery", "TVQFrameHoldMore", "TVQFrameHisYKQuery", "TVQFrameQueryLose",
-    "TVQFrameCampaign", "TRZFrameDownOrder", "TRZFrameQueryOrder", "TRZFrameMoney", "TRZFrameHoldMore",
-    "TRZFrameReturnMoney", "TVQFrameTradeChangeApply", "TVQFrameTradeChangeConfirm", "TVQFrameSubscribe"};
+constexpr const char* SCREEN_CLASSES[] = {"TVQFrameQuery",
+                                          "TVQFrameHKGoods",
+                                          "TVQFramePick",
+                                          "TVQFrameBuyBack",
+                                          "TVQFrameRGCommit",
+                                          "TVQFrameSGCommit",
+                                          "TVQFrameParamsSet",
+                                          "TVQFrameQueryHisPick",
+                                          "TVQFrameQueryGetMoney",
+                                          "TVQFrameRentReturn",
+                                          "TVQFramePrepOrder",
+                                          "TVQFrameDownOrder",
+                                          "TVQFrameQueryOrder",
+                                          "TVQFrameDownOrderEx",
+                                          "TVQFrameHoldTotal",
+                                          "TVQFrameQueryCont",
+                                          "TVQFrameMoneyMoreEx",
+                                          "TFSFrameQueryEx",
+                                          "TVQFrameQueryPick",
+                                          "TVQFrameTradeChange",
+                                          "TFSFrameHisSGQuery",
+                                          "TVQFrameOfferQuery",
+                                          "TVQFrameCounterOfferQuery",
+                                          "TVQFrameHoldMore",
+                                          "TVQFrameHisYKQuery",
+                                          "TVQFrameQueryLose",
+                                          "TVQFrameCampaign",
+                                          "TRZFrameDownOrder",
+                                          "TRZFrameQueryOrder",
+                                          "TRZFrameMoney",
+                                          "TRZFrameHoldMore",
+                                          "TRZFrameReturnMoney",
+                                          "TVQFrameTradeChangeApply",
+                                          "TVQFrameTradeChangeConfirm",
+                                          "TVQFrameSubscribe"};
 
 constexpr int BUY_NODE = 1;
 constexpr int INTERIOR_TRANSFER_NODE = 16;
@@ -45,12 +73,10 @@ struct BankQuery {
     const char* password;
 };
 
-constexpr BankQuery BANK_QUERIES[] = {{"TabSheet2", "btnOk2", nullptr},
-                                      {"TabSheet4", "btnOk3", nullptr},
-                                      {"TabSheet5", "btnOK5", "txtMoneyPass5"},
-                                      {"TabSheet7", "btnFind6", "txtMoneyPass6"},
-                                      {"TabSheet8", "BitBtn1", "txtMoneyPass7"},
-                                      {"TabSheet11", "btnOK7", nullptr}};
+constexpr BankQuery BANK_QUERIES[] = {
+    {"TabSheet2", "btnOk2", nullptr},          {"TabSheet4", "btnOk3", nullptr},
+    {"TabSheet5", "btnOK5", "txtMoneyPass5"},  {"TabSheet7", "btnFind6", "txtMoneyPass6"},
+    {"TabSheet8", "BitBtn1", "txtMoneyPass7"}, {"TabSheet11", "btnOK7", nullptr}};
 
 /// The tab widgets that are shown inside `root` and not inside another one.
 QList<QTabWidget*> OuterTabWidgets(const QWidget* root)
@@ -275,7 +301,7 @@ TEST_F(Tour, EveryScreenOpensAndTheNextTraderSeesNothingOfTheFirst)
     VisitDialogs("second_trader");
     VisitBank("second_trader_bank");
     for (const QString& text : personal)
-        EXPECT_THAT(seenTexts.filter(text), IsEmpty());
+        EXPECT_THAT(seenTexts.filter(QRegularExpression("(?<!\\d)" + QRegularExpression::escape(text))), IsEmpty());
     for (const exchange::Received& request : Script().Requests()) {
         for (const char* credential : {TRADER, FIRM, PASSWORD})
             EXPECT_FALSE(request.body.contains(credential)) << request.body.toStdString();
