@@ -2,6 +2,7 @@
 
 #include "platform/text.h"
 #include "sandbox/exchange/contracts/commands.h"
+#include "sandbox/exchange/established_traders.h"
 #include "sandbox/exchange/spot/trading.h"
 
 namespace exchange {
@@ -140,7 +141,7 @@ void OpenLots(Venue& venue)
 void MakeOpeningDeals(Venue& venue)
 {
     constexpr int QUANTITY = 20;
-    for (const Trader& trader : venue.settings.traders) {
+    for (const Trader& trader : EstablishedTraders(venue.settings)) {
         for (const bool buys : {true, false})
             venue.orders.Place(
                 {.desk = SPOT_DESK, .trader = trader.id, .ware = "TEA01", .buys = buys, .quantity = QUANTITY});

@@ -1,5 +1,6 @@
 #include "tests/support/testing.h"
 
+#include "sandbox/exchange/contracts/lots.h"
 #include "tests/e2e/support/client_test.h"
 #include "tests/e2e/tour/inspection.h"
 #include "tests/support/bank_windows.h"
@@ -278,6 +279,7 @@ void Tour::LogOut()
 
 TEST_F(Tour, EveryScreenOpensAndTheNextTraderSeesNothingOfTheFirst)
 {
+    Exchange().Run(exchange::MakeOpeningDeals);
     Start();
     VisitMarket();
     Trade();
