@@ -143,7 +143,7 @@ void TVQFrameExcelImport::SendChecked()
     if (IsEmpty() || !MaySend(static_cast<int>(rows.size())))
         return;
 
-    // A table that cannot be saved ends the batch: after a restart, the rows sent from then on would look unsent.
+    // A table that cannot be saved ends the batch.
     QStringList lines;
     const auto sendRows = [&] {
         const QuerySuspension suspension(*this);

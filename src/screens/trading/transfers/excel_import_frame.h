@@ -24,7 +24,7 @@ private:
     void SendChecked();
     void SaveTemplate();
 
-    /// Adds the row's result to `lines`, also when it raises because the table cannot be saved.
+    /// Adds the row's result to `lines`, also when it raises because that result cannot be saved.
     void SendRow(const GridRow& row, QStringList& lines);
 
     /// Makes the grid's row follow the table's, and keeps its check mark.

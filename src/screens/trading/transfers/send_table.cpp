@@ -5,12 +5,32 @@
 #include "core/session/session.h"
 #include "core/settings/self_params.h"
 #include "core/text/display_text.h"
+#include "platform/error.h"
 #include "platform/text.h"
 
 namespace {
 
 constexpr char NOT_SENT[] = "A";
 constexpr char SENT[] = "B";
+
+FieldList AsSent(FieldList row, const QString& memo)
+{
+    row.Set("STATUS", SENT).Set("MEMO", memo);
+    return row;
+}
+
+/// Should the program end before the answer comes, the next run must not offer the row as one that is waiting.
+void SaveAsUnanswered(const FieldList& row)
+{
+    TMemGHSendData& table = GetGHSendData();
+    try {
+        table.AddRow(AsSent(row, ValueText("v2053")));
+    } catch (const Error&) {
+        // It is not going out after all.
+        Guarded([&] { table.AddRow(row); });
+        throw;
+    }
+}
 
 } // namespace
 
@@ -46,6 +66,7 @@ void AddApplications(const std::vector<TransferApplication>& applications)
 SendResult SendApplication(const QString& key)
 {
     const FieldList row = GetGHSendData().GetRow(key);
+    SaveAsUnanswered(row);
     TOperationDataGeneral request;
     const bool accepted = request.Execute("PL_GH_APPLY", {{"WAREID", row.Text("WAREID")},
                                                           {"TOFIRM", row.Text("BFIRMID")},
@@ -61,5 +82,5 @@ void RecordResult(const QString& key, const SendResult& result)
     if (result.accepted && IsShortcutOn(Shortcut::DelSendOverGHBillFlag))
         table.Delete(key);
     else
-        table.AddRow(table.GetRow(key).Set("STATUS", SENT).Set("MEMO", result.text));
+        table.AddRow(AsSent(table.GetRow(key), result.text));
 }

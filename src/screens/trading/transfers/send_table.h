@@ -27,8 +27,9 @@ struct SendResult {
     QString text; ///< Without markup.
 };
 
-/// Sends the application of that key once, and leaves the table alone.
+/// Marks the application of that key as sent, and then sends it once. When the mark cannot be saved, nothing is sent
+/// and the row stays as it was.
 SendResult SendApplication(const QString& key);
 
-/// Deletes an accepted application when the settings say so; any other is marked as sent and keeps the result's text.
+/// Deletes an accepted application when the settings say so; any other keeps the result's text.
 void RecordResult(const QString& key, const SendResult& result);

@@ -83,7 +83,7 @@ TEST_F(Batch, BothKindsOfWorkbookKeepTheirGoodRows)
         EXPECT_THAT(grid.Column("BFIRMID"), ElementsAre("F0002", "F0002", "200001"));
         EXPECT_THAT(grid.Column("PRICE"), ElementsAre("101.5", "1300", "270.25"));
         EXPECT_EQ(grid.Cell(0, "WARENAME"), "普洱熟茶");
-        EXPECT_EQ(Reports(ReportKind::Progress).last(), "正在发送200001 > TEA02……");
+        EXPECT_EQ(Reports(ReportKind::Progress).last(), "正在处理200001 > TEA02……");
         SaveScreen(screen, "transfer_prepared");
 
         Click(screen, "btnSelectAll");
@@ -145,14 +145,17 @@ TEST_F(Batch, NothingIsSentBeyondTheLimitOrWithoutThePassword)
     EXPECT_THAT(Sent(exchange::APPLY_FOR_TRANSFER), IsEmpty());
 }
 
-TEST_F(Batch, EachResultIsSavedBeforeTheNextRowGoesOut)
+TEST_F(Batch, ARowIsSavedAsSentBeforeItsAnswerAndItsResultBeforeTheNextRow)
 {
     Import();
     QList<QStringList> storedBeforeEach;
+    QList<QStringList> storedAtEachAnswer;
     const QObject watcher;
     QObject::connect(&Host(), &HostApplication::Reported, &watcher, [&](ReportKind kind) {
         if (kind == ReportKind::Progress)
             storedBeforeEach << Stored();
+        else if (kind == ReportKind::Notice)
+            storedAtEachAnswer << Stored();
     });
     SendAll();
     EXPECT_THAT(Sent(exchange::APPLY_FOR_TRANSFER), ElementsAre("WAREID=TEA01 TOFIRM=F0002 PRICE=101.5 NUM=10",
@@ -160,6 +163,8 @@ TEST_F(Batch, EachResultIsSavedBeforeTheNextRowGoesOut)
                                                                 "WAREID=TEA02 TOFIRM=200001 PRICE=270.25 NUM=20"));
     EXPECT_THAT(storedBeforeEach, ElementsAre(ElementsAre("TEA01 A", "WIN01 A", "TEA02 A"),
                                               ElementsAre("WIN01 A", "TEA02 A"), ElementsAre("WIN01 B", "TEA02 A")));
+    EXPECT_THAT(storedAtEachAnswer, ElementsAre(ElementsAre("TEA01 B", "WIN01 A", "TEA02 A"),
+                                                ElementsAre("WIN01 B", "TEA02 A"), ElementsAre("WIN01 B", "TEA02 B")));
     EXPECT_THAT(GridDriver(screen).Column("MEMO"), ElementsAre("发送失败,原因:可用持仓不足:需要5000,可用50"));
     ShowPage(screen, 1);
     EXPECT_EQ(GridDriver(screen).RowCount(), 4);
@@ -180,11 +185,28 @@ TEST_F(Batch, SentRowsStayCheckedWhenTheSettingsKeepThem)
     EXPECT_FALSE(grid.IsChecked(0));
 }
 
-TEST_F(Batch, ATableThatCannotBeSavedEndsTheBatch)
+TEST_F(Batch, NothingIsSentWhileTheTableCannotBeSaved)
 {
     Import();
     const QString file = ResolvePath(GetGHSendData().FileName());
     ASSERT_TRUE(QFile::remove(file) && QDir().mkdir(file));
+    SendAll();
+    EXPECT_THAT(Sent(exchange::APPLY_FOR_TRANSFER), IsEmpty());
+    EXPECT_EQ(boxes.last().kind, BoxKind::Error);
+    QDir().rmdir(file);
+    GetGHSendData().Save();
+    EXPECT_THAT(Stored(), ElementsAre("TEA01 A", "WIN01 A", "TEA02 A"));
+}
+
+TEST_F(Batch, AResultThatCannotBeSavedEndsTheBatch)
+{
+    Import();
+    const QString file = ResolvePath(GetGHSendData().FileName());
+    const QObject watcher;
+    QObject::connect(&Host(), &HostApplication::Reported, &watcher, [&](ReportKind kind) {
+        if (kind == ReportKind::Notice && QFile::remove(file))
+            QDir().mkdir(file);
+    });
     SendAll();
     EXPECT_EQ(Sent(exchange::APPLY_FOR_TRANSFER).size(), 1);
     EXPECT_EQ(boxes.last().kind, BoxKind::Error);
