@@ -47,8 +47,7 @@ bool IssueDialog::Commit()
     guard_.Run([&] {
         // An edit takes its final value on leaving.
         btnOk->setFocus();
-        done = Require(!WareID().isEmpty(), "m2003", cmbWareID)
-               && Require(edtBuyNum->GetValue() > 0, "m2007", edtBuyNum) && Submit();
+        done = Require(!WareID().isEmpty(), "m2003", cmbWareID) && RequirePositive(edtBuyNum, "m2007") && Submit();
     });
     return done;
 }

@@ -17,7 +17,7 @@ constexpr QSize UPDATE_BUTTON_SIZE(52, 21);
 
 TfrmFSDownOrder::TfrmFSDownOrder(const GridRow& ware)
     : IssueDialog("商品申购", "申购", ware)
-    , edtPrice(MakeControl<TQ7NumericEdit>("edtPrice"))
+    , edtPrice(MakeDecimalEdit("edtPrice", "0.##"))
     , chkAll(MakeControl<QCheckBox>("chkAll", "全量"))
 {
     TQ7BitBtn* btnUpdate = MakeButton("btnUpdate", "刷新", [this] { LoadIssueData(); });
@@ -31,8 +31,6 @@ TfrmFSDownOrder::TfrmFSDownOrder(const GridRow& ware)
     AddRow("lbgBuyNum", "申购数量", {edtBuyNum, lblUnit2, chkAll});
     lbgSum = AddValueRow("lbgSum", "已申购总量", "0", btnUpdate);
 
-    edtPrice->SetIntegersOnly(false);
-    edtPrice->SetDisplayFormat("0.##");
     MoveByArrows(edtPrice);
     connect(chkAll, &QCheckBox::toggled, this, &TfrmFSDownOrder::BuyAll);
 }

@@ -7,17 +7,15 @@
 
 TfrmVQTradeChangeAddDialog::TfrmVQTradeChangeAddDialog()
     : TransferDialog("过户申请增加")
-    , edtPrice(MakeControl<TQ7NumericEdit>("edtPrice"))
+    , edtPrice(MakeDecimalEdit("edtPrice", "0.##"))
 {
-    edtPrice->SetIntegersOnly(false);
-    edtPrice->SetDisplayFormat("0.##");
     AddRow("lbgPrice", "过户价格", {edtPrice, MakeLabel("lblPriceUnit", "元")});
     AddQuantityRow();
 }
 
 bool TfrmVQTradeChangeAddDialog::Commit()
 {
-    if (!CheckReceiverAndWare() || !Require(edtPrice->GetValue() > 0, "m2135", edtPrice) || !CheckQuantity())
+    if (!CheckReceiverAndWare() || !RequirePositive(edtPrice, "m2135") || !CheckQuantity())
         return false;
     const TransferApplication application{Receiver(), WareID(), WareName(), edtPrice->GetText(), Quantity()};
     if (GetSelfParams().ConfigEx.OrderMsgBoxFlag && !Confirm("m2127"))

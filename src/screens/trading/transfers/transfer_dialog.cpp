@@ -58,9 +58,8 @@ bool TransferDialog::CheckReceiverAndWare()
 
 bool TransferDialog::CheckQuantity()
 {
-    const Currency quantity = edtNum->GetValue();
-    return Require(quantity > 0, "m2093", edtNum)
-           && Require(quantity <= remaining_.value(cmbWareID->GetItemIndex()), "m2100", edtNum);
+    return RequirePositive(edtNum, "m2093")
+           && Require(edtNum->GetValue() <= remaining_.value(cmbWareID->GetItemIndex()), "m2100", edtNum);
 }
 
 QString TransferDialog::Receiver() const
