@@ -1,0 +1,49 @@
+// Starts the sandbox in the folder given, logs in, paints the main window with its first quotes, and ends.
+
+#include "platform/application.h"
+#include "sandbox/app/sandbox.h"
+#include "sandbox/exchange/feed/market_commands.h"
+#include "sandbox/host/host_window.h"
+
+#include <QApplication>
+
+#include <cstdlib>
+
+namespace {
+
+/// Registered after the library's own listener, and so told after it.
+class FirstQuotes : public ITCPListener {
+public:
+    FirstQuotes(ITCPService& market, QWidget& window)
+        : window_(window)
+    {
+        market.RegisterPushCodes(this, {exchange::MARKET_SNAPSHOT});
+        market.Apply(this);
+    }
+
+    void DataArrived(const TSocketPacket&) override
+    {
+        window_.repaint();
+        std::_Exit(EXIT_SUCCESS);
+    }
+
+private:
+    QWidget& window_;
+};
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    PrepareApplication();
+    const QApplication application(argc, argv);
+    Sandbox sandbox(QApplication::arguments().value(1));
+    HostWindow window(sandbox.Host());
+    window.show();
+
+    const exchange::Trader trader = exchange::ReadTraders(sandbox.Files().ProgramFolder() + "Sandbox.ini").front();
+    if (!sandbox.Host().Login(trader.id, trader.password) || !window.MainForm())
+        return EXIT_FAILURE;
+    FirstQuotes quotes(sandbox.Host().Market(), window);
+    return QApplication::exec();
+}
