@@ -3,6 +3,7 @@
 #include "platform/application.h"
 
 #include <QApplication>
+#include <QLoggingCategory>
 
 #include <cstdio>
 #include <cstring>
@@ -46,7 +47,7 @@ Figure::Figure(const char* name, double bound, const char* unit, std::function<d
 double Seconds(const std::function<void(benchmark::State&)>& body)
 {
     benchmark::ClearRegisteredBenchmarks();
-    benchmark::RegisterBenchmark("figure", body)->MinTime(0.1)->Repetitions(5);
+    benchmark::RegisterBenchmark("figure", body)->UseRealTime()->MinTime(0.1)->Repetitions(5);
     BestTimeReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     return reporter.best;
@@ -55,6 +56,9 @@ double Seconds(const std::function<void(benchmark::State&)>& body)
 int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    // That platform complains of every window, which would bury the figures. The variable is for child processes.
+    qputenv("QT_LOGGING_RULES", "default.warning=false");
+    QLoggingCategory::setFilterRules("default.warning=false");
     PrepareApplication();
     const QApplication application(argc, argv);
 

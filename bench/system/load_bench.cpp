@@ -111,15 +111,24 @@ private:
 
     void Prepare()
     {
-        Exchange().Run([](exchange::Venue& venue) { venue.feed.Restart(Now(), exchange::SeedWares(WARES)); });
+        // The list of all wares shows one category at a time.
+        std::vector<exchange::SeedBlock> blocks = exchange::SeedBlocks();
+        for (exchange::SeedBlock& block : blocks)
+            block.category = blocks.front().category;
+        Exchange().Run([&](exchange::Venue& venue) { venue.feed.Restart(Now(), exchange::SeedWares(WARES), blocks); });
         for (const char* flag : {"OrderMsgBoxFlag", "OrderOverMsgBoxFlag", "CancelMsgBoxFlag"})
             Configure("ConfigEX", flag, "0");
+        // After an order the ware is kept and the price has the focus.
+        Configure("ConfigEX", "OrderInterfaceInit", "1");
+        Configure("ConfigEX", "OrderInterfaceKind", "1");
         Start();
         window->resize(1920, 1080);
         Child<QTabWidget>(Screen(), "Page")->setCurrentIndex(ORDERS_PAGE);
         Type(Screen(), "cmbWareID", "TEA01");
+        Type(Screen(), "edtNum", "1");
         LongestPauseDuring(1s);
 
+        Click(MainForm(), "btnM");
         QWidget* blockTabs = Child(MainForm(), "TabSetBK");
         const QPoint onAllWares(40, blockTabs->height() / 2);
         QTest::mouseClick(blockTabs, Qt::LeftButton, {}, onAllWares);
@@ -131,7 +140,7 @@ private:
     /// Places a resting order, and in turn leaves it open, has it filled, or cancels it.
     void Trade()
     {
-        Type(Screen(), "cmbWareID", "TEA01");
+        // The ware stays: choosing one would put its chart, with its own subscription, in the list's place.
         Type(Screen(), "edtPrice", "95");
         Type(Screen(), "edtNum", "1");
         Click(Screen(), "btnCommit");
