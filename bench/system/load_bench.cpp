@@ -106,7 +106,7 @@ public:
     }
 
 private:
-    void TestBody() override { }
+    void TestBody() override {}
     void DataArrived(const TSocketPacket&) override { ++records_; }
 
     void Prepare()
@@ -212,7 +212,8 @@ const Outcome& Measured()
     return outcome;
 }
 
-const Figure records("system: under load, quote records not delivered", 0, "", [] { return Measured().missingRecords; });
+const Figure records("system: under load, quote records not delivered", 0, "",
+                     [] { return Measured().missingRecords; });
 const Figure orders("system: under load, orders or reports lost, doubled or shown wrongly", 0, "",
                     [] { return Measured().missingOrders; });
 const Figure longestPause("system: under load, longest pause of the interface thread", 50, "ms",

@@ -9,7 +9,11 @@ namespace {
 
 class Window : public QWidget {
 protected:
-    void paintEvent(QPaintEvent*) override { QMetaObject::invokeMethod(this, [] { std::_Exit(0); }, Qt::QueuedConnection); }
+    void paintEvent(QPaintEvent*) override
+    {
+        QMetaObject::invokeMethod(
+            this, [] { std::_Exit(0); }, Qt::QueuedConnection);
+    }
 };
 
 } // namespace

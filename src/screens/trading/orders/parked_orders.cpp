@@ -70,6 +70,8 @@ QStringList SendParkedOrders(const QStringList& keys)
         if (!GetPrepData().Exists(key))
             continue;
         HostApp->ShowProgress(MessageText("m2077", key));
+        // Should the program end before the answer comes, the next run must not offer the row as one that is waiting.
+        Guarded([&] { NoteAttempt(key, false, ValueText("v2054")); });
         const OrderResult result = SendParked(GetPrepData().GetRow(key));
         const QString text = StripMarkup(result.text);
         lines << Format("%s : %s", key, text);

@@ -2,6 +2,7 @@
 
 #include "core/params/texts.h"
 #include "core/session/session.h"
+#include "platform/files.h"
 #include "screens/trading/orders/parked_order_frame.h"
 #include "screens/trading/orders/parked_orders.h"
 
@@ -62,6 +63,20 @@ TEST_F(ParkedOrders, FailuresStayInTheListAndDoNotStopTheBatch)
     EXPECT_THAT(LogTexts(LogKind::Order), IsEmpty());
     Type(screen, "cmbWareID", "TEA02");
     SaveScreen(screen, "order_parked");
+}
+
+TEST_F(ParkedOrders, ARowIsSavedAsSentBeforeItsAnswerIsNoted)
+{
+    ParkOrder({.wareId = "TEA01", .price = "100", .quantity = "2"});
+    QString stored;
+    const QObject watcher;
+    QObject::connect(&Host(), &HostApplication::Reported, &watcher, [&](ReportKind kind) {
+        if (kind == ReportKind::Notice)
+            stored = ReadTextFile(GetPrepData().FileName()).value_or("no file");
+    });
+    GetSelfParams().ShortcutTactic.SetFlag(Shortcut::OrderOpenWorkLogsFlag, false);
+    SendParkedOrders({GetPrepData().Rows().at(0).Text("WATERID")});
+    EXPECT_TRUE(stored.contains("|100|2|B|") && stored.contains(ValueText("v2054"))) << stored;
 }
 
 TEST_F(ParkedOrders, OnlyTheCheckedRowsAreSentOrDeletedAndNoMoreThanAllowed)
