@@ -4,6 +4,8 @@
 
 #include "platform/files.h"
 
+#include <QTabBar>
+
 using FunctionTree = ClientTest;
 
 TEST_F(FunctionTree, StartsAtTheConfiguredNodeAndGivesEachQueryNodeAFreshList)
@@ -47,4 +49,23 @@ TEST_F(FunctionTree, ANodeIsOfferedOnlyWithItsRight)
         EXPECT_EQ(FindWindow("TfrmVQPopDownOrder") != nullptr, financing);
         CloseWindow();
     }
+}
+
+TEST_F(FunctionTree, TheKeysAloneReachATabAndARowsLink)
+{
+    const auto tabTo = [](const QWidget* control) {
+        for (int presses = 0; presses < 40 && !control->hasFocus(); ++presses)
+            PressKey(Qt::Key_Tab);
+        return control->hasFocus();
+    };
+    Start();
+    ASSERT_TRUE(tabTo(Screen()->findChild<QTabBar*>()));
+    PressKey(Qt::Key_Right);
+    PressKey(Qt::Key_Right);
+
+    const GridDriver orders(Screen());
+    ASSERT_TRUE(tabTo(orders.View()));
+    PressKey(Qt::Key_Home);
+    PressKey(Qt::Key_Space);
+    EXPECT_TRUE(WaitFor([&] { return orders.Column("SERIALNO") == QStringList({"100002", "100003"}); }));
 }

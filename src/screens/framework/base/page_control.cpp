@@ -35,7 +35,6 @@ public:
     {
         setAttribute(Qt::WA_Hover);
         setExpanding(false);
-        setFocusPolicy(Qt::NoFocus);
     }
 
 protected:
@@ -79,6 +78,7 @@ private:
 
         QFont tabFont = font();
         tabFont.setBold(current && colors.boldCurrentTab);
+        tabFont.setUnderline(current && hasFocus());
         painter.setFont(tabFont);
         DrawText(painter, tab, static_cast<int>(Qt::AlignCenter) | Qt::TextShowMnemonic, tabText(index),
                  current ? colors.selectedText
@@ -93,7 +93,6 @@ PageControl::PageControl(QWidget* parent)
     : QTabWidget(parent)
 {
     setTabBar(new Tabs(*this));
-    setFocusPolicy(Qt::NoFocus);
     connect(this, &QTabWidget::currentChanged, this, [this] { Fire(this, &PageControl::OnChange); });
 }
 

@@ -189,10 +189,13 @@ void GridView::currentChanged(const QModelIndex& current, const QModelIndex& pre
 void GridView::keyPressEvent(QKeyEvent* event)
 {
     const QModelIndex current = currentIndex();
-    if (event->key() == Qt::Key_Space && current.isValid() && model_->Columns()[current.column()].IsCheck())
+    if (event->key() != Qt::Key_Space || !current.isValid())
+        return QTableView::keyPressEvent(event);
+
+    // A held key must not go on to act on the row that moves up.
+    const GridColumn& column = model_->Columns()[current.column()];
+    if ((column.IsCheck() || IsClickable(column)) && !event->isAutoRepeat())
         Activate(current);
-    else
-        QTableView::keyPressEvent(event);
 }
 
 void GridView::mouseMoveEvent(QMouseEvent* event)

@@ -21,6 +21,7 @@ LimitsPage::LimitsPage()
 {
     AddPriceLimits();
     AddQuantityLimits();
+    KeepTogether(grid_);
 }
 
 void LimitsPage::Load()
@@ -98,6 +99,7 @@ PositionPage::PositionPage()
               "(手)  大于总可卖量时,按总可卖量"}});
     grid_->addWidget(MakeNote("(如果设置了 快捷策略里的“自动取对手价格” 选项，仓位策略设置不生效)"), grid_->rowCount(),
                      0, 1, -1);
+    KeepTogether(grid_);
 }
 
 void PositionPage::Load()

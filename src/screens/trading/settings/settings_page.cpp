@@ -35,6 +35,11 @@ QGridLayout* MakePageGrid(QWidget* page)
     return grid;
 }
 
+void KeepTogether(QGridLayout* grid)
+{
+    grid->setColumnStretch(grid->columnCount(), 1);
+}
+
 TQ7ComboBox* MakeChoice(const QString& name, const QString& caption, const QStringList& items, int selected)
 {
     auto* list = MakeControl<TQ7ComboBox>(name, caption);

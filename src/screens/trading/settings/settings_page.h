@@ -24,6 +24,9 @@ void AddScrollingPage(PageControl* pages, const QString& name, const QString& ca
 /// A grid that keeps to the top left corner of `page`.
 QGridLayout* MakePageGrid(QWidget* page);
 
+/// For a finished grid: leaves the spare width at its right, so that each field stays beside its caption.
+void KeepTogether(QGridLayout* grid);
+
 /// A list to pick from.
 TQ7ComboBox* MakeChoice(const QString& name, const QString& caption, const QStringList& items, int selected = 0);
 

@@ -73,6 +73,7 @@ ShortcutPage::ShortcutPage()
     grid->addWidget(MakePresets(), 0, 0);
     grid->addWidget(GroupShortcut, 1, 0);
     grid->addLayout(price, 2, 0);
+    KeepTogether(grid);
 }
 
 void ShortcutPage::Load()

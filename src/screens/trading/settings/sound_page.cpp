@@ -53,6 +53,7 @@ SoundPage::SoundPage(int columns)
         AddField(grid, files_[kind], firstRow + kind / columns, 2 * (kind % columns));
         EnableWith(fromFiles_->button(true), {files_[kind]});
     }
+    KeepTogether(grid);
 }
 
 void SoundPage::Load()

@@ -113,7 +113,6 @@ QWidget* TVQFrameOrderBase::LayOutTree()
         button->setCheckable(true);
         button->setChecked(kind == tree_);
         button->setAutoRaise(true);
-        button->setFocusPolicy(Qt::NoFocus);
         button->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
         treeButtons_->addButton(button, kind++);
     }
