@@ -107,14 +107,14 @@ void HostWindow::resizeEvent(QResizeEvent* event)
 
 void HostWindow::BuildMenus()
 {
-    QMenu* system = menuBar()->addMenu("系统");
+    QMenu* system = menuBar()->addMenu("系统(&S)");
     loginAction_ = AddAction(system, "login", "登录…", [this] { ShowLogin(); });
     messagesAction_ = AddAction(system, "messages", "系统消息…", [this] { OpenMessageForm(); });
     system->addSeparator();
     AddAction(system, "quit", "退出", [this] { close(); });
 
     const auto trader = [this] { return host_.GetHostValue("Trade.TraderID"); };
-    bankMenu_ = menuBar()->addMenu("银行转账");
+    bankMenu_ = menuBar()->addMenu("银行转账(&B)");
     AddAction(bankMenu_, "openBank", "出入金…", [=, this] { bank_->Open(this, host_.Ports().bank, trader()); });
     AddAction(bankMenu_, "openBankEx", "出入金(选择服务器)…", [=, this] { bank_->Open(this, trader()); });
     AddAction(bankMenu_, "closeBank", "关闭全部转账窗口", [this] { bank_->CloseWindows(); });
@@ -123,7 +123,7 @@ void HostWindow::BuildMenus()
     approveAction_->setCheckable(true);
     approveAction_->setChecked(true);
 
-    QMenu* layouts = menuBar()->addMenu("布局");
+    QMenu* layouts = menuBar()->addMenu("布局(&L)");
     auto* group = new QActionGroup(layouts);
     for (const auto& [layout, text] : LAYOUTS) {
         const QString name = Format("layout%d", static_cast<int>(layout));

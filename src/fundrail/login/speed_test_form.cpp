@@ -72,6 +72,7 @@ QTableWidget* MakeGrid()
     auto* grid = Named<QTableWidget>("SGrid", 1, int(COLUMNS.size()));
     grid->setItemDelegate(new CellPainter(grid));
     grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    grid->setTabKeyNavigation(false);
     grid->setSelectionBehavior(QAbstractItemView::SelectRows);
     grid->setSelectionMode(QAbstractItemView::SingleSelection);
     grid->setMinimumSize(470, 200);

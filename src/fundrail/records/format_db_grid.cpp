@@ -26,6 +26,7 @@ TFormatDBGrid::TFormatDBGrid(const QString& name, const QString& nodeHead, QWidg
     setModel(records_);
     setShowGrid(false);
     setEditTriggers(NoEditTriggers);
+    setTabKeyNavigation(false);
     setSelectionMode(SingleSelection);
     setHorizontalScrollMode(ScrollPerItem);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);

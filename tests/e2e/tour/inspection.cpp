@@ -2,16 +2,21 @@
 
 #include "sandbox/exchange/exchange.h"
 
+#include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QFile>
 #include <QRegularExpression>
 #include <QTabBar>
+#include <QTest>
 
 #include <dlfcn.h>
 
 namespace {
 
 constexpr int MAX_USER_TYPES = 1000;
+
+/// Tab goes through the sections of a date before it leaves.
+constexpr int MAX_PRESSES_IN_A_CONTROL = 4;
 
 /// The trade service's commands, apart from the login and from the market's requests.
 constexpr std::uint16_t FIRST_COMMAND = 0x1200;
@@ -36,6 +41,14 @@ QStringList CellTexts(const QAbstractItemModel& model)
             texts << model.index(row, column).data().toString();
     }
     return texts;
+}
+
+bool IsTabStop(const QWidget* widget)
+{
+    // Among buttons that exclude each other, the arrow keys move.
+    const auto* button = qobject_cast<const QAbstractButton*>(widget);
+    const bool isAlternative = button && (button->autoExclusive() || button->group());
+    return widget->isEnabled() && (widget->focusPolicy() & Qt::TabFocus) && !widget->focusProxy() && !isAlternative;
 }
 
 } // namespace
@@ -67,6 +80,24 @@ QStringList ShownClasses(const QWidget* root)
     QStringList names;
     for (const QWidget* widget : ShownWidgets(root))
         names << widget->metaObject()->className();
+    return names;
+}
+
+QStringList UnreachableControls(QWidget* root)
+{
+    QWidget* window = root->window();
+    QSet<const QWidget*> reached;
+    for (int repeats = 0; repeats < MAX_PRESSES_IN_A_CONTROL;) {
+        QTest::keyClick(window->focusWidget() ? window->focusWidget() : window, Qt::Key_Tab);
+        repeats = reached.contains(window->focusWidget()) ? repeats + 1 : 0;
+        reached << window->focusWidget();
+    }
+
+    QStringList names;
+    for (const QWidget* widget : ShownWidgets(root).sliced(1)) {
+        if (IsTabStop(widget) && !reached.contains(widget))
+            names << QString("%1 %2").arg(widget->metaObject()->className(), widget->objectName());
+    }
     return names;
 }
 

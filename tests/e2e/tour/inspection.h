@@ -19,6 +19,9 @@ QStringList RawTexts(const QStringList& texts);
 /// The classes of the widget and its shown descendants.
 QStringList ShownClasses(const QWidget* root);
 
+/// Presses Tab until the focus comes round, and names the shown controls inside `root` that it never reached.
+QStringList UnreachableControls(QWidget* root);
+
 /// The requests so far for which the exchange has no answer. A screen may keep quiet about such a refusal.
 QStringList UnansweredRequests(exchange::Exchange& exchange);
 

@@ -260,6 +260,7 @@ void Tour::Inspect(QWidget* picture, const QString& name)
         seenClasses << className;
 
     EXPECT_THAT(RawTexts(texts + Reports(ReportKind::Notice)), IsEmpty());
+    EXPECT_THAT(UnreachableControls(picture), IsEmpty());
     EXPECT_THAT(std::exchange(boxes, {}), IsEmpty());
     EXPECT_THAT(TakeBoxes(), IsEmpty());
     for (const ReportKind kind : {ReportKind::Failure, ReportKind::GridError, ReportKind::Tip})

@@ -57,7 +57,6 @@ DataGrid::DataGrid(QWidget* parent)
     , navigator_(MakeNavigator())
     , layout_(new QVBoxLayout(this))
 {
-    setFocusProxy(view_);
     auto* scrollRow = new QHBoxLayout;
     scrollRow->addWidget(navigator_, 0, Qt::AlignLeft);
     scrollRow->addWidget(MakeScrollBar(), 1);

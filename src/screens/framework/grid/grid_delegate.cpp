@@ -97,7 +97,8 @@ void GridDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, 
     }
 
     QFont font = column.font.value_or(style.font).ToQFont();
-    font.setUnderline(font.underline() || (isLink && (option.state & (QStyle::State_MouseOver | QStyle::State_HasFocus))));
+    font.setUnderline(font.underline()
+                      || (isLink && (option.state & (QStyle::State_MouseOver | QStyle::State_HasFocus))));
     painter->setFont(font);
     painter->setPen(ToQColor(look.color.value_or(isLink ? LINK_COLOR : style.textColor)));
     if (column.IsCheck())

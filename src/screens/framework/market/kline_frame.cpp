@@ -45,7 +45,8 @@ QTimer* MakeRefreshTimer(const QString& name, QObject* owner)
 
 TFrameKLine::TFrameKLine()
     : pnlTools(new MarketToolBar)
-    , pnlWork(MakeControl<FlatPanel>("pnlWork"))
+    // Were a menu the first child, setting the focus proxy would cut the views out of the window's tab order.
+    , pnlWork(MakeControl<FlatPanel>("pnlWork", {}, this))
     , Grid(MakeControl<TUIMarketGrid>("Grid"))
     , Chart(MakeControl<TTechViewControl>("Chart"))
     , FrameWeb(DesignFrame<TFrameWebBrowserBase>("FrameWeb"))

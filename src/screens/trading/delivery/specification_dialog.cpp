@@ -55,6 +55,7 @@ TfrmTZPSpecInfo::TfrmTZPSpecInfo(QString wareId)
     Grid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Grid->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     Grid->setSelectionMode(QAbstractItemView::SingleSelection);
+    Grid->setTabKeyNavigation(false);
     Grid->setEditTriggers(QAbstractItemView::AllEditTriggers);
     Grid->setItemDelegateForColumn(COUNT_COLUMN, new CountDelegate(Grid));
     ApplyGridStyle(Grid);

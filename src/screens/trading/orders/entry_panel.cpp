@@ -23,7 +23,7 @@ void TVQFrameCommand::InitFrame()
     pmN_->BuildRatioMenu();
     FillWareLists();
     SetSide(Side::Buy);
-    ChainTabOrder({cmbWareID, cmbWareName_, cmbDB_, edtPrice, edtNum, btnCommit, btnClear_});
+    ChainTabOrder({cmbWareID, cmbWareName_, cmbDB_, edtPrice, edtNum, btnCommit, btnClear});
 }
 
 void TVQFrameCommand::RefreshFrame()

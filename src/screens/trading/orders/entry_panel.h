@@ -65,6 +65,7 @@ public:
     TQ7LabelGrid* const lbgOldNum;
     TQ7LabelGrid* const lbgNum;
     TQ7BitBtn* const btnCommit;
+    TQ7BitBtn* const btnClear;
 
 signals:
     void OnWareSelected(const QString& wareId); ///< Before its figures are asked for.
@@ -112,7 +113,6 @@ private:
     TQ7BitBtn* const btnPrice_;
     TQ7BitBtn* const btnLockPrice_;
     TQ7BitBtn* const btnLockNum_;
-    TQ7BitBtn* const btnClear_;
     PriceLockMenu* const pmS_;
     PriceLockMenu* const pmB_;
     QuantityLockMenu* const pmN_;

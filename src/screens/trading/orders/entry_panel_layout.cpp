@@ -62,6 +62,7 @@ TVQFrameCommand::TVQFrameCommand(WareQueryKind queryKind)
     , lbgOldNum(MakeControl<TQ7LabelGrid>("lbgOldNum", "可买数量"))
     , lbgNum(MakeControl<TQ7LabelGrid>("lbgNum", "买入数量"))
     , btnCommit(MakeButton("btnCommit", "买入"))
+    , btnClear(MakeButton("btnClear", "重填", [this] { ClearInput(); }))
     , input_(cmbWareID, edtPrice, edtNum, queryKind)
     , cmbWareName_(MakeControl<TQ7ComboBox>("cmbWareName"))
     , cmbDB_(MakeControl<TQ7ComboBox>("cmbDB"))
@@ -74,7 +75,6 @@ TVQFrameCommand::TVQFrameCommand(WareQueryKind queryKind)
     , btnPrice_(MakeSmallButton("btnPrice", "限"))
     , btnLockPrice_(MakeSmallButton("btnLockPrice", "锁"))
     , btnLockNum_(MakeSmallButton("btnLockNum", "锁"))
-    , btnClear_(MakeButton("btnClear", "重填", [this] { ClearInput(); }))
     , pmS_(new PriceLockMenu(Side::Buy, this))
     , pmB_(new PriceLockMenu(Side::Sell, this))
     , pmN_(new QuantityLockMenu(this))
@@ -129,8 +129,8 @@ void TVQFrameCommand::LayOut()
     column->addStretch();
     btnCommit->setFont(MakeFont("宋体", 10, {.bold = true}));
     buttons->addWidget(btnCommit, 2);
-    buttons->addWidget(btnClear_, 1);
-    for (TQ7BitBtn* button : {btnCommit, btnClear_}) {
+    buttons->addWidget(btnClear, 1);
+    for (TQ7BitBtn* button : {btnCommit, btnClear}) {
         button->setMinimumHeight(BUTTON_HEIGHT);
         button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     }

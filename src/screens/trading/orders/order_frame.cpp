@@ -78,7 +78,6 @@ TVQFrameDownOrder::TVQFrameDownOrder(OrderScreenParts parts)
     row->setContentsMargins({});
     row->setSpacing(SPACING);
     row->addWidget(order);
-    row->addWidget(FrameQuery, 1);
 
     auto* column = new QVBoxLayout(order);
     column->setContentsMargins({});
@@ -87,6 +86,7 @@ TVQFrameDownOrder::TVQFrameDownOrder(OrderScreenParts parts)
     panels_->addWidget(Holding("pnlMarket", FrameMarketEx));
     AddEntryPanel("pnlDown", FrameCommand);
     LayOutMoney(column, parts.moneyFigures);
+    row->addWidget(FrameQuery, 1); // Last, and so last in the tab order.
     setFocusProxy(FrameCommand);
 
     FrameMarketEx->BindClicks({.onPrice = [this](const QString& text) { PriceClicked(text); },

@@ -89,6 +89,7 @@ void TVQFramePrepOrder::LayOutEntry()
 void TVQFramePrepOrder::InitFrame()
 {
     TTZPFrameQueryBase::InitFrame();
+    ChainTabOrder(QWidgetList{FrameCommand->btnClear, rdbB_, rdbS_} << WidgetsOf(ToolLayout) << cxGridDBTableView);
     ApplySkin(pnlDown_);
     SetFunctionCode("PrepQuery");
     FrameCommand->ShowFrame();
