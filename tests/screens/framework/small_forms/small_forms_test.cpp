@@ -81,7 +81,8 @@ TEST_F(SmallForms, TheMessageFormListsTheTradersFileOfTheChosenCategory)
     ClickCategory(form.get(), 0);
     EXPECT_TRUE(Child<FlatPanel>(form.get(), "pnlHint")->Caption().startsWith(" 消息分类:【交易所公告】 共消息 4 条"));
 
-    ClickCategory(form.get(), 3);
+    ASSERT_TRUE(QFile::remove(ProgramFolder() + "Messages/100001/System.log"));
+    ClickCategory(form.get(), 1);
     EXPECT_EQ(list->topLevelItemCount(), 0);
     EXPECT_EQ(memo->GetText(), "");
 }
