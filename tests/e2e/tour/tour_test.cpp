@@ -60,6 +60,9 @@ constexpr int PARKED_ORDERS_NODE = 42;
 /// A chart's history arrives by itself. Only the pictures depend on it.
 constexpr int CHART_PAUSE_MS = 400;
 
+/// A click that follows another sooner is dropped.
+constexpr std::chrono::seconds CLICK_PAUSE(1);
+
 // What only the first trader has.
 constexpr char TRADER[] = "100001";
 constexpr char FIRM[] = "F0001";
@@ -109,6 +112,7 @@ private:
     void VisitNode(int node, const QString& name);
     void VisitDialog(const QString& name, const std::function<void()>& open);
     void VisitTabs(QWidget* root, QWidget* picture, const QString& name);
+    void FollowRowLink(QWidget* page, const QString& name);
     void QueryBankPage(QWidget* page);
     void Inspect(QWidget* picture, const QString& name);
 };
@@ -116,7 +120,7 @@ private:
 void Tour::Trade()
 {
     for (const int node : {PARKED_ORDERS_NODE, BUY_NODE}) {
-        AdvanceTime(std::chrono::seconds(1));
+        AdvanceTime(CLICK_PAUSE);
         QWidget* screen = SelectNode(node);
         Type(screen, "cmbWareID", "TEA01");
         Type(screen, "edtPrice", ORDER_PRICE);
@@ -145,6 +149,7 @@ void Tour::VisitMarket()
         QTest::qWait(CHART_PAUSE_MS);
         Inspect(window.get(), QString("chart_") + page);
     }
+    Child(Screen(), "edtNum")->setFocus();
     SaveScreen(window.get(), "readme_main_window");
 }
 
@@ -218,6 +223,34 @@ void Tour::VisitBank(const QString& name)
     Child<QAction>(window.get(), "openBank")->trigger();
 }
 
+/// The link opens a dialog, which is cancelled, or a question, which is declined.
+void Tour::FollowRowLink(QWidget* page, const QString& name)
+{
+    const auto* view = page->findChild<QTableView*>("cxGridDBTableView");
+    if (!view || !view->isVisible() || page->window()->isModal())
+        return;
+    const GridDriver grid(page);
+    if (grid.RowCount() == 0 || !grid.VisibleFields().contains("OPT"))
+        return;
+
+    QTimer watch;
+    watch.callOnTimeout([&] {
+        if (QWidget* dialog = QApplication::activeModalWidget()) {
+            watch.stop();
+            VisitTabs(dialog, dialog, name);
+            dialog->close();
+        }
+    });
+    watch.start(1);
+    onBox = [](const ShownBox&) { return false; };
+    AdvanceTime(CLICK_PAUSE);
+    grid.ClickCell(0, "OPT");
+    Settle();
+    onBox = {};
+    boxes.removeIf([](const ShownBox& box) { return box.kind == BoxKind::Question; });
+    EXPECT_THAT(std::exchange(boxes, {}), IsEmpty()) << name;
+}
+
 void Tour::QueryBankPage(QWidget* page)
 {
     const auto* query = std::ranges::find(BANK_QUERIES, page->objectName(), &BankQuery::page);
@@ -231,8 +264,10 @@ void Tour::QueryBankPage(QWidget* page)
 void Tour::VisitTabs(QWidget* root, QWidget* picture, const QString& name)
 {
     const QList<QTabWidget*> tabWidgets = OuterTabWidgets(root);
-    if (tabWidgets.isEmpty())
-        return Inspect(picture, name);
+    if (tabWidgets.isEmpty()) {
+        Inspect(picture, name);
+        return FollowRowLink(root, name + "_link");
+    }
 
     int number = 0;
     for (QTabWidget* tabs : tabWidgets) {

@@ -23,7 +23,7 @@ namespace {
 
 constexpr int SPLITTER_WIDTH = 2;
 constexpr int MARKET_PANE_HEIGHT = 207;
-constexpr int ORDER_PANE_HEIGHT = 310;
+constexpr int ORDER_PANE_HEIGHT = 314;
 
 void RealignOrderEntry()
 {
