@@ -154,14 +154,14 @@ TEST_F(Session, ALocalListSurvivesARestartButNotTheDay)
     GetPrepData().AddRow({{"WATERID", 8}});
     GetPrepData().AddRow({{"WATERID", 7}, {"WARENAME", "東|茶\r\n叶"}, {"PRICE", "10.5"_c}, {"NUM", 3}});
     GetPrepData().Delete("8");
-    EXPECT_EQ(ReadTextFile(UserFile("Data/100001/20240229PrepData.Dat")), "|7||東 茶  叶||10.5|3||||\r\n");
+    EXPECT_EQ(ReadTextFile(UserFile("Data/20240229PrepData.Dat")), "|7||東 茶  叶||10.5|3||||\r\n");
     Restart();
     EXPECT_EQ(GetPrepData().GetValue("7", "num"), "3");
 
     AdvanceTime(std::chrono::hours(24));
     StartSession();
     EXPECT_EQ(GetPrepData().GetCount(), 0);
-    EXPECT_FALSE(FileExists(UserFile("Data/100001/20240301PrepData.Dat")));
+    EXPECT_FALSE(FileExists(UserFile("Data/20240301PrepData.Dat")));
 }
 
 TEST_F(Session, ADamagedLineLosesNoOtherRow)

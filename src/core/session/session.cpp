@@ -7,8 +7,6 @@
 #include "core/settings/self_params.h"
 #include "platform/code_page.h"
 
-#include <QDir>
-
 namespace {
 
 struct SessionData {
@@ -83,15 +81,6 @@ void ApplyExchangeSettings(TConfig& config, TConfigEx& configEx)
     ApplyConfigRows("TB_RZRH_COMDBCONFIG", {{8, &configEx.FinancingOpenFigure}});
 }
 
-/// Each trader has a folder, since what one has prepared must not be shown to the next or sent in that one's name.
-QString TodaysListFile(const QString& name)
-{
-    const QString trader = GetParams().User.TraderID.toUtf8().toPercentEncoding({}, ".");
-    const QDir folder(GetSelfParams().Paths.User.Data + trader);
-    folder.mkpath(".");
-    return folder.filePath(TParams::GetSysDate() + name);
-}
-
 } // namespace
 
 void StartSession()
@@ -109,8 +98,9 @@ void LoadSessionData()
     LoadWareLists();
     ApplyExchangeSettings(params.Config, params.ConfigEx);
 
-    GetPrepData().LoadFromFile(TodaysListFile("PrepData.Dat"));
-    GetGHSendData().LoadFromFile(TodaysListFile("GHData.Dat"));
+    const QString date = TParams::GetSysDate();
+    GetPrepData().LoadFromFile(params.Paths.GetDataFile(date + "PrepData.Dat"));
+    GetGHSendData().LoadFromFile(params.Paths.GetDataFile(date + "GHData.Dat"));
 }
 
 void FreeSessionData()

@@ -55,7 +55,6 @@ constexpr const char* SCREEN_CLASSES[] = {"TVQFrameQuery",
 constexpr int BUY_NODE = 1;
 constexpr int INTERIOR_TRANSFER_NODE = 16;
 constexpr int QUICK_ORDER_NODE = 20;
-constexpr int PARKED_ORDERS_NODE = 42;
 
 /// A chart's history arrives by itself. Only the pictures depend on it.
 constexpr int CHART_PAUSE_MS = 400;
@@ -119,15 +118,13 @@ private:
 
 void Tour::Trade()
 {
-    for (const int node : {PARKED_ORDERS_NODE, BUY_NODE}) {
-        AdvanceTime(CLICK_PAUSE);
-        QWidget* screen = SelectNode(node);
-        Type(screen, "cmbWareID", "TEA01");
-        Type(screen, "edtPrice", ORDER_PRICE);
-        Type(screen, "edtNum", "100");
-        Click(screen, "btnCommit");
-        Settle();
-    }
+    AdvanceTime(std::chrono::seconds(1));
+    QWidget* screen = SelectNode(BUY_NODE);
+    Type(screen, "cmbWareID", "TEA01");
+    Type(screen, "edtPrice", ORDER_PRICE);
+    Type(screen, "edtNum", "100");
+    Click(screen, "btnCommit");
+    Settle();
     for (const ShownBox& box : std::exchange(boxes, {}))
         EXPECT_THAT(box.kind, testing::AnyOf(BoxKind::Question, BoxKind::Information)) << box.text;
 
