@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and runs the tests without a display. Arguments go to ctest: ./test.sh -L core
-# PRESET=asan or PRESET=tsan runs them under the sanitizers.
+# PRESET=asan runs them under AddressSanitizer and UBSan; PRESET=tsan runs the suites with threads under ThreadSanitizer.
 set -euo pipefail
 cd "$(dirname "$0")"
 source scripts/common.sh

@@ -1,11 +1,12 @@
 #include "sandbox/serving/server_thread.h"
 
-#include <future>
+#include <QCoreApplication>
+#include <QEvent>
 
 ServerThread::ServerThread(const QString& name)
 {
     thread_.setObjectName(name);
-    inbox_.moveToThread(&thread_);
+    moveToThread(&thread_);
     thread_.start();
 }
 
@@ -17,8 +18,18 @@ ServerThread::~ServerThread()
 
 void ServerThread::Run(const std::function<void()>& work)
 {
-    std::packaged_task<void()> task(work);
-    QMetaObject::invokeMethod(
-        &inbox_, [&task] { task(); }, Qt::BlockingQueuedConnection);
-    task.get_future().get();
+    std::unique_lock lock(mutex_);
+    std::future<void> done = tasks_.emplace(std::cref(work)).get_future();
+    QCoreApplication::postEvent(this, new QEvent(QEvent::User));
+    lock.unlock();
+    done.get();
+}
+
+void ServerThread::customEvent(QEvent*)
+{
+    std::unique_lock lock(mutex_);
+    std::packaged_task<void()> task = std::move(tasks_.front());
+    tasks_.pop();
+    lock.unlock();
+    task();
 }
