@@ -1,0 +1,21 @@
+#include "platform/files.h"
+#include "tests/support/testing.h"
+
+#include <QFileInfo>
+#include <QProcess>
+#include <QTemporaryDir>
+
+TEST(TheProgram, StartsItsServersAndOpensTheModulesMainWindow)
+{
+    // With this layout the main window needs no login. Its set-up creates the user's module folder.
+    const QTemporaryDir folder;
+    ASSERT_TRUE(WriteFile(folder.filePath("Config.ini"), "[Host]\r\nLayout=2\r\n"));
+
+    QProcess program;
+    program.setProcessChannelMode(QProcess::ForwardedChannels);
+    program.start(QCoreApplication::applicationDirPath() + "/quillon-sandbox", {"--folder", folder.path()});
+    EXPECT_TRUE(WaitFor([&] { return QFileInfo::exists(folder.filePath("User/Quillon/Logs")); }));
+    EXPECT_EQ(program.state(), QProcess::Running);
+    program.kill();
+    program.waitForFinished();
+}
