@@ -9,6 +9,9 @@ READINGS = "/usr/share/unicode/Unihan_Readings.txt.bz2"
 OUTPUT = Path(__file__).resolve().parent.parent / "src/platform/pinyin_tables.inc"
 # In the names of firms and wares these readings are commoner than the dictionary's first.
 PREFERRED = {"行": "HANG"}
+# Characters of one reading in standard Mandarin, for which the database names another first
+# (scripts/compare_pinyin.js finds them).
+PREFERRED |= {"炔": "QUE", "帧": "ZHEN"}
 
 
 def spelled(reading):

@@ -89,7 +89,7 @@ Reply Fee(Books& books, const Request& request)
 
 Reply TransferHistory(Books& books, const Request& request)
 {
-    RequireCustomer(books, request);
+    RequireFundsPassword(books, request);
     return books.Table("SELECT TradeDate, TradeTime, CompWaterID, BankWaterID, CustBankAcctNo, TradeType, ChangeMoney,"
                        " Fee, 1 AS WaterState, 1 AS CheckState, 0 AS BusinType, 0 AS MoneySty, 0 AS MoneyType,"
                        " 0 AS TradeStart, 1 AS CardIDType, Memo FROM Transfers"
@@ -107,6 +107,7 @@ Reply TransferState(Books& books, const Request& request)
 /// The library shows this reply as it comes, so it is written for the eye.
 Reply PrintRecords(Books& books, const Request& request)
 {
+    RequireFundsPassword(books, request);
     RequirePermission(books, request, "90020");
     return books.Table(
         "SELECT printf('%.4s-%.2s-%s', TradeDate, substr(TradeDate, 5), substr(TradeDate, 7)) AS TradeDate,"
@@ -191,7 +192,7 @@ Reply Apply(Books& books, const Request& request)
 
 Reply Applications(Books& books, const Request& request)
 {
-    RequireCustomer(books, request);
+    RequireFundsPassword(books, request);
     return books.Table("SELECT TradeDate, TradeTime, CompWaterID, CustBankAcctNo, 1 AS TradeType, InOutStart,"
                        " ChangeMoney, RelName, RelBankName, RelAccount, RelDate, 0 AS CheckState, 0 AS BusinType,"
                        " 0 AS MoneySty, 0 AS MoneyType, 1 AS CardIDType FROM Applications"

@@ -124,7 +124,7 @@ Reply SignTrader(Books& books, const Request& request)
 {
     if (request.subCode != "00" || request.names.size() != SIGNING_FIELD_COUNT)
         throw Refusal{"10020", "签约请求格式错误"};
-    RequireCustomer(books, request);
+    RequireFundsPassword(books, request);
     if (books.First("SELECT 1 FROM Accounts WHERE CustTradeID = ?", {request["CustTradeID"]}))
         throw Refusal{"10022", "该交易商已签约"};
     if (!books.signingTables.First("SELECT 1" + QString(OPEN_BANKS)

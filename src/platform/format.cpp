@@ -9,6 +9,7 @@
 namespace {
 
 constexpr int SIGNIFICANT_DIGITS = 15;
+constexpr int SMALLEST_PLAIN_MAGNITUDE = -5; // 0.00001
 constexpr int MAX_WIDTH = 1024;
 
 Decimal FromScaled(std::int64_t value, int exponent)
@@ -214,9 +215,10 @@ QString FloatToText(double value)
         return std::isnan(value) ? "NAN" : value < 0 ? "-INF" : "INF";
 
     const Decimal number = *ToDecimal(value);
+    // Plain digits from 0.00001 up to fifteen digits before the point; scientific notation outside that.
     const int magnitude = static_cast<int>(number.digits.size()) + number.exponent - 1;
-    if (number.digits.isEmpty() || (magnitude >= -4 && magnitude < SIGNIFICANT_DIGITS))
-        return FormatNumber("0." + QString(SIGNIFICANT_DIGITS + 4, u'#'), value);
+    if (number.digits.isEmpty() || (magnitude >= SMALLEST_PLAIN_MAGNITUDE && magnitude < SIGNIFICANT_DIGITS))
+        return FormatNumber("0." + QString(SIGNIFICANT_DIGITS - SMALLEST_PLAIN_MAGNITUDE - 1, u'#'), value);
 
     const Section mantissa(u"0.##############");
     const Digits digits({false, number.digits, number.exponent - magnitude}, mantissa.decimals);

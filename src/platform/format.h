@@ -52,5 +52,7 @@ QString Format(const QString& pattern, const Arguments&... arguments)
 /// "-0.00" and no bare final point. An empty pattern gives the general form.
 QString FormatNumber(const QString& pattern, const FormatArgument& number);
 
-/// The general form: at most 15 significant digits and no trailing zeros, as in "0.1", "1234567", "1E20", "1E-5".
+/// The general form: at most 15 significant digits and no trailing zeros, as in "0.1", "0.00005", "1234567", "1E20"
+/// and "1E-6". Scientific notation is kept for numbers below 0.00001 in size or with more than 15 digits before the
+/// point.
 QString FloatToText(double value);

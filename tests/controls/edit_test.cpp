@@ -183,4 +183,18 @@ TEST_F(Edits, WithoutKeyEditingNothingTheUserDoesChangesTheText)
     EXPECT_EQ(TakeLog(), "");
 }
 
+TEST_F(Edits, APasswordShowsItsOwnCharacterForEachOneTyped)
+{
+    auto* edit = Add<TQ7Edit>();
+    edit->SetPasswordChar(u'*');
+    edit->setFocus();
+    Type("ab1");
+    EXPECT_EQ(edit->displayText(), "***");
+    edit->SetPasswordChar(QChar());
+    EXPECT_EQ(edit->displayText(), "ab1");
+    edit->SetPasswordChar(u'#');
+    EXPECT_EQ(edit->displayText(), "###");
+    EXPECT_EQ(edit->GetText(), "ab1");
+}
+
 } // namespace

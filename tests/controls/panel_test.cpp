@@ -93,4 +93,13 @@ TEST_F(TabSet, ScrollsToShowTheSelectionAndWhileAnArrowIsHeld)
     EXPECT_EQ(tabs->GetFirstIndex(), 0);
 }
 
+TEST_F(TabSet, AWiderStripKeepsTheFirstTab)
+{
+    tabs->SetTabIndex(1);
+    ASSERT_EQ(tabs->GetFirstIndex(), 0);
+    tabs->setFixedWidth(300); // Four tabs fit where three did, of six.
+    EXPECT_EQ(tabs->GetFirstIndex(), 0);
+    EXPECT_EQ(tabs->GetTabRect(0).left(), 14);
+}
+
 } // namespace

@@ -154,14 +154,42 @@ TEST_F(Session, ALocalListSurvivesARestartButNotTheDay)
     GetPrepData().AddRow({{"WATERID", 8}});
     GetPrepData().AddRow({{"WATERID", 7}, {"WARENAME", "東|茶\r\n叶"}, {"PRICE", "10.5"_c}, {"NUM", 3}});
     GetPrepData().Delete("8");
-    EXPECT_EQ(ReadTextFile(UserFile("Data/20240229PrepData.Dat")), "|7||東 茶  叶||10.5|3||||\r\n");
+    EXPECT_EQ(ReadTextFile(UserFile("Data/100001/20240229PrepData.Dat")), "|7||東 茶  叶||10.5|3||||\r\n");
     Restart();
     EXPECT_EQ(GetPrepData().GetValue("7", "num"), "3");
 
     AdvanceTime(std::chrono::hours(24));
     StartSession();
     EXPECT_EQ(GetPrepData().GetCount(), 0);
-    EXPECT_FALSE(FileExists(UserFile("Data/20240301PrepData.Dat")));
+    EXPECT_FALSE(FileExists(UserFile("Data/100001/20240301PrepData.Dat")));
+}
+
+TEST_F(Session, EachTraderSeesOnlyTheListsOfHisOwnAndNoneOfTheFolderShared)
+{
+    SetNow({{2024, 2, 29}, {10, 0}});
+    const QString shared = "0|7||東茶||10.5|3|A|||\r\n";
+    PutTextFile(UserFile("Data/20240229PrepData.Dat"), shared);
+    PutTextFile(UserFile("Data/20240229GHData.Dat"), "0|9|TEA01||200001|1|1|A||||\r\n");
+    StartSession();
+    EXPECT_EQ(GetPrepData().GetCount() + GetGHSendData().GetCount(), 0);
+    GetPrepData().AddRow({{"WATERID", 8}});
+    GetGHSendData().AddRow({{"WATERID", 5}});
+
+    LogIn(1);
+    StartSession();
+    EXPECT_EQ(GetPrepData().GetCount() + GetGHSendData().GetCount(), 0);
+    GetPrepData().AddRow({{"WATERID", 6}});
+
+    LogIn(0);
+    StartSession();
+    EXPECT_TRUE(GetPrepData().Exists("8") && !GetPrepData().Exists("6"));
+    EXPECT_TRUE(GetGHSendData().Exists("5"));
+    EXPECT_EQ(ReadTextFile(UserFile("Data/200001/20240229PrepData.Dat")), "|6|||||||||\r\n");
+    EXPECT_EQ(ReadTextFile(UserFile("Data/20240229PrepData.Dat")), shared);
+
+    Host().SetHostValue("Trade.TraderID", "../1");
+    StartSession();
+    EXPECT_EQ(GetPrepData().FileName(), UserFile("Data/%2E%2E%2F1/20240229PrepData.Dat"));
 }
 
 TEST_F(Session, ADamagedLineLosesNoOtherRow)

@@ -62,10 +62,20 @@ TEST(FormatNumber, FollowsItsPatternWithHalvesAwayFromZero)
     EXPECT_EQ(FormatNumber("0.00", 2.675), "2.68");
 }
 
-TEST(FormatNumber, TheGeneralFormHasFifteenDigits)
+TEST(FormatNumber, TheGeneralFormHasFifteenDigitsAndGoesScientificBelowAHundredThousandth)
 {
     const std::pair<double, QString> cases[] = {
-        {0.1 + 0.2, "0.3"}, {1234567, "1234567"}, {-1e20, "-1E20"}, {0.000015, "1.5E-5"}, {0, "0"},
+        {0.1 + 0.2, "0.3"},
+        {1234567, "1234567"},
+        {-1e20, "-1E20"},
+        {0, "0"},
+        {0.00005, "0.00005"},
+        {0.00001, "0.00001"},
+        {-0.000015, "-0.000015"},
+        {0.0000099, "9.9E-6"},
+        {123456789012345.0, "123456789012345"},
+        {1234567890123456.0, "1.23456789012346E15"},
+        {0.0000123456789012345, "0.0000123456789012345"},
     };
     for (const auto& [value, text] : cases)
         EXPECT_EQ(FloatToText(value), text);

@@ -94,6 +94,16 @@ TEST(PinYin, SpellsEachKindOfCharacter)
     EXPECT_EQ(GetPinYinBytes("\xFF\xA1\xFE\xFF\xA3\x41", 6), "???");
 }
 
+TEST(PinYin, AgreesWithTheDictionaryAndKeepsTheFixedReadings)
+{
+    // Readings of one character each from an outside dictionary; 长 and 行 keep the readings fixed for them.
+    const std::tuple<QString, int, QString> cases[] = {
+        {"乙炔", 0, "YQ"}, {"乙炔", 1, "YIQUE"}, {"帧", 1, "ZHEN"}, {"长行", 0, "ZH"}, {"长行", 1, "ZHANGHANG"},
+    };
+    for (const auto& [text, flags, expected] : cases)
+        EXPECT_EQ(GetPinYin(text, flags), expected) << text;
+}
+
 TEST(Colors, AreBlueGreenRed)
 {
     EXPECT_EQ(ToQColor(*ParseColor("$00FF8000")), QColor(0, 0x80, 0xFF));

@@ -4,8 +4,41 @@
 
 #include <QFocusEvent>
 #include <QPainter>
+#include <QProxyStyle>
 
 #include <utility>
+
+namespace {
+
+class PasswordCharacterStyle : public QProxyStyle {
+public:
+    explicit PasswordCharacterStyle(QChar character)
+        : character_(character)
+    {
+    }
+
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* result) const override
+    {
+        return hint == SH_LineEdit_PasswordCharacter ? character_.unicode()
+                                                     : QProxyStyle::styleHint(hint, option, widget, result);
+    }
+
+private:
+    QChar character_;
+};
+
+} // namespace
+
+void ShowPasswordAs(QLineEdit* edit, QChar character)
+{
+    // A widget does not own its style, so the edit holds it as a child and drops the one it had before.
+    QStyle* earlier = dynamic_cast<PasswordCharacterStyle*>(edit->style());
+    auto* style = new PasswordCharacterStyle(character);
+    style->setParent(edit);
+    edit->setStyle(style);
+    delete earlier;
+}
 
 TQ7CustomEdit::TQ7CustomEdit(QWidget* parent)
     : QLineEdit(parent)
@@ -47,6 +80,13 @@ void TQ7CustomEdit::ReportChange()
 {
     if (std::exchange(reported_, GetText()) != GetText())
         Fire(this, &TQ7CustomEdit::OnChange);
+}
+
+void TQ7CustomEdit::SetPasswordChar(QChar character)
+{
+    if (!character.isNull())
+        ShowPasswordAs(this, character);
+    setEchoMode(character.isNull() ? Normal : Password);
 }
 
 void TQ7CustomEdit::DoEnter(Qt::FocusReason reason)

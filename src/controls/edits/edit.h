@@ -4,6 +4,9 @@
 
 #include <QLineEdit>
 
+/// Has `edit` show `character` in place of each character of a password, where the style would show its own.
+void ShowPasswordAs(QLineEdit* edit, QChar character);
+
 /// The single-line edit with a bound label.
 class TQ7CustomEdit : public QLineEdit, public FieldControl {
     Q_OBJECT
@@ -30,8 +33,8 @@ public:
     void SetAlignment(Qt::Alignment alignment) { setAlignment(alignment | Qt::AlignVCenter); }
     void SetCharCase(TCharCase charCase) { charCase_ = charCase; }
 
-    /// Any character but the null one hides the text.
-    void SetPasswordChar(QChar character) { setEchoMode(character.isNull() ? Normal : Password); }
+    /// Any character but the null one hides the text, showing that character for each of its own.
+    void SetPasswordChar(QChar character);
 
     /// Entering other than by the mouse selects the text.
     bool GetAutoSelect() const { return autoSelect_; }

@@ -6,6 +6,9 @@
 #include "core/session/wares.h"
 #include "core/settings/self_params.h"
 #include "platform/code_page.h"
+#include "platform/text.h"
+
+#include <QDir>
 
 namespace {
 
@@ -81,6 +84,22 @@ void ApplyExchangeSettings(TConfig& config, TConfigEx& configEx)
     ApplyConfigRows("TB_RZRH_COMDBCONFIG", {{8, &configEx.FinancingOpenFigure}});
 }
 
+/// Each trader has a folder for the day's lists, since what one has prepared must not be shown to another or sent in
+/// that one's name. Without a trader there is no file. Lists that lie in the Data folder itself were kept for the whole
+/// host user folder and name no trader, so whose they are cannot be known: they stay where they are, and no one reads
+/// them.
+QString TodaysListFile(const QString& name)
+{
+    const QString trader = GetParams().User.TraderID;
+    if (IsBlank(trader))
+        return {};
+    // Encoded, so that no id can name a folder outside the Data folder; "." too, so that ".." cannot.
+    const QDir folder(
+        GetSelfParams().Paths.GetDataFile(QString::fromLatin1(trader.toUtf8().toPercentEncoding({}, "."))));
+    folder.mkpath("."); // Failing, the first change to a list says that it cannot be saved.
+    return folder.filePath(TParams::GetSysDate() + name);
+}
+
 } // namespace
 
 void StartSession()
@@ -98,9 +117,8 @@ void LoadSessionData()
     LoadWareLists();
     ApplyExchangeSettings(params.Config, params.ConfigEx);
 
-    const QString date = TParams::GetSysDate();
-    GetPrepData().LoadFromFile(params.Paths.GetDataFile(date + "PrepData.Dat"));
-    GetGHSendData().LoadFromFile(params.Paths.GetDataFile(date + "GHData.Dat"));
+    GetPrepData().LoadFromFile(TodaysListFile("PrepData.Dat"));
+    GetGHSendData().LoadFromFile(TodaysListFile("GHData.Dat"));
 }
 
 void FreeSessionData()

@@ -1,8 +1,8 @@
 #include "fundrail/base/password_edit.h"
 
+#include "controls/edits/edit.h"
 #include "platform/text.h"
 
-#include <QProxyStyle>
 #include <QValidator>
 
 #include <algorithm>
@@ -54,15 +54,6 @@ private:
     PasswordCharacters allowed_;
 };
 
-class StarStyle : public QProxyStyle {
-public:
-    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
-                  QStyleHintReturn* result) const override
-    {
-        return hint == SH_LineEdit_PasswordCharacter ? '*' : QProxyStyle::styleHint(hint, option, widget, result);
-    }
-};
-
 } // namespace
 
 bool ConsistsOf(const QString& text, PasswordCharacters allowed)
@@ -72,9 +63,7 @@ bool ConsistsOf(const QString& text, PasswordCharacters allowed)
 
 PasswordEdit::PasswordEdit(PasswordCharacters allowed)
 {
-    auto* stars = new StarStyle;
-    stars->setParent(this);
-    setStyle(stars);
+    ShowPasswordAs(this, u'*');
     setEchoMode(QLineEdit::Password);
     setValidator(new MaskingValidator(allowed, this));
 }

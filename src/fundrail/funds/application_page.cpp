@@ -91,7 +91,7 @@ void ApplicationPage::Apply()
 
 void ApplicationPage::ShowApplications()
 {
-    ShowQuery(query_, account_.bankId, WithAccount());
+    ShowQuery(query_, account_.bankId, WithAccount({{"CustMoneyPwd", session_.fundsPassword}}));
 }
 
 } // namespace fundrail

@@ -39,8 +39,12 @@ void HistoryPage::StartWith(const TBankInfo& account)
 
 bool HistoryPage::ShowTransfers(const TBankInfo& account, const QString& memo)
 {
+    // The server shows a trader's records only to the holder of the funds password.
     return ShowQuery(history_, account.bankId,
-                     {{"CustBankAcctNo", account.custBankAcctNo}, {"CustTradeID", session_.user}, {"Memo", memo}});
+                     {{"CustBankAcctNo", account.custBankAcctNo},
+                      {"CustTradeID", session_.user},
+                      {"CustMoneyPwd", session_.fundsPassword},
+                      {"Memo", memo}});
 }
 
 void HistoryPage::Filter(std::optional<Direction> direction)

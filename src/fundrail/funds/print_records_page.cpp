@@ -23,7 +23,8 @@ void PrintRecordsPage::Query()
     if (!RequireText(txtBankNo_, NO_ACCOUNT))
         return;
     ShowQuery(query_, account_.bankId,
-              WithAccount({{"FirmBankNo", account_.firmBankNo},
+              WithAccount({{"CustMoneyPwd", session_.fundsPassword},
+                           {"FirmBankNo", account_.firmBankNo},
                            {"QueryDate", txtDate_->date().toString("yyyyMMdd")},
                            {"Memo", TrimmedText(txtMemo_)}}));
 }

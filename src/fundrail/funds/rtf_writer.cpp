@@ -13,6 +13,8 @@ QString Escaped(const QString& text)
     for (const QChar character : text) {
         if (character == u'\\' || character == u'{' || character == u'}')
             rtf += u'\\' + QString(character);
+        else if (character == QChar::LineSeparator) // a soft break, as Shift+Enter or <br> leaves it
+            rtf += "\\line ";
         else if (character.unicode() < u' ' || character.unicode() > u'~')
             rtf += QString("\\u%1?").arg(static_cast<qint16>(character.unicode()));
         else

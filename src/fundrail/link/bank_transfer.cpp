@@ -147,9 +147,8 @@ void TBankTransfer::DoDisconnected()
 QByteArray TBankTransfer::BuildPayload(const RequestKind& kind, const FieldValues& values) const
 {
     const QDateTime now = Now();
-    const FieldValues computed{{"TradeDate", now.toString("yyyyMMdd")},
-                               {"TradeTime", now.toString("HHmmss")},
-                               {"IP", GetLocalAddress().localIp}};
+    const FieldValues computed{
+        {"TradeDate", now.toString("yyyyMMdd")}, {"TradeTime", now.toString("HHmmss")}, {"IP", LocalIp()}};
     QStringList names;
     QStringList texts;
     for (const QString& field : QString(kind.fields).split(u' ')) {

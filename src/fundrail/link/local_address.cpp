@@ -1,5 +1,6 @@
 #include "fundrail/link/local_address.h"
 
+#include <QHostInfo>
 #include <QNetworkInterface>
 
 namespace fundrail {
@@ -17,14 +18,6 @@ LocalAddress LookUp()
     LocalAddress local;
     if (!adapters.isEmpty())
         local.macAddress = adapters.first().hardwareAddress().remove(u':').toUpper();
-    for (const QNetworkInterface& adapter : adapters) {
-        for (const QNetworkAddressEntry& entry : adapter.addressEntries()) {
-            if (entry.ip().protocol() == QAbstractSocket::IPv4Protocol) {
-                local.localIp = entry.ip().toString();
-                return local;
-            }
-        }
-    }
     return local;
 }
 
@@ -34,6 +27,20 @@ const LocalAddress& GetLocalAddress()
 {
     static const LocalAddress address = LookUp();
     return address;
+}
+
+QString ResolveLocalIp(const QString& hostName)
+{
+    for (const QHostAddress& address : QHostInfo::fromName(hostName).addresses()) {
+        if (address.protocol() == QAbstractSocket::IPv4Protocol)
+            return address.toString();
+    }
+    return "127.0.0.1";
+}
+
+QString LocalIp()
+{
+    return ResolveLocalIp(QHostInfo::localHostName());
 }
 
 } // namespace fundrail

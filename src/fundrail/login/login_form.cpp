@@ -247,7 +247,7 @@ bool TfrmLoginMoney::OfferSigning()
         const QString signer =
             message.contains(u'[') ? message.section(u'[', 1).section(u']', 0, 0) : login_.paras.user;
         if (!IsClosed())
-            TFrmTraderSign(signer, this).ShowModal();
+            TFrmTraderSign(signer, login_.paras.password, this).ShowModal();
         reject();
     }
     return true;

@@ -150,7 +150,10 @@ void TfrmTestSpeed::ShowRunning(bool running)
 
 void TfrmTestSpeed::ShowProgress(const THostInfo& host)
 {
-    const QString elapsed = host.elapsed > 0 ? Format("%d ms", host.elapsed) : "<1 ms";
+    // A server that never answered has no time to show.
+    const QString elapsed = host.state == ScanState::TimedOut ? QString()
+                            : host.elapsed > 0                ? Format("%d ms", host.elapsed)
+                                                              : "<1 ms";
     SetCells(host.id, FIRST_RESULT_COLUMN,
              stopped_ ? QStringList{"---", "---", HostStateText(ScanState::Stopped)}
                       : QStringList{QString::number(host.tries), elapsed, HostStateText(host.state)});

@@ -9,6 +9,7 @@
 
 #include <QContextMenuEvent>
 #include <QMenu>
+#include <QScrollBar>
 
 #include <algorithm>
 
@@ -18,10 +19,10 @@ TFormatDBGrid::TFormatDBGrid(const QString& name, const QString& nodeHead, QWidg
     : QTableView(parent)
     , nodeName_(nodeHead + name)
     , records_(new RecordModel(this))
+    , footer_(new GridFooter(this))
 {
     setObjectName(name);
     setHorizontalHeader(new GridTitles(this));
-    setHorizontalScrollBar(new GridFooter(this));
     setItemDelegate(new GridCellDelegate(this));
     setModel(records_);
     setShowGrid(false);
@@ -71,7 +72,10 @@ void TFormatDBGrid::ApplyGridStyle(std::vector<GridColumn> columns)
     colors.setColor(QPalette::Window, ToQColor(gridParam.header.color));
     horizontalHeader()->setPalette(colors);
     setSelectionBehavior(gridParam.rowSelectFlag ? SelectRows : SelectItems);
-    setHorizontalScrollBarPolicy(gridParam.footerCountFlag ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+    // Columns that do not fit can still be reached.
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    footer_->setVisible(gridParam.footerCountFlag);
+    updateGeometries();
     verticalHeader()->setDefaultSectionSize(gridParam.data.height);
     horizontalHeader()->setSectionResizeMode(columnResize ? QHeaderView::Interactive : QHeaderView::Fixed);
 
@@ -158,7 +162,20 @@ void TFormatDBGrid::scrollContentsBy(int dx, int dy)
     QTableView::scrollContentsBy(dx, dy);
     if (dx != 0 && frozenCols_ > 0)
         KeepFrozenColumns();
-    horizontalScrollBar()->update();
+    footer_->update();
+}
+
+void TFormatDBGrid::updateGeometries()
+{
+    QTableView::updateGeometries();
+    // The view sets the margins beside the titles; the totals take one below the cells.
+    const int footerHeight = footer_->isHidden() ? 0 : gridParam.footer.height;
+    if (QMargins margins = viewportMargins(); margins.bottom() != footerHeight) {
+        margins.setBottom(footerHeight);
+        setViewportMargins(margins);
+    }
+    const QRect cells = viewport()->geometry();
+    footer_->setGeometry(cells.left(), cells.top() + cells.height(), cells.width(), footerHeight);
 }
 
 void TFormatDBGrid::ApplyColumnHints(std::vector<GridColumn>& columns) const
@@ -191,7 +208,7 @@ void TFormatDBGrid::CreateDefaultIndex()
 
 void TFormatDBGrid::FitSpaceColumn()
 {
-    horizontalScrollBar()->update();
+    footer_->update();
     if (!spaceColFlag || records_->Columns().empty() || records_->Columns().back().tag != SPACER_TAG)
         return;
     int total = 0;
@@ -227,7 +244,7 @@ void TFormatDBGrid::SelectFirstRow()
     const int position = horizontalScrollBar()->value();
     setCurrentIndex(records_->index(0, std::max(0, columnAt(0))));
     horizontalScrollBar()->setValue(position);
-    horizontalScrollBar()->update();
+    footer_->update();
     scrollToTop();
 }
 

@@ -9,6 +9,8 @@ class QMenu;
 
 namespace fundrail {
 
+class GridFooter;
+
 /// A read-only grid of records, whose look, columns and menu come from "Bank.ini". A click on a title sorts it.
 class TFormatDBGrid : public QTableView {
     Q_OBJECT
@@ -60,6 +62,7 @@ protected:
     void focusOutEvent(QFocusEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void scrollContentsBy(int dx, int dy) override;
+    void updateGeometries() override;
 
 private:
     void ApplyColumnHints(std::vector<GridColumn>& columns) const;
@@ -71,6 +74,7 @@ private:
 
     QString nodeName_;
     RecordModel* records_;
+    GridFooter* footer_;
     std::vector<Field> fields_;
     QList<int> indexColumns_;
     Qt::SortOrder indexOrder_ = Qt::AscendingOrder;

@@ -122,15 +122,12 @@ void GridCellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opti
 }
 
 GridFooter::GridFooter(TFormatDBGrid* grid)
-    : QScrollBar(Qt::Horizontal)
+    : QWidget(grid)
     , grid_(*grid)
 {
+    setObjectName("GridFooter");
     setAttribute(Qt::WA_TransparentForMouseEvents);
-}
-
-QSize GridFooter::sizeHint() const
-{
-    return {0, grid_.gridParam.footer.height};
+    hide();
 }
 
 void GridFooter::paintEvent(QPaintEvent*)

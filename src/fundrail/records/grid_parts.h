@@ -3,7 +3,6 @@
 // What paints a record grid: its titles, its cells and its totals.
 
 #include <QHeaderView>
-#include <QScrollBar>
 #include <QStyledItemDelegate>
 
 namespace fundrail {
@@ -35,13 +34,10 @@ private:
     QIcon buttonGlyph_;
 };
 
-/// The row of totals. The grid shows no horizontal scroll bar, so the row takes that bar's place, which the view keeps
-/// free below the cells. It still holds the scroll position.
-class GridFooter : public QScrollBar {
+/// The row of totals, between the cells and the horizontal scroll bar. It scrolls with the cells.
+class GridFooter : public QWidget {
 public:
     explicit GridFooter(TFormatDBGrid* grid);
-
-    QSize sizeHint() const override;
 
 protected:
     void paintEvent(QPaintEvent* event) override;

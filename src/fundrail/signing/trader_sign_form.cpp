@@ -48,8 +48,9 @@ void ShowUnhandledError(const QString& text)
 
 } // namespace
 
-TFrmTraderSign::TFrmTraderSign(const QString& traderId, QWidget* parent)
+TFrmTraderSign::TFrmTraderSign(const QString& traderId, const QString& fundsPassword, QWidget* parent)
     : TfrmNoneForm("FrmTraderSign", "交易商签约", parent)
+    , fundsPassword_(fundsPassword)
     , dic_(Dictionaries().dicStrings)
     , steps_(ParseSignOrder(SignOrderText()))
     , stepBar_(new StepBar(steps_))
@@ -287,6 +288,7 @@ void TFrmTraderSign::Execute()
 void TFrmTraderSign::Sign()
 {
     FieldValues values = fields_.RequestValues();
+    values.insert("CustMoneyPwd", fundsPassword_);
     if (const auto bank = BankRow()) {
         for (const char* field : {"CompId", "SubCompId"})
             values.insert(field, Trim(bank->Text(field)));

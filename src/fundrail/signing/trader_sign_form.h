@@ -16,7 +16,8 @@ class StepBar;
 /// the signing or after handing over to the bank's web site.
 class TFrmTraderSign : public TfrmNoneForm {
 public:
-    explicit TFrmTraderSign(const QString& traderId, QWidget* parent = nullptr);
+    /// The bank signs the trader only for the funds password typed at login.
+    TFrmTraderSign(const QString& traderId, const QString& fundsPassword, QWidget* parent = nullptr);
 
 protected:
     void FormShow() override;
@@ -47,6 +48,7 @@ private:
     void Execute();
     void Sign();
 
+    QString fundsPassword_;
     TDic dic_;
     std::optional<TRepositoryManager> repository_;
     SignFields fields_;

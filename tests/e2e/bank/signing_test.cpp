@@ -117,7 +117,8 @@ TEST_F(BankSigning, UnsignedTraderSignsAndThenTransfers)
     EXPECT_EQ(
         filled.join(u' '),
         "CompId=M001 SubCompId=02 CustBankAcctNo=6200002000500001 AccBankName=江海银行杭州分行 FirmBankNo=500001 "
-        "CustTradeID=500001 CustBankPass=123456 MoneyType=0 FirmName=西湖茶行有限公司 CustOpenType=1 CardIDType=9 "
+        "CustTradeID=500001 CustBankPass=123456 CustMoneyPwd=888888 MoneyType=0 FirmName=西湖茶行有限公司 "
+        "CustOpenType=1 CardIDType=9 "
         "CardID=000000000500001 TelNo=057100000001 FaxNo=057100000002 MoveTel=13000000001 PostCode=310000 "
         "CustAddress=杭州市示例路1号 Email=trader@example.com Nationality=CHN Sign=0 BankSubId=902332000023 Area=0 "
         "RelName=张三 RelCardIDType=1 RelCardID=000000198001010001 PreCheckDate=20130618 BranchBank=宁波'分行 "

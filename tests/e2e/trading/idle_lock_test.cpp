@@ -30,6 +30,9 @@ TEST_F(IdleLock, CountsOnlyUnbrokenIdleTime)
     PassLockSeconds(1);
     EXPECT_TRUE(Locked());
 
+    Type(MainForm(), "edtPass", "1234");
+    EXPECT_EQ(Child<QLineEdit>(MainForm(), "edtPass")->displayText(), "****");
+    Child<QLineEdit>(MainForm(), "edtPass")->clear();
     EnterLockPassword("123456");
     EXPECT_FALSE(Locked());
     SignalIdle(true);

@@ -87,6 +87,20 @@ TEST_F(LinkTest, RefusalKeepsTheRowsAndDoesNotOutliveItsRequest)
                                            "0 10002 : 资金密码错误,请重新输入", Begins("2 无法连接资金服务器!")));
 }
 
+TEST_F(LinkTest, EveryFunctionThatCarriesTheFundsPasswordChecksIt)
+{
+    ASSERT_TRUE(LogInToBank());
+    const FieldValues wrong{{"CustBankAcctNo", ACCOUNT}, {"CustTradeID", TRADER}, {"CustMoneyPwd", "1"}};
+    const auto answer = [&](auto&& request) {
+        Prepare(request);
+        EXPECT_FALSE(request.Execute(wrong));
+        return request.ReturnCode() + " " + request.ReturnText();
+    };
+    for (const QString& code : {answer(TQueryTransferMore()), answer(TInMoneyApplyQuery()),
+                                answer(TQueryUnLoginPrint()), answer(TTraderSign())})
+        EXPECT_EQ(code, "10002 资金密码错误");
+}
+
 TEST_F(LinkTest, WhatCannotBeFramedIsNotSent)
 {
     ASSERT_TRUE(LogInToBank());
@@ -106,7 +120,7 @@ TEST_F(LinkTest, LongReplyIsJoinedAndAnEmptyOneReplacesIt)
     ASSERT_TRUE(LogInToBank());
     TQueryTransferMore history;
     Prepare(history);
-    ASSERT_TRUE(history.Execute({{"CustTradeID", "100001"}}));
+    ASSERT_TRUE(history.Execute({{"CustTradeID", "100001"}, {"CustMoneyPwd", FUNDS_PASSWORD}}));
     ASSERT_EQ(history.Rows().RowCount(), 24);
     EXPECT_EQ(history.Rows().At(0).Text("ChangeMoney"), "1250.50");
     EXPECT_EQ(history.Rows().At(23).Text("TradeDate"), Today().addDays(-23).toString(Qt::ISODate));

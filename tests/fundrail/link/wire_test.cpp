@@ -5,7 +5,12 @@
 #include "platform/error.h"
 #include "tests/support/scripted_peer.h"
 
+#include <QHostInfo>
+
 #include <future>
+
+#include <arpa/inet.h>
+#include <netdb.h>
 
 using namespace fundrail;
 using testing::ElementsAre;
@@ -27,6 +32,20 @@ QStringList Cells(const DataSet& rows)
     return cells;
 }
 
+/// The first IPv4 address of this machine's host name, as the C library resolves it.
+QByteArray HostNameAddress()
+{
+    addrinfo hints{};
+    hints.ai_family = AF_INET;
+    addrinfo* found = nullptr;
+    if (getaddrinfo(QHostInfo::localHostName().toLatin1().constData(), nullptr, &hints, &found) != 0 || !found)
+        return "127.0.0.1";
+    char text[INET_ADDRSTRLEN] = {};
+    inet_ntop(AF_INET, &reinterpret_cast<const sockaddr_in*>(found->ai_addr)->sin_addr, text, sizeof text);
+    freeaddrinfo(found);
+    return text;
+}
+
 } // namespace
 
 TEST(Scrambler, AddsThePositionModuloSevenToTheNextKeyByte)
@@ -43,11 +62,17 @@ TEST(FramePrefix, TakesLeadingBlanksOnly)
         EXPECT_THROW(FramePrefix::Parse(prefix), Error) << prefix;
 }
 
-TEST_F(LinkTest, LoginFrameIsExact)
+TEST(LocalIp, IsTheLoopbackAddressForANameThatResolvesToNone)
+{
+    EXPECT_EQ(ResolveLocalIp(""), "127.0.0.1");
+    EXPECT_EQ(ResolveLocalIp("192.0.2.7"), "192.0.2.7");
+}
+
+TEST_F(LinkTest, LoginFrameIsExactAndNamesTheAddressOfTheHostName)
 {
     std::promise<QByteArray> received;
     const QByteArray body = "CustTradeID\bCustMoneyPwd\bTradeDate\bTradeTime\bIP\bA1\b\x96\x7C\b20240131\b090507\b"
-                            + GetLocalAddress().localIp.toLatin1() + "\b";
+                            + HostNameAddress() + "\b";
     const ScriptedPeer server([&](PeerConnection& client) {
         received.set_value(client.Read(106 + body.size()));
         client.Cut();

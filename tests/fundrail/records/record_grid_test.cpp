@@ -182,7 +182,7 @@ TEST_F(RecordGridTest, TotalsParseTheTextsAndFollowTheFilter)
     EXPECT_THAT(Column(1), ElementsAre("1,200.10", "99.20", "10,000.00", "11,299.30"));
     EXPECT_THAT(Column(2), ElementsAre("3.0", "", "2.0", "2.5"));
     EXPECT_THAT(Column(3), ElementsAre("入金", "出金", "7", "3"));
-    EXPECT_TRUE(grid->horizontalScrollBar()->isVisible());
+    EXPECT_TRUE(Child(grid.get(), "GridFooter")->isVisible());
 
     grid->SetFilter([](const Record& row) { return row.Text("Kind") == "0"; });
     grid->SetRows(Transfers());
@@ -245,6 +245,24 @@ TEST_F(RecordGridTest, RowsAlternateAndClicksReachCheckBoxesAndButtons)
     QSignalSpy clicks(grid.get(), &TFormatDBGrid::EditButtonClick);
     ClickCell(2, 4);
     EXPECT_THAT(clicks, ElementsAre(QVariantList{2}));
+}
+
+TEST_F(RecordGridTest, ColumnsThatDoNotFitScrollByTheBarBelowTheTotals)
+{
+    Show();
+    EXPECT_FALSE(grid->horizontalScrollBar()->isVisible());
+
+    SetBankIni("TestGrid", "ColWidth", "900,90,60,70");
+    Show();
+    QScrollBar* bar = grid->horizontalScrollBar();
+    ASSERT_TRUE(bar->isVisible());
+    const QWidget* footer = Child(grid.get(), "GridFooter");
+    EXPECT_TRUE(footer->isVisible());
+    EXPECT_LE(footer->geometry().bottom(), bar->mapTo(grid.get(), QPoint(0, 0)).y());
+    const auto lastInView = [this] { return grid->columnAt(grid->viewport()->width() - 10); };
+    EXPECT_EQ(lastInView(), 0);
+    QTest::mouseClick(bar, Qt::LeftButton, {}, {bar->width() - 3, bar->height() / 2}); // its right arrow
+    EXPECT_EQ(lastInView(), grid->ShownColumns().back());
 }
 
 TEST_F(RecordGridTest, FrozenColumnsStayWhileTheOthersScroll)

@@ -147,7 +147,8 @@ TEST_F(SigningTablesTest, ServerOnlyReadsTheSigningTables)
 
 TEST_F(SigningTablesTest, ServerRefusesAnIncompleteOrRepeatedSigning)
 {
-    FieldValues values{{"CompId", "M001"}, {"SubCompId", "01"}, {"CustTradeID", "500001"}};
+    FieldValues values{
+        {"CompId", "M001"}, {"SubCompId", "01"}, {"CustTradeID", "500001"}, {"CustMoneyPwd", FUNDS_PASSWORD}};
     for (const char* field :
          {"FirmName", "CustBankAcctNo", "Sign", "MoneyType", "CustOpenType", "CardIDType", "CardID", "Area"})
         values[field] = "0";

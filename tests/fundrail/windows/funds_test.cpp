@@ -452,7 +452,7 @@ TEST_F(FundsTest, LogTakesFontAndColourFromDialogsInChinese)
     EXPECT_EQ(formatOf(1).foreground().color(), Qt::blue);
 }
 
-TEST_F(FundsTest, LogStartsWithTodaysFileAndIsSavedAsTextOrRtf)
+TEST_F(FundsTest, LogStartsWithTodaysFileAndIsSavedAsTextOrRtfWithItsLineBreaks)
 {
     ASSERT_TRUE(WriteTextFile(BankFile("logs/A1" + Today().toString("yyyyMMdd") + ".mlog"), "<b>早\r\n"));
     LogPage page("A1");
@@ -460,6 +460,7 @@ TEST_F(FundsTest, LogStartsWithTodaysFileAndIsSavedAsTextOrRtf)
     page.show();
     Click(&page, "btnLog2");
     page.Append("error\r\n", ReportLevel::Error);
+    page.Append(QString("soft") + QChar::LineSeparator + "break", ReportLevel::Information);
 
     WhenShown("QFileDialog", [&](QWidget* dialog) {
         Type(dialog, "fileNameEdit", BankFile("a"));
@@ -468,9 +469,10 @@ TEST_F(FundsTest, LogStartsWithTodaysFileAndIsSavedAsTextOrRtf)
     });
     Click(&page, "btnLog0");
     page.SaveAs(BankFile("a.RTF"));
-    EXPECT_EQ(ReadTextFile(BankFile("a.log")), "<b>早\r\n{warn}\r\nerror\r\n");
+    EXPECT_EQ(ReadTextFile(BankFile("a.log")), "<b>早\r\n{warn}\r\nerror\r\nsoft\r\nbreak\r\n");
     const QByteArray rtf = ReadFile(BankFile("a.RTF")).value_or("");
-    for (const char* part : {R"({\colortbl\red0\green0\blue0;\red255\green0\blue0;})", R"(<b>\u26089?)", R"(\{warn\})"})
+    for (const char* part : {R"({\colortbl\red0\green0\blue0;\red255\green0\blue0;})", R"(<b>\u26089?)", R"(\{warn\})",
+                             R"( soft\line break})"})
         EXPECT_TRUE(rtf.contains(part)) << part << " in " << rtf.constData();
     EXPECT_TRUE(QString(rtf).contains(QRegularExpression(R"(\\cf1\\fs\d+\\b error)")));
 }

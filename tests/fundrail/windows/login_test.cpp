@@ -141,7 +141,7 @@ TEST_F(LoginTest, ServersAreAddedAndEdited)
     EXPECT_THAT(ReadSectionValues("MoneyServer3"), ElementsAre("备用", "bank.example", "700"));
 }
 
-TEST_F(LoginTest, SpeedTestReachesTheRowsAfterABlankAddress)
+TEST_F(LoginTest, SpeedTestReachesTheRowsAfterABlankAddressAndTimesOnlyAnswers)
 {
     SetBankIni("MoneyServer", "Count", "4");
     SetBankIni("MoneyServer4", "ServerName", "备用服务器");
@@ -154,6 +154,7 @@ TEST_F(LoginTest, SpeedTestReachesTheRowsAfterABlankAddress)
         EXPECT_TRUE(
             WaitFor([&] { return cell(1, 6) == "连接成功" && cell(2, 6) == "连接成功" && cell(4, 6) == "连接超时"; }));
         EXPECT_EQ(cell(3, 6) + cell(4, 4), "3");
+        EXPECT_EQ(cell(4, 5), "");
         EXPECT_FALSE(Child(form, "btnStart")->isEnabled());
         SaveScreen(form, "bank_speed_test");
         Click(form, "btnStop");

@@ -41,6 +41,7 @@ TEST_F(PickUpDetails, TheListGetsTheNewDepotAlsoWhenThePasswordIsChangedAfterIt)
         ClickInto(Child(&details, "PICKPWD"), "btnEdit", [](QDialog& edit) {
             Click(&edit, "btnOk");
             Type(&edit, "edtTHPass", "new ");
+            EXPECT_EQ(Child<QLineEdit>(&edit, "edtTHPass")->displayText(), "****");
             Click(&edit, "btnEye");
             EXPECT_EQ(Child<QLineEdit>(&edit, "edtTHPass")->displayText(), "new ");
             SaveScreen(&edit, "delivery_edit_password");

@@ -69,6 +69,8 @@ TEST_F(PickUp, FetchingInPersonTakesTheDepotFromTheMapAndShowsInTheNextQuery)
         EnterCounts(dialog, {"3", "", "2"});
         ChooseOnPage(dialog, "btnMap", "D04.click()", "delivery_map");
         EnterPassword(dialog, " secret", " secret");
+        for (const char* edit : {"edtTHPass", "edtTHPass2"})
+            EXPECT_EQ(Child<QLineEdit>(&dialog, edit)->displayText(), "*******") << edit;
         EXPECT_EQ(EditText(dialog, "edtSpec"), "标准装(3)  整箱装(2)  ");
         EXPECT_EQ(EditText(dialog, "edtDepot"), "杭州西湖茶叶仓");
         SaveScreen(&dialog, "delivery_pick_up_in_person");
