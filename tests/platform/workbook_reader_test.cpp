@@ -35,6 +35,78 @@ TEST(WorkbookReader, ReadsRichAndInlineStringsAndStoredResults)
     EXPECT_EQ(RowText(sheet, 2), "|黄金|白银|2.5");
 }
 
+/// The cells of cells.xlsx and cells.xls as their source in scripts/make_workbook_fixtures.py gives them.
+const std::vector<QStringList> OUTSIDE_CELLS = {
+    {"数字", "10", "20", "30", "-42", "101.5"},
+    {"大小", "13800138000", "0.00001", "10000000000000000", "3.14159", "0.5"},
+    {"文字", "F0002", "普洱熟茶", "<b>&amp;</b>", "普洱茶"},
+    {"算数", "270.25", "20", "0.3", "#DIV/0!", "#N/A"},
+    {"算字", "WIN01", "是", "", QString(5000, u'茶')},
+    {"日期", "2024-02-29", "2024-02-29", "1900-03-01", "2024-03-01"},
+    {"时间", "12:30:00", "13:45:10", "00:00:00", "23:59:59"},
+    {"日时", "2024-02-29 13:45:10", "2024-03-01 06:00:30"},
+    {"真假", "TRUE", "FALSE", "TRUE", "FALSE"},
+    {"空白", "", "", "", "", "1"},
+    {"长文字", QString("天地玄黄").repeated(1500), QString("ABCDEFGHIJ").repeated(900)},
+};
+
+TEST(WorkbookReader, ASpreadsheetProgramsWorkbookReadsAlikeFromBothFormats)
+{
+    for (const char* name : {"cells.xlsx", "cells.xls"}) {
+        const Sheet sheet = ReadFirstSheet(Fixture(name));
+        EXPECT_EQ(sheet.UsedRange(), QRect(1, 1, 6, 11)) << name;
+        for (int row = 1; row <= 11; ++row) {
+            for (int column = 1; column <= 6; ++column) {
+                EXPECT_EQ(sheet.Cell(row, column), OUTSIDE_CELLS[row - 1].value(column - 1))
+                    << name << " row " << row << " column " << column;
+            }
+        }
+    }
+}
+
+TEST(WorkbookReader, DatesCountedFrom1904GiveTheSameDays)
+{
+    for (const char* name : {"dates_1904.xlsx", "dates_1904.xls"})
+        EXPECT_EQ(RowText(ReadFirstSheet(Fixture(name)), 1), "2024-02-29|12:30:00|2024-02-29 13:45:10|45351") << name;
+}
+
+TEST(WorkbookReader, TheNumberFormatDecidesBetweenNumberDateAndTime)
+{
+    struct Case {
+        double value;
+        NumberFormat format;
+        const char* text;
+    };
+    const Case cases[] = {
+        {45351.5730324074, {0, {}}, "45351.5730324074"},
+        {45351, {14, {}}, "2024-02-29"},
+        {45351.5730324074, {22, {}}, "2024-02-29 13:45:10"},
+        {0.5730324074, {21, {}}, "13:45:10"},
+        {0.5730324074, {56, {}}, "13:45:10"},
+        {45351, {58, {}}, "2024-02-29"},
+        {45351, {14, "0.00"}, "45351"},
+        {45351, {164, "yyyy\\年m\\月"}, "2024-02-29"},
+        {45351, {164, "m/d"}, "2024-02-29"},
+        {0.5730324074, {164, "mm:ss"}, "13:45:10"},
+        {1.5, {164, "[h]:mm"}, "12:00:00"},
+        {0.5730324074, {164, "h:mm AM/PM"}, "13:45:10"},
+        {45351.5730324074, {164, "[$-F800]dddd\\, mmmm dd\\, yyyy hh:mm"}, "2024-02-29 13:45:10"},
+        {45351, {164, "[Red]#,##0.00;[Blue]-#,##0.00"}, "45351"},
+        {45351, {164, "0.00E+00"}, "45351"},
+        {45351, {164, "\"day\" 0"}, "45351"},
+        {45351, {164, "General;yyyy-mm-dd"}, "45351"},
+        {59, {14, {}}, "1900-02-28"},
+        {61, {14, {}}, "1900-03-01"},
+        {-1, {14, {}}, "-1"},
+        {0.999999999, {21, {}}, "00:00:00"},
+    };
+    for (const Case& test : cases)
+        EXPECT_EQ(CellText(test.value, test.format, false), test.text)
+            << test.format.code.toStdString() << ' ' << test.format.id << ' ' << test.value;
+    EXPECT_EQ(CellText(0.0, {14, {}}, true), "1904-01-01");
+    EXPECT_EQ(CellText(true, {}, false), "TRUE");
+}
+
 TEST(WorkbookReader, AFileThatIsCutShortOrMissingIsAnError)
 {
     const QTemporaryDir folder;
