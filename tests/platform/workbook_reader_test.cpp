@@ -1,7 +1,10 @@
 #include "platform/error.h"
 #include "platform/files.h"
 #include "platform/workbook_reader.h"
+#include "platform/xls_writer.h"
 #include "tests/support/testing.h"
+
+#include <QtEndian>
 
 #include <QTemporaryDir>
 
@@ -115,6 +118,50 @@ TEST(WorkbookReader, AFileThatIsCutShortOrMissingIsAnError)
     for (const char* name : {"plain.xlsx", "plain.xls"}) {
         ASSERT_TRUE(WriteFile(path, ReadFile(Fixture(name))->left(1000)));
         EXPECT_THROW(ReadFirstSheet(path), Error) << name;
+    }
+}
+
+TEST(WorkbookReader, DamageInsideAnXlsIsAnErrorAndNothingIsReadPastIt)
+{
+    const QTemporaryDir folder;
+    const QString path = folder.filePath("a.xls");
+    ASSERT_TRUE(WriteXls(path, {{QString("商品"), 1.5}}));
+    const QByteArray good = ReadFile(path).value();
+    ASSERT_EQ(RowText(ReadFirstSheet(path), 1), "商品|1.5||");
+
+    // Where the records of the number, the text cell, the table of texts and the code page start.
+    const auto at = [&](const char* head) { return good.indexOf(QByteArray(head, 4)); };
+    const qsizetype number = at("\x03\x02\x0E\x00");
+    const qsizetype textCell = at("\xFD\x00\x0A\x00");
+    const qsizetype texts = at("\xFC\x00\x0F\x00");
+    const qsizetype codePage = at("\x42\x00\x02\x00");
+    ASSERT_TRUE(number > 0 && textCell > 0 && texts > 0 && codePage > 0);
+    const auto put = [](QByteArray& bytes, qsizetype offset, std::uint32_t value) {
+        qToLittleEndian(value, bytes.data() + offset);
+    };
+    const qsizetype firstTable = (qFromLittleEndian<std::uint32_t>(good.constData() + 0x4C) + 1) * 512;
+    const qsizetype directory = (qFromLittleEndian<std::uint32_t>(good.constData() + 0x30) + 1) * 512;
+    const std::pair<const char*, std::function<void(QByteArray&)>> damages[] = {
+        {"a chain of sectors that loops", [&](QByteArray& b) { put(b, firstTable, 0); }},
+        {"a stream longer than the file", [&](QByteArray& b) { put(b, directory + 128 + 0x78, 0x7FFFFFFF); }},
+        {"a record longer than the stream", [&](QByteArray& b) { put(b, number, 0xFFF00203); }},
+        {"a text number past the table", [&](QByteArray& b) { put(b, textCell + 10, 7); }},
+        {"a text longer than its record", [&](QByteArray& b) { b[texts + 13] = '\x7F'; }},
+    };
+    for (const auto& [damage, apply] : damages) {
+        QByteArray bytes = good;
+        apply(bytes);
+        EXPECT_THROW(ReadXlsCells(bytes), Error) << damage;
+    }
+
+    // A workbook locked with a password says so.
+    QByteArray locked = good;
+    locked[codePage] = '\x2F';
+    try {
+        ReadXlsCells(locked);
+        ADD_FAILURE();
+    } catch (const Error& error) {
+        EXPECT_EQ(ErrorText(error), "工作簿有密码保护,无法读取");
     }
 }
 
