@@ -1,5 +1,7 @@
+#include "platform/compound_file.h"
 #include "platform/error.h"
 #include "platform/files.h"
+#include "platform/little_endian.h"
 #include "platform/workbook_reader.h"
 #include "platform/xls_writer.h"
 #include "tests/support/testing.h"
@@ -119,6 +121,29 @@ TEST(WorkbookReader, AFileThatIsCutShortOrMissingIsAnError)
         ASSERT_TRUE(WriteFile(path, ReadFile(Fixture(name))->left(1000)));
         EXPECT_THROW(ReadFirstSheet(path), Error) << name;
     }
+}
+
+TEST(WorkbookReader, TextsStoredInTheirCellsAndFormulasBesideThemAreRead)
+{
+    const auto record = [](int type, const QByteArray& data) { return Words(type, data.size()) + data; };
+    const QByteArray globals =
+        record(0x0809, Words(0x0600, 0x0005)) + record(0x0085, DoubleWords(0)) + record(0x000A, {});
+    const QByteArray sheet =
+        record(0x0809, Words(0x0600, 0x0010)) + record(0x0204, Words(0, 0, 0, 3) + '\0' + "abc")
+        + record(0x0204, Words(0, 1, 0, 2) + '\1' + Utf16(u"黄金")) + record(0x0201, Words(0, 2, 0))
+        + record(0x00BE, Words(0, 3, 0, 0, 4))
+        // A formula whose text result follows it, after a record of its own.
+        + record(0x0006, Words(1, 0, 0) + QByteArray(6, '\0') + Words(0xFFFF) + QByteArray(8, '\0'))
+        + record(0x04BC, QByteArray(10, '\0')) + record(0x0207, Words(2) + '\0' + "ok") + record(0x000A, {});
+    QByteArray stream = globals + sheet;
+    stream.replace(12, 4, DoubleWords(globals.size()));
+
+    const StoredSheet read = ReadXlsCells(CompoundFile(u"Workbook", stream));
+    ASSERT_EQ(read.cells.size(), 3u);
+    EXPECT_EQ(read.cells[0].value, StoredValue(QString("abc")));
+    EXPECT_EQ(read.cells[1].value, StoredValue(QString("黄金")));
+    EXPECT_EQ(read.cells[2].row, 2);
+    EXPECT_EQ(read.cells[2].value, StoredValue(QString("ok")));
 }
 
 TEST(WorkbookReader, DamageInsideAnXlsIsAnErrorAndNothingIsReadPastIt)
