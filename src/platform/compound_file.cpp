@@ -112,7 +112,8 @@ public:
         if ((shift != 9 && shift != 12) || Word(file, 0x20) != MINI_SECTOR_SHIFT)
             throw Damaged();
         sectorBytes_ = qsizetype(1) << shift;
-        sectorCount_ = (file.size() - sectorBytes_ + sectorBytes_ - 1) / sectorBytes_;
+        // The header fills the first sector; the last may be cut short.
+        sectorCount_ = CeilDivide(std::max<qsizetype>(file.size() - sectorBytes_, 0), sectorBytes_);
         wideSizes_ = Word(file, 0x1A) == 4;
         ReadTable();
     }
