@@ -10,6 +10,5 @@ find_package(benchmark REQUIRED)
 find_package(Python3 REQUIRED COMPONENTS Interpreter)
 
 find_package(PkgConfig REQUIRED)
-pkg_check_modules(FreeXL REQUIRED IMPORTED_TARGET freexl)
 pkg_check_modules(LibZip REQUIRED IMPORTED_TARGET libzip)
 find_library(SIMPLEINI_LIBRARY simpleini REQUIRED)

@@ -1,8 +1,12 @@
 #include "platform/compound_file.h"
 
+#include "platform/error.h"
 #include "platform/little_endian.h"
 
+#include <QtEndian>
+
 #include <algorithm>
+#include <vector>
 
 // The sectors are, in order: the stream, the directory, the allocation table, and the list of that table's sectors as
 // far as the header has no room for it.
@@ -22,6 +26,10 @@ constexpr std::uint32_t END_OF_CHAIN = 0xFFFFFFFE;
 constexpr std::uint32_t NONE = 0xFFFFFFFF;
 
 enum class EntryType : char { Unused = 0, Stream = 2, Root = 5 };
+
+constexpr qsizetype HEADER_BYTES = 512;
+constexpr qsizetype NAME_BYTES = 64;
+constexpr int MINI_SECTOR_SHIFT = 6;
 
 qsizetype CeilDivide(qsizetype count, qsizetype unit)
 {
@@ -83,4 +91,170 @@ QByteArray CompoundFile(QStringView streamName, const QByteArray& stream)
                 + DoubleWords(sector + 1 < listSectors ? listAt + sector + 1 : END_OF_CHAIN);
     }
     return file;
+}
+
+namespace {
+
+Error Damaged()
+{
+    return Error("文件已损坏或不是Excel工作簿");
+}
+
+/// Reads the sectors of a compound file, trusting none of the numbers that it holds.
+class CompoundReader {
+public:
+    explicit CompoundReader(const QByteArray& file)
+        : file_(file)
+    {
+        if (file.size() < HEADER_BYTES || !file.startsWith(QByteArray::fromHex("D0CF11E0A1B11AE1")))
+            throw Damaged();
+        const int shift = Word(file, 0x1E);
+        if ((shift != 9 && shift != 12) || Word(file, 0x20) != MINI_SECTOR_SHIFT)
+            throw Damaged();
+        sectorBytes_ = qsizetype(1) << shift;
+        // The header fills the first sector; the last may be cut short.
+        sectorCount_ = CeilDivide(std::max<qsizetype>(file.size() - sectorBytes_, 0), sectorBytes_);
+        wideSizes_ = Word(file, 0x1A) == 4;
+        ReadTable();
+    }
+
+    QByteArray Stream(QStringView name) const
+    {
+        const QByteArray directory = ChainBytes(DoubleWord(file_, 0x30));
+        const QByteArray root = directory.left(ENTRY_BYTES);
+        if (root.size() < ENTRY_BYTES || root[0x42] != static_cast<char>(EntryType::Root))
+            throw Damaged();
+        for (qsizetype at = 0; at + ENTRY_BYTES <= directory.size(); at += ENTRY_BYTES) {
+            const QByteArray entry = directory.mid(at, ENTRY_BYTES);
+            if (entry[0x42] == static_cast<char>(EntryType::Stream)
+                && NameOf(entry).compare(name, Qt::CaseInsensitive) == 0)
+                return StreamOf(entry, root);
+        }
+        throw Error("文件中没有工作簿");
+    }
+
+private:
+    static std::uint32_t Word(const QByteArray& bytes, qsizetype at)
+    {
+        return qFromLittleEndian<std::uint16_t>(bytes.constData() + at);
+    }
+
+    static std::uint32_t DoubleWord(const QByteArray& bytes, qsizetype at)
+    {
+        return qFromLittleEndian<std::uint32_t>(bytes.constData() + at);
+    }
+
+    static QString NameOf(const QByteArray& entry)
+    {
+        const qsizetype bytes = std::min<qsizetype>(Word(entry, NAME_BYTES), NAME_BYTES);
+        QString name;
+        for (qsizetype at = 0; at + 1 < bytes; at += 2) {
+            const auto unit = static_cast<char16_t>(Word(entry, at));
+            if (unit == 0)
+                break;
+            name += QChar(unit);
+        }
+        return name;
+    }
+
+    QByteArray Sector(std::uint32_t sector) const
+    {
+        if (sector >= sectorCount_)
+            throw Damaged();
+        return file_.mid((sector + 1) * sectorBytes_, sectorBytes_).leftJustified(sectorBytes_, '\0');
+    }
+
+    /// The allocation table, from the sectors that the header and the list after it name.
+    void ReadTable()
+    {
+        const std::uint32_t tableSectors = DoubleWord(file_, 0x2C);
+        if (tableSectors > sectorCount_)
+            throw Damaged();
+        std::vector<std::uint32_t> listed;
+        for (qsizetype i = 0; i < LINKS_IN_HEADER && std::ssize(listed) < tableSectors; ++i)
+            listed.push_back(DoubleWord(file_, 0x4C + i * 4));
+        std::uint32_t next = DoubleWord(file_, 0x44);
+        const qsizetype linksPerSector = sectorBytes_ / 4;
+        for (qsizetype steps = 0; std::ssize(listed) < tableSectors; ++steps) {
+            if (steps >= sectorCount_)
+                throw Damaged();
+            const QByteArray list = Sector(next);
+            for (qsizetype i = 0; i + 1 < linksPerSector && std::ssize(listed) < tableSectors; ++i)
+                listed.push_back(DoubleWord(list, i * 4));
+            next = DoubleWord(list, (linksPerSector - 1) * 4);
+        }
+        for (const std::uint32_t sector : listed) {
+            const QByteArray links = Sector(sector);
+            for (qsizetype i = 0; i < linksPerSector; ++i)
+                table_.push_back(DoubleWord(links, i * 4));
+        }
+    }
+
+    /// The sectors of a chain through `table`, of which there are `count`.
+    static std::vector<std::uint32_t> Chain(std::uint32_t first, const std::vector<std::uint32_t>& table,
+                                            qsizetype count)
+    {
+        std::vector<std::uint32_t> chain;
+        for (std::uint32_t sector = first; sector != END_OF_CHAIN; sector = table[sector]) {
+            // A chain longer than the sectors that there are has gone round in a circle.
+            if (sector >= table.size() || std::ssize(chain) >= count)
+                throw Damaged();
+            chain.push_back(sector);
+        }
+        return chain;
+    }
+
+    QByteArray ChainBytes(std::uint32_t first) const
+    {
+        QByteArray bytes;
+        for (const std::uint32_t sector : Chain(first, table_, sectorCount_))
+            bytes += Sector(sector);
+        return bytes;
+    }
+
+    QByteArray StreamOf(const QByteArray& entry, const QByteArray& root) const
+    {
+        const std::uint32_t first = DoubleWord(entry, 0x74);
+        const quint64 size =
+            wideSizes_ ? qFromLittleEndian<quint64>(entry.constData() + 0x78) : DoubleWord(entry, 0x78);
+        // No stream is longer than the file that holds it.
+        if (size > quint64(file_.size()))
+            throw Damaged();
+        if (size >= DoubleWord(file_, 0x38)) {
+            const QByteArray bytes = ChainBytes(first);
+            if (quint64(bytes.size()) < size)
+                throw Damaged();
+            return bytes.left(static_cast<qsizetype>(size));
+        }
+
+        // A small stream lives in small sectors inside the root's stream, listed by a table of their own.
+        const QByteArray miniTable = ChainBytes(DoubleWord(file_, 0x3C));
+        std::vector<std::uint32_t> miniLinks;
+        for (qsizetype at = 0; at + 4 <= miniTable.size(); at += 4)
+            miniLinks.push_back(DoubleWord(miniTable, at));
+        const QByteArray container = ChainBytes(DoubleWord(root, 0x74));
+        constexpr qsizetype MINI_SECTOR_BYTES = qsizetype(1) << MINI_SECTOR_SHIFT;
+        QByteArray bytes;
+        for (const std::uint32_t sector : Chain(first, miniLinks, container.size() / MINI_SECTOR_BYTES)) {
+            if ((sector + 1) * MINI_SECTOR_BYTES > container.size())
+                throw Damaged();
+            bytes += container.mid(sector * MINI_SECTOR_BYTES, MINI_SECTOR_BYTES);
+        }
+        if (quint64(bytes.size()) < size)
+            throw Damaged();
+        return bytes.left(static_cast<qsizetype>(size));
+    }
+
+    const QByteArray& file_;
+    qsizetype sectorBytes_ = SECTOR_BYTES;
+    qsizetype sectorCount_ = 0;
+    bool wideSizes_ = false;
+    std::vector<std::uint32_t> table_;
+};
+
+} // namespace
+
+QByteArray CompoundStream(const QByteArray& file, QStringView streamName)
+{
+    return CompoundReader(file).Stream(streamName);
 }

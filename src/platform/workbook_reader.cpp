@@ -3,15 +3,14 @@
 #include "platform/error.h"
 #include "platform/files.h"
 #include "platform/format.h"
-#include "platform/isolated.h"
 #include "platform/text.h"
+#include "platform/xls_reader.h"
 #include "platform/xml.h"
 
-#include <QDataStream>
+#include <QDate>
 #include <QDir>
-#include <QScopeGuard>
 
-#include <freexl.h>
+#include <cmath>
 #include <zip.h>
 
 namespace {
@@ -19,7 +18,9 @@ namespace {
 constexpr int MAX_ROW = 1 << 20;
 constexpr int MAX_COLUMN = 1 << 14;
 constexpr qsizetype MAX_MEMBER_BYTES = 128 << 20;
-constexpr std::chrono::seconds XLS_TIME_LIMIT(8);
+/// 9999-12-31, the last day that a workbook can show.
+constexpr double LAST_DAY = 2958465;
+constexpr int SECONDS_PER_DAY = 24 * 60 * 60;
 
 Error Damaged()
 {
@@ -97,7 +98,7 @@ QString StringItem(pugi::xml_node item)
     return text;
 }
 
-QString CellText(pugi::xml_node cell, const QStringList& sharedStrings)
+StoredValue CellValue(pugi::xml_node cell, const QStringList& sharedStrings)
 {
     const QString type = Attribute(cell, "t", "n");
     const QString value = Child(cell, "v").child_value();
@@ -106,9 +107,24 @@ QString CellText(pugi::xml_node cell, const QStringList& sharedStrings)
     if (type == "s")
         return sharedStrings.value(ParseInt(value).value_or(-1));
     if (type == "b")
-        return value == "0" ? "FALSE" : "TRUE";
-    const auto number = type == "n" ? ParseFloat(value) : std::nullopt;
-    return number ? PlainNumber(*number) : value;
+        return value != "0";
+    if (const auto number = type == "n" ? ParseFloat(value) : std::nullopt)
+        return *number;
+    return value;
+}
+
+/// The number format of each cell format, by its place in the workbook's styles.
+std::vector<NumberFormat> CellFormats(const pugi::xml_node styles)
+{
+    std::map<int, QString> codes;
+    for (const pugi::xml_node format : Children(Child(styles, "numFmts"), "numFmt"))
+        codes[IntAttribute(format, "numFmtId", -1)] = Attribute(format, "formatCode");
+    std::vector<NumberFormat> formats;
+    for (const pugi::xml_node xf : Children(Child(styles, "cellXfs"), "xf")) {
+        const int id = IntAttribute(xf, "numFmtId", 0);
+        formats.push_back({id, codes.contains(id) ? codes[id] : QString()});
+    }
+    return formats;
 }
 
 /// The column of a reference such as "AB12", or 0.
@@ -123,10 +139,11 @@ int ColumnOf(const QString& reference)
     return column;
 }
 
-Sheet ReadCells(pugi::xml_node worksheet, const QStringList& sharedStrings)
+StoredSheet ReadCells(pugi::xml_node worksheet, const QStringList& sharedStrings,
+                      const std::vector<NumberFormat>& formats)
 {
     // A row or a cell that does not say where it is follows the previous one.
-    Sheet sheet;
+    StoredSheet sheet;
     int row = 0;
     for (const pugi::xml_node line : Children(Child(worksheet, "sheetData"), "row")) {
         row = IntAttribute(line, "r", std::min(row, MAX_ROW) + 1);
@@ -134,13 +151,15 @@ Sheet ReadCells(pugi::xml_node worksheet, const QStringList& sharedStrings)
         for (const pugi::xml_node cell : Children(line, "c")) {
             const int named = ColumnOf(Attribute(cell, "r"));
             column = named ? named : column + 1;
-            sheet.SetCell(row, column, CellText(cell, sharedStrings));
+            const std::size_t style = IntAttribute(cell, "s", 0);
+            sheet.cells.push_back({row, column, CellValue(cell, sharedStrings),
+                                   style < formats.size() ? formats[style] : NumberFormat()});
         }
     }
     return sheet;
 }
 
-Sheet ReadXlsx(const QByteArray& bytes)
+StoredSheet ReadXlsx(const QByteArray& bytes)
 {
     const Package package(bytes);
     const pugi::xml_document workbook = package.Read("xl/workbook.xml");
@@ -150,76 +169,131 @@ Sheet ReadXlsx(const QByteArray& bytes)
 
     QString sheetMember;
     QStringList sharedStrings;
+    std::vector<NumberFormat> formats;
     const pugi::xml_document relationships = package.Read("xl/_rels/workbook.xml.rels");
     for (const pugi::xml_node link : Children(relationships.document_element(), "Relationship")) {
         const QString target = Attribute(link, "Target");
         const QString member = target.startsWith(u'/') ? target.mid(1) : QDir::cleanPath("xl/" + target);
+        const QString type = Attribute(link, "Type");
         if (Attribute(link, "Id") == sheetId) {
             sheetMember = member;
-        } else if (Attribute(link, "Type").endsWith("/sharedStrings") && sharedStrings.isEmpty()) {
+        } else if (type.endsWith("/sharedStrings") && sharedStrings.isEmpty()) {
             const pugi::xml_document table = package.Read(member);
             for (const pugi::xml_node item : Children(table.document_element(), "si"))
                 sharedStrings += StringItem(item);
+        } else if (type.endsWith("/styles") && formats.empty()) {
+            formats = CellFormats(package.Read(member).document_element());
         }
     }
-    return ReadCells(package.Read(sheetMember).document_element(), sharedStrings);
-}
-
-QString CellText(const FreeXL_CellValue& cell)
-{
-    switch (cell.type) {
-    case FREEXL_CELL_INT:
-        return QString::number(cell.value.int_value);
-    case FREEXL_CELL_DOUBLE:
-        return PlainNumber(cell.value.double_value);
-    default:
-        return QString::fromUtf8(cell.value.text_value);
-    }
-}
-
-/// Row, column and text of each cell.
-QByteArray StreamXlsCells(const QByteArray& fileName)
-{
-    const void* book = nullptr;
-    const auto close = qScopeGuard([&] { freexl_close(book); });
-    unsigned rows = 0;
-    unsigned short columns = 0;
-    if (freexl_open(fileName, &book) != FREEXL_OK || freexl_select_active_worksheet(book, 0) != FREEXL_OK
-        || freexl_worksheet_dimensions(book, &rows, &columns) != FREEXL_OK || rows > MAX_ROW)
-        throw Damaged();
-
-    QByteArray bytes;
-    QDataStream stream(&bytes, QIODevice::WriteOnly);
-    for (unsigned row = 0; row < rows; ++row) {
-        for (unsigned short column = 0; column < columns; ++column) {
-            FreeXL_CellValue cell{};
-            if (freexl_get_cell_value(book, row, column, &cell) == FREEXL_OK && cell.type != FREEXL_CELL_NULL)
-                stream << static_cast<int>(row + 1) << column + 1 << CellText(cell);
-        }
-    }
-    return bytes;
-}
-
-Sheet ReadXls(const QString& path)
-{
-    // FreeXL overruns its buffers on some damaged files, which must not take a trader's session with it.
-    const QByteArray fileName = QFile::encodeName(ResolvePath(path));
-    const auto cells = RunIsolated([&] { return StreamXlsCells(fileName); }, XLS_TIME_LIMIT);
-    if (!cells)
-        throw Damaged();
-
-    Sheet sheet;
-    for (QDataStream stream(*cells); !stream.atEnd();) {
-        int row = 0;
-        int column = 0;
-        QString text;
-        stream >> row >> column >> text;
-        sheet.SetCell(row, column, text);
-    }
+    StoredSheet sheet = ReadCells(package.Read(sheetMember).document_element(), sharedStrings, formats);
+    const QString dates1904 = Attribute(Child(workbook.document_element(), "workbookPr"), "date1904");
+    sheet.dates1904 = dates1904 == "1" || SameText(dates1904, "true");
     return sheet;
 }
 
+enum class FormatKind { Number, Date, Time, DateTime };
+
+/// The formats that a workbook names by number alone, with those of Chinese workbooks among them.
+FormatKind BuiltInKind(int id)
+{
+    constexpr int DATE_AND_TIME = 22;
+    if ((id >= 14 && id <= 17) || (id >= 27 && id <= 31) || id == 36 || (id >= 50 && id <= 54) || id == 57 || id == 58)
+        return FormatKind::Date;
+    if ((id >= 18 && id <= 21) || (id >= 32 && id <= 35) || (id >= 45 && id <= 47) || id == 55 || id == 56)
+        return FormatKind::Time;
+    return id == DATE_AND_TIME ? FormatKind::DateTime : FormatKind::Number;
+}
+
+/// Whether a format code shows a date, a time or both. Only its first section counts; quoted and escaped texts,
+/// colours, conditions and locales are passed over. An "m" is minutes after hours or before seconds, else months.
+FormatKind KindOf(const NumberFormat& format)
+{
+    if (format.code.isEmpty())
+        return BuiltInKind(format.id);
+
+    const QString code = LowerCase(format.code);
+    QString tokens;
+    bool time = false;
+    for (qsizetype i = 0; i < code.size(); ++i) {
+        const QChar c = code[i];
+        if (c == u';') {
+            break;
+        } else if (c == u'"') {
+            i = code.indexOf(u'"', i + 1);
+            if (i < 0)
+                break;
+        } else if (c == u'\\' || c == u'_' || c == u'*') {
+            ++i;
+        } else if (c == u'[') {
+            const qsizetype end = code.indexOf(u']', i);
+            const QStringView inside = QStringView(code).sliced(i + 1, (end < 0 ? code.size() : end) - i - 1);
+            // Elapsed hours, minutes or seconds, written as capitals among the tokens.
+            if (!inside.isEmpty() && QStringView(u"hms").contains(inside[0]))
+                tokens += inside[0].toUpper();
+            if (end < 0)
+                break;
+            i = end;
+        } else if (QStringView(code).sliced(i).startsWith(u"am/pm") || QStringView(code).sliced(i).startsWith(u"a/p")) {
+            time = true;
+            i += code[i + 1] == u'm' ? 4 : 2;
+        } else if (QStringView(u"ymdhs").contains(c) && (tokens.isEmpty() || tokens.back() != c)) {
+            tokens += c;
+        }
+    }
+
+    bool date = false;
+    for (qsizetype i = 0; i < tokens.size(); ++i) {
+        const QChar token = tokens[i];
+        const bool minutes = token == u'm'
+                             && ((i > 0 && tokens[i - 1].toLower() == u'h')
+                                 || (i + 1 < tokens.size() && tokens[i + 1].toLower() == u's'));
+        if (token.isUpper() || token == u'h' || token == u's' || minutes)
+            time = true;
+        else
+            date = true;
+    }
+    return date && time ? FormatKind::DateTime : date ? FormatKind::Date : time ? FormatKind::Time : FormatKind::Number;
+}
+
+/// A day number as a date and a time, to the nearest second.
+QDateTime MomentOf(double serial, bool dates1904)
+{
+    const auto seconds = static_cast<qint64>(std::llround(serial * SECONDS_PER_DAY));
+    const qint64 days = seconds / SECONDS_PER_DAY;
+    // Day 60 stands for 29 February 1900, which never was: from it on the days count from a day earlier, so that it
+    // reads as the 28th and day 61 as 1 March.
+    constexpr int LEAP_DAY_OF_1900 = 60;
+    const QDate first = dates1904                 ? QDate(1904, 1, 1)
+                        : days < LEAP_DAY_OF_1900 ? QDate(1899, 12, 31)
+                                                  : QDate(1899, 12, 30);
+    return {first.addDays(days), QTime(0, 0).addSecs(static_cast<int>(seconds % SECONDS_PER_DAY))};
+}
+
 } // namespace
+
+QString CellText(const StoredValue& value, const NumberFormat& format, bool dates1904)
+{
+    if (const auto* text = get_if<QString>(&value))
+        return *text;
+    if (const auto* truth = get_if<bool>(&value))
+        return *truth ? "TRUE" : "FALSE";
+
+    const double number = get<double>(value);
+    if (!std::isfinite(number))
+        return "#NUM!";
+    const FormatKind kind = KindOf(format);
+    if (kind == FormatKind::Number || number < 0 || number >= LAST_DAY + 1)
+        return PlainNumber(number);
+    const QDateTime moment = MomentOf(number, dates1904);
+    switch (kind) {
+    case FormatKind::Date:
+        return moment.date().toString("yyyy-MM-dd");
+    case FormatKind::Time:
+        return moment.time().toString("hh:mm:ss");
+    default:
+        return moment.toString("yyyy-MM-dd hh:mm:ss");
+    }
+}
 
 void Sheet::SetCell(int row, int column, const QString& text)
 {
@@ -242,5 +316,9 @@ Sheet ReadFirstSheet(const QString& path)
     const auto bytes = ReadFile(path);
     if (!bytes)
         throw Error("无法读取文件" + path);
-    return bytes->startsWith("PK") ? ReadXlsx(*bytes) : ReadXls(path);
+    const StoredSheet stored = bytes->startsWith("PK") ? ReadXlsx(*bytes) : ReadXlsCells(*bytes);
+    Sheet sheet;
+    for (const StoredCell& cell : stored.cells)
+        sheet.SetCell(cell.row, cell.column, CellText(cell.value, cell.format, stored.dates1904));
+    return sheet;
 }

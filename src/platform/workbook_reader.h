@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/xls_reader.h"
+
 #include <QRect>
 #include <QString>
 
@@ -20,6 +22,11 @@ private:
     QRect used_;
 };
 
-/// The first sheet of an .xlsx or .xls workbook, whatever the file's extension. A number becomes plain decimal text of
-/// at most 15 digits, and a formula its stored value. Raises an `Error` when the file cannot be read.
+/// The text of a stored value, as both kinds of workbook read. A number whose format shows a date, a time or both
+/// reads as "2024-02-29", "13:45:10" or "2024-02-29 13:45:10" (to the nearest second); any other number as plain
+/// decimal text of at most 15 digits. A truth value is "TRUE" or "FALSE", an error its text, such as "#DIV/0!".
+QString CellText(const StoredValue& value, const NumberFormat& format, bool dates1904);
+
+/// The first sheet of an .xlsx or .xls workbook, whatever the file's extension; a formula gives its stored result.
+/// Raises an `Error` when the file cannot be read.
 Sheet ReadFirstSheet(const QString& path);

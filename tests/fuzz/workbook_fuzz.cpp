@@ -1,3 +1,4 @@
+#include "platform/compound_file.h"
 #include "platform/error.h"
 #include "platform/files.h"
 #include "platform/workbook_reader.h"
@@ -5,12 +6,29 @@
 
 #include <QTemporaryDir>
 
+namespace {
+
+void ExpectAReason(const QString& reason)
+{
+    EXPECT_FALSE(reason.isEmpty());
+}
+
+} // namespace
+
 TEST(Fuzzed, Workbook)
 {
     const QTemporaryDir folder;
     const QString path = folder.filePath("book");
     Fuzz("workbook", [&](const QByteArray& bytes) {
         ASSERT_TRUE(WriteFile(path, bytes));
-        Guarded([&] { ReadFirstSheet(path); }, [](const QString& reason) { EXPECT_FALSE(reason.isEmpty()); });
+        Guarded([&] { ReadFirstSheet(path); }, ExpectAReason);
+    });
+}
+
+// The records of an .xls, past its container.
+TEST(Fuzzed, WorkbookStream)
+{
+    Fuzz("workbook_stream", [](const QByteArray& bytes) {
+        Guarded([&] { ReadXlsCells(CompoundFile(u"Workbook", bytes)); }, ExpectAReason);
     });
 }

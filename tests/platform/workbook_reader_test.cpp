@@ -1,7 +1,12 @@
+#include "platform/compound_file.h"
 #include "platform/error.h"
 #include "platform/files.h"
+#include "platform/little_endian.h"
 #include "platform/workbook_reader.h"
+#include "platform/xls_writer.h"
 #include "tests/support/testing.h"
+
+#include <QtEndian>
 
 #include <QTemporaryDir>
 
@@ -35,6 +40,78 @@ TEST(WorkbookReader, ReadsRichAndInlineStringsAndStoredResults)
     EXPECT_EQ(RowText(sheet, 2), "|黄金|白银|2.5");
 }
 
+/// The cells of cells.xlsx and cells.xls as their source in scripts/make_workbook_fixtures.py gives them.
+const std::vector<QStringList> OUTSIDE_CELLS = {
+    {"数字", "10", "20", "30", "-42", "101.5"},
+    {"大小", "13800138000", "0.00001", "10000000000000000", "3.14159", "0.5"},
+    {"文字", "F0002", "普洱熟茶", "<b>&amp;</b>", "普洱茶"},
+    {"算数", "270.25", "20", "0.3", "#DIV/0!", "#N/A"},
+    {"算字", "WIN01", "是", "", QString(5000, u'茶')},
+    {"日期", "2024-02-29", "2024-02-29", "1900-03-01", "2024-03-01"},
+    {"时间", "12:30:00", "13:45:10", "00:00:00", "23:59:59"},
+    {"日时", "2024-02-29 13:45:10", "2024-03-01 06:00:30"},
+    {"真假", "TRUE", "FALSE", "TRUE", "FALSE"},
+    {"空白", "", "", "", "", "1"},
+    {"长文字", QString("天地玄黄").repeated(1500), QString("ABCDEFGHIJ").repeated(900)},
+};
+
+TEST(WorkbookReader, ASpreadsheetProgramsWorkbookReadsAlikeFromBothFormats)
+{
+    for (const char* name : {"cells.xlsx", "cells.xls"}) {
+        const Sheet sheet = ReadFirstSheet(Fixture(name));
+        EXPECT_EQ(sheet.UsedRange(), QRect(1, 1, 6, 11)) << name;
+        for (int row = 1; row <= 11; ++row) {
+            for (int column = 1; column <= 6; ++column) {
+                EXPECT_EQ(sheet.Cell(row, column), OUTSIDE_CELLS[row - 1].value(column - 1))
+                    << name << " row " << row << " column " << column;
+            }
+        }
+    }
+}
+
+TEST(WorkbookReader, DatesCountedFrom1904GiveTheSameDays)
+{
+    for (const char* name : {"dates_1904.xlsx", "dates_1904.xls"})
+        EXPECT_EQ(RowText(ReadFirstSheet(Fixture(name)), 1), "2024-02-29|12:30:00|2024-02-29 13:45:10|45351") << name;
+}
+
+TEST(WorkbookReader, TheNumberFormatDecidesBetweenNumberDateAndTime)
+{
+    struct Case {
+        double value;
+        NumberFormat format;
+        const char* text;
+    };
+    const Case cases[] = {
+        {45351.5730324074, {0, {}}, "45351.5730324074"},
+        {45351, {14, {}}, "2024-02-29"},
+        {45351.5730324074, {22, {}}, "2024-02-29 13:45:10"},
+        {0.5730324074, {21, {}}, "13:45:10"},
+        {0.5730324074, {56, {}}, "13:45:10"},
+        {45351, {58, {}}, "2024-02-29"},
+        {45351, {14, "0.00"}, "45351"},
+        {45351, {164, "yyyy\\年m\\月"}, "2024-02-29"},
+        {45351, {164, "m/d"}, "2024-02-29"},
+        {0.5730324074, {164, "mm:ss"}, "13:45:10"},
+        {1.5, {164, "[h]:mm"}, "12:00:00"},
+        {0.5730324074, {164, "h:mm AM/PM"}, "13:45:10"},
+        {45351.5730324074, {164, "[$-F800]dddd\\, mmmm dd\\, yyyy hh:mm"}, "2024-02-29 13:45:10"},
+        {45351, {164, "[Red]#,##0.00;[Blue]-#,##0.00"}, "45351"},
+        {45351, {164, "0.00E+00"}, "45351"},
+        {45351, {164, "\"day\" 0"}, "45351"},
+        {45351, {164, "General;yyyy-mm-dd"}, "45351"},
+        {59, {14, {}}, "1900-02-28"},
+        {61, {14, {}}, "1900-03-01"},
+        {-1, {14, {}}, "-1"},
+        {0.999999999, {21, {}}, "00:00:00"},
+    };
+    for (const Case& test : cases)
+        EXPECT_EQ(CellText(test.value, test.format, false), test.text)
+            << test.format.code.toStdString() << ' ' << test.format.id << ' ' << test.value;
+    EXPECT_EQ(CellText(0.0, {14, {}}, true), "1904-01-01");
+    EXPECT_EQ(CellText(true, {}, false), "TRUE");
+}
+
 TEST(WorkbookReader, AFileThatIsCutShortOrMissingIsAnError)
 {
     const QTemporaryDir folder;
@@ -43,6 +120,73 @@ TEST(WorkbookReader, AFileThatIsCutShortOrMissingIsAnError)
     for (const char* name : {"plain.xlsx", "plain.xls"}) {
         ASSERT_TRUE(WriteFile(path, ReadFile(Fixture(name))->left(1000)));
         EXPECT_THROW(ReadFirstSheet(path), Error) << name;
+    }
+}
+
+TEST(WorkbookReader, TextsStoredInTheirCellsAndFormulasBesideThemAreRead)
+{
+    const auto record = [](int type, const QByteArray& data) { return Words(type, data.size()) + data; };
+    const QByteArray globals =
+        record(0x0809, Words(0x0600, 0x0005)) + record(0x0085, DoubleWords(0)) + record(0x000A, {});
+    const QByteArray sheet =
+        record(0x0809, Words(0x0600, 0x0010)) + record(0x0204, Words(0, 0, 0, 3) + '\0' + "abc")
+        + record(0x0204, Words(0, 1, 0, 2) + '\1' + Utf16(u"黄金")) + record(0x0201, Words(0, 2, 0))
+        + record(0x00BE, Words(0, 3, 0, 0, 4))
+        // A formula whose text result follows it, after a record of its own.
+        + record(0x0006, Words(1, 0, 0) + QByteArray(6, '\0') + Words(0xFFFF) + QByteArray(8, '\0'))
+        + record(0x04BC, QByteArray(10, '\0')) + record(0x0207, Words(2) + '\0' + "ok") + record(0x000A, {});
+    QByteArray stream = globals + sheet;
+    stream.replace(12, 4, DoubleWords(globals.size()));
+
+    const StoredSheet read = ReadXlsCells(CompoundFile(u"Workbook", stream));
+    ASSERT_EQ(read.cells.size(), 3u);
+    EXPECT_EQ(read.cells[0].value, StoredValue(QString("abc")));
+    EXPECT_EQ(read.cells[1].value, StoredValue(QString("黄金")));
+    EXPECT_EQ(read.cells[2].row, 2);
+    EXPECT_EQ(read.cells[2].value, StoredValue(QString("ok")));
+}
+
+TEST(WorkbookReader, DamageInsideAnXlsIsAnErrorAndNothingIsReadPastIt)
+{
+    const QTemporaryDir folder;
+    const QString path = folder.filePath("a.xls");
+    ASSERT_TRUE(WriteXls(path, {{QString("商品"), 1.5}}));
+    const QByteArray good = ReadFile(path).value();
+    ASSERT_EQ(RowText(ReadFirstSheet(path), 1), "商品|1.5||");
+
+    // Where the records of the number, the text cell, the table of texts and the code page start.
+    const auto at = [&](const char* head) { return good.indexOf(QByteArray(head, 4)); };
+    const qsizetype number = at("\x03\x02\x0E\x00");
+    const qsizetype textCell = at("\xFD\x00\x0A\x00");
+    const qsizetype texts = at("\xFC\x00\x0F\x00");
+    const qsizetype codePage = at("\x42\x00\x02\x00");
+    ASSERT_TRUE(number > 0 && textCell > 0 && texts > 0 && codePage > 0);
+    const auto put = [](QByteArray& bytes, qsizetype offset, std::uint32_t value) {
+        qToLittleEndian(value, bytes.data() + offset);
+    };
+    const qsizetype firstTable = (qFromLittleEndian<std::uint32_t>(good.constData() + 0x4C) + 1) * 512;
+    const qsizetype directory = (qFromLittleEndian<std::uint32_t>(good.constData() + 0x30) + 1) * 512;
+    const std::pair<const char*, std::function<void(QByteArray&)>> damages[] = {
+        {"a chain of sectors that loops", [&](QByteArray& b) { put(b, firstTable, 0); }},
+        {"a stream longer than the file", [&](QByteArray& b) { put(b, directory + 128 + 0x78, 0x7FFFFFFF); }},
+        {"a record longer than the stream", [&](QByteArray& b) { put(b, number, 0xFFF00203); }},
+        {"a text number past the table", [&](QByteArray& b) { put(b, textCell + 10, 7); }},
+        {"a text longer than its record", [&](QByteArray& b) { b[texts + 13] = '\x7F'; }},
+    };
+    for (const auto& [damage, apply] : damages) {
+        QByteArray bytes = good;
+        apply(bytes);
+        EXPECT_THROW(ReadXlsCells(bytes), Error) << damage;
+    }
+
+    // A workbook locked with a password says so.
+    QByteArray locked = good;
+    locked[codePage] = '\x2F';
+    try {
+        ReadXlsCells(locked);
+        ADD_FAILURE();
+    } catch (const Error& error) {
+        EXPECT_EQ(ErrorText(error), "工作簿有密码保护,无法读取");
     }
 }
 

@@ -3,7 +3,7 @@
 
 #include <QTemporaryDir>
 
-TEST(XlsWriter, AnotherReaderFindsTextsAndNumbers)
+TEST(XlsWriter, TextsAndNumbersReadBackAsTheirTypes)
 {
     const QTemporaryDir folder;
     const QString path = folder.filePath("a.xls");

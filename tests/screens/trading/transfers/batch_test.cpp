@@ -95,6 +95,25 @@ TEST_F(Batch, BothKindsOfWorkbookKeepTheirGoodRows)
     }
 }
 
+TEST_F(Batch, ComputedCellsArriveFromBothFormatsAndADateIsNoQuantity)
+{
+    for (const char* name : {"computed.xlsx", "computed.xls"}) {
+        const SheetImport found = ReadApplications(ReadFirstSheet(Fixture(name)), "F0001", [](auto&) {});
+        EXPECT_EQ(found.lines.value(2),
+                  "转入交易商:F0002 商品代码:WIN01 价格:1300 数量:2024-02-29 未导入:数量必须大于0")
+            << name;
+
+        Import(Fixture(name));
+        const GridDriver grid(screen);
+        EXPECT_THAT(grid.Column("WAREID"), ElementsAre("TEA01", "TEA02", "WIN01")) << name;
+        EXPECT_THAT(grid.Column("BFIRMID"), ElementsAre("F0002", "200001", "F0002")) << name;
+        EXPECT_THAT(grid.Column("PRICE"), ElementsAre("101.5", "270.25", "1300")) << name;
+        EXPECT_THAT(grid.Column("NUM"), ElementsAre("10", "20", "5000")) << name;
+        Click(screen, "btnSelectAll");
+        Click(screen, "btnDelete");
+    }
+}
+
 TEST_F(Batch, AWorkbookThatIsTooWideOrDamagedAddsNothing)
 {
     const QString damaged = UserFile("damaged.xlsx");
