@@ -134,8 +134,8 @@ bool TcpService::SendAndWait(const TSocketPacket& request, TSocketPacket& answer
     const QDeadlineTimer deadline(answerTimeout_);
     while (!wait_->done && IsConnected() && !deadline.hasExpired()) {
         qint64 slice = deadline.remainingTime();
-        if (awaitingRest_)
-            slice = std::min(slice, restDeadline_.remainingTime());
+        if (awaitingRest_) // Rounded up, or the last part of a millisecond would be spent polling.
+            slice = std::min(slice, (restDeadline_.remainingTimeNSecs() + 999'999) / 1'000'000);
         if (socket_.waitForReadyRead(static_cast<int>(slice)))
             ReadPackets();
         else

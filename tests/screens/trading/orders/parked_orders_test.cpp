@@ -109,6 +109,9 @@ TEST_F(ParkedOrders, ALostConnectionStopsTheBatchAndTheRowInFlightAsksBeforeItGo
     EXPECT_EQ(after[1].Text("STATUS"), "C");
     EXPECT_EQ(after[1].Text("Memo"), lines[1].section(" : ", 1));
     EXPECT_EQ(after[2].ToText(), before[2].ToText());
+    TVQFramePrepOrder* screen = Open<TVQFramePrepOrder>();
+    EXPECT_THAT(GridDriver(screen).Column("STATUS"), ElementsAre("已发送", "结果未知", "未发送"));
+    SaveScreen(screen, "order_parked_unknown");
 
     // Sent again once the trader has logged in: only the row in flight asks, and a no keeps it back.
     LogIn();
