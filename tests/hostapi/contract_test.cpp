@@ -19,6 +19,24 @@ TEST(SocketPacket, StreamPositionsCountFromTheBody)
     EXPECT_THAT([&] { packet.Seek(-1); }, testing::ThrowsMessage<Error>("Stream seek out of bounds (-1)"));
 }
 
+TEST(SocketPacket, AHeaderIsJudgedOnTheBytesThatHaveCome)
+{
+    const QByteArray good = TSocketPacket(5, 0x1255).ToBytes().left(TSocketPacket::HEADER_LENGTH);
+    const auto with = [&](int offset, char byte) { return QByteArray(good).replace(offset, 1, &byte, 1); };
+    EXPECT_TRUE(TSocketPacket::IsPlausibleHeader(good));
+    EXPECT_TRUE(TSocketPacket::IsPlausibleHeader(good.left(6)));
+    EXPECT_TRUE(TSocketPacket::IsPlausibleHeader({}));
+    EXPECT_TRUE(TSocketPacket::IsPlausibleHeader(with(9, 'Y')));
+    EXPECT_TRUE(TSocketPacket::IsPlausibleHeader(with(10, '\x7F')));
+    EXPECT_TRUE(TSocketPacket::IsPlausibleHeader(with(4, '1')));
+    EXPECT_FALSE(TSocketPacket::IsPlausibleHeader(with(4, ' ').left(5)));
+    EXPECT_FALSE(TSocketPacket::IsPlausibleHeader(with(8, 'A')));
+    EXPECT_FALSE(TSocketPacket::IsPlausibleHeader(with(11, '1')));
+    EXPECT_FALSE(TSocketPacket::IsPlausibleHeader(with(31, '\x01')));
+    EXPECT_FALSE(TSocketPacket::IsPlausibleHeader(good, 4));
+    EXPECT_TRUE(TSocketPacket::IsPlausibleHeader(good.left(1), 4));
+}
+
 TEST(InterfaceModule, OnlyHostCodesReachItAndItsHandleDiesWithIt)
 {
     struct Listener : TInterfaceModule {

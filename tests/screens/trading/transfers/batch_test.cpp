@@ -182,12 +182,38 @@ TEST_F(Batch, ARowIsSavedAsSentBeforeItsAnswerAndItsResultBeforeTheNextRow)
                                                                 "WAREID=TEA02 TOFIRM=200001 PRICE=270.25 NUM=20"));
     EXPECT_THAT(storedBeforeEach, ElementsAre(ElementsAre("TEA01 A", "WIN01 A", "TEA02 A"),
                                               ElementsAre("WIN01 A", "TEA02 A"), ElementsAre("WIN01 B", "TEA02 A")));
-    EXPECT_THAT(storedAtEachAnswer, ElementsAre(ElementsAre("TEA01 B", "WIN01 A", "TEA02 A"),
-                                                ElementsAre("WIN01 B", "TEA02 A"), ElementsAre("WIN01 B", "TEA02 B")));
+    EXPECT_THAT(storedAtEachAnswer, ElementsAre(ElementsAre("TEA01 C", "WIN01 A", "TEA02 A"),
+                                                ElementsAre("WIN01 C", "TEA02 A"), ElementsAre("WIN01 B", "TEA02 C")));
     EXPECT_THAT(GridDriver(screen).Column("MEMO"), ElementsAre("发送失败,原因:可用持仓不足:需要5000,可用50"));
     ShowPage(screen, 1);
     EXPECT_EQ(GridDriver(screen).RowCount(), 4);
     SaveScreen(screen, "transfer_sent");
+}
+
+TEST_F(Batch, ALostAnswerStopsTheBatchAndItsRowAsksBeforeItGoesAgain)
+{
+    Import();
+    {
+        const QObject watcher;
+        QObject::connect(&Host(), &HostApplication::Reported, &watcher, [&](ReportKind kind) {
+            if (kind == ReportKind::Progress && Script().Requests(exchange::APPLY_FOR_TRANSFER).empty())
+                Script().CutAfterNext(exchange::APPLY_FOR_TRANSFER);
+        });
+        SendAll();
+    }
+    EXPECT_THAT(Sent(exchange::APPLY_FOR_TRANSFER), ElementsAre("WAREID=TEA01 TOFIRM=F0002 PRICE=101.5 NUM=10"));
+    EXPECT_THAT(Stored(), ElementsAre("TEA01 C", "WIN01 A", "TEA02 A"));
+    EXPECT_EQ(Reports(ReportKind::Notice).last(), "批量发送已停止,其余2笔未发送");
+    EXPECT_EQ(GridDriver(screen).Cell(0, "STATUS"), "结果未知");
+    SaveScreen(screen, "transfer_unknown");
+
+    LogIn();
+    Script().Forget();
+    onBox = [](const ShownBox& box) { return !box.text.contains("交易所可能已经收到"); };
+    SendAll();
+    EXPECT_THAT(Sent(exchange::APPLY_FOR_TRANSFER), ElementsAre("WAREID=WIN01 TOFIRM=F0002 PRICE=1300 NUM=5000",
+                                                                "WAREID=TEA02 TOFIRM=200001 PRICE=270.25 NUM=20"));
+    EXPECT_THAT(Stored(), ElementsAre("TEA01 C", "WIN01 B"));
 }
 
 TEST_F(Batch, SentRowsStayCheckedWhenTheSettingsKeepThem)
