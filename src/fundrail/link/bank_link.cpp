@@ -46,13 +46,15 @@ void BankLink::Disconnect()
         listener_->DoDisconnected();
 }
 
-void BankLink::Write(const QByteArray& prefix, const QByteArray& payload)
+void BankLink::Write(const QByteArray& prefix, const QByteArray& payload, int milliseconds)
 {
+    client_.SetDeadline(QDeadlineTimer(milliseconds));
     client_.Write(prefix + Scramble(payload, sessionKey_));
 }
 
-BankLink::Payload BankLink::Read()
+BankLink::Payload BankLink::Read(int milliseconds)
 {
+    client_.SetDeadline(QDeadlineTimer(milliseconds));
     const FramePrefix prefix = FramePrefix::Parse(client_.Read(PREFIX_LENGTH));
     QByteArray bytes = client_.Read(prefix.payloadLength);
     if (prefix.scrambled)

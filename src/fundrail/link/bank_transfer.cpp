@@ -26,6 +26,10 @@ constexpr char LINK_FAILED[] = "hn0009";
 /// Its reply is a data packet, whose pieces are no rows.
 constexpr char SERVER_QUERY_CODE[] = "80003";
 
+/// Far above the longest list or data packet that a server sends, and far below what would exhaust the memory of a
+/// server that never says its reply is complete.
+constexpr qsizetype MAX_REPLY_LENGTH = 16 << 20;
+
 QString GetValueText(const QString& key)
 {
     return BankIni().ReadString("Values", key);
@@ -67,12 +71,16 @@ void RequireVerdict(const ReplyFrame& frame)
         throw Error("应答不完整");
 }
 
-/// Reads up to the last frame, or in a reply that is not raw up to the first that fails.
-std::vector<ReplyFrame> ReadReply(BankLink& link, QByteArray header, bool raw)
+/// Reads up to the last frame, or in a reply that is not raw up to the first that fails. Each frame has
+/// `milliseconds` to arrive, and all of them together at most `MAX_REPLY_LENGTH` bytes.
+std::vector<ReplyFrame> ReadReply(BankLink& link, QByteArray header, bool raw, int milliseconds)
 {
     std::vector<ReplyFrame> frames;
-    for (;;) {
-        const BankLink::Payload payload = link.Read();
+    for (qsizetype length = 0;;) {
+        const BankLink::Payload payload = link.Read(milliseconds);
+        length += PREFIX_LENGTH + payload.bytes.size();
+        if (length > MAX_REPLY_LENGTH)
+            throw Error("应答过长");
         // A server can use a whole reply frame as the next key.
         if (payload.isKey && (raw || payload.bytes.size() < HEADER_LENGTH))
             continue;
@@ -112,8 +120,8 @@ bool TBankTransfer::Send(const RequestKind& kind, const FieldValues& values, con
         const QByteArray prefix = BuildPrefix(payload.size());
         if (!Connect(login))
             return false;
-        link.Write(prefix, payload);
-        reply = ReadReply(link, payload.left(HEADER_LENGTH), kind.flags & RequestKind::RAW);
+        link.Write(prefix, payload, paras.readTimeOut);
+        reply = ReadReply(link, payload.left(HEADER_LENGTH), kind.flags & RequestKind::RAW, paras.readTimeOut);
         RequireVerdict(reply.back());
     } catch (const Error& error) {
         // What is left of this reply would be taken for the next one.

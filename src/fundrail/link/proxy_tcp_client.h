@@ -33,7 +33,9 @@ public:
     /// Asks the system, since a socket that nobody reads does not notice that its peer has gone.
     bool IsPeerConnected();
 
-    // Once connected, these wait without a limit.
+    /// Once connected, reads and writes wait without a limit until they are given one here.
+    void SetDeadline(QDeadlineTimer deadline);
+
     void Write(const QByteArray& bytes);
     QByteArray Read(qsizetype count);
 
@@ -44,6 +46,7 @@ private:
 
     QPointer<QTcpSocket> socket_;
     QDeadlineTimer deadline_{QDeadlineTimer::Forever};
+    bool connecting_ = false;
 };
 
 } // namespace fundrail

@@ -3,7 +3,9 @@
 #include "fundrail/link/logs.h"
 #include "platform/files.h"
 #include "platform/text.h"
+#include "tests/support/scripted_peer.h"
 
+#include <QDeadlineTimer>
 #include <QDir>
 
 using namespace fundrail;
@@ -238,6 +240,64 @@ TEST_F(KeptLinkTest, ShortFrameIsNoRefusalButLeavesTheOutcomeOpen)
     EXPECT_FALSE(transfer.Execute(Direction::In, Order("1")));
     EXPECT_EQ(TakeNotices().last(), "2 入金时通讯失败,请查询后确认结果!应答不完整");
     EXPECT_EQ(MarketBalance(), "50000.00");
+}
+
+TEST_F(LinkTest, TimeLimitsCannotBeSwitchedOff)
+{
+    for (const QString& value : {"0", "-1", "abc"}) {
+        SetBankIni("system", "TimeOut", value);
+        SetBankIni("system", "ReadTimeOut", value);
+        const TBankParas paras = TBankParas::Load();
+        EXPECT_EQ(paras.timeOut, 5000) << value;
+        EXPECT_EQ(paras.readTimeOut, 30'000) << value;
+    }
+}
+
+TEST_F(LinkTest, StalledOrUnfinishedReplyFailsAtItsDeadlineAndIsNotSentAgain)
+{
+    SetBankIni("system", "ReadTimeOut", "200");
+    ASSERT_TRUE(LogInToBank());
+    const QByteArray unfinished = Frame(FrameType::Scrambled, Payload({{"Result"}, {{"0"}}}, false), KEY);
+    const bank::Script scripts[]{
+        {.delay = 60'000},               // The answer comes long after the deadline.
+        {.bytes = unfinished},           // Its one frame says that more follow.
+        {.bytes = unfinished.left(60)},  // It stops inside a frame.
+        {.bytes = unfinished.left(103)}, // It stops inside the next frame's prefix.
+    };
+    for (const bank::Script& script : scripts) {
+        Bank().AddScript("90004", script);
+        TFundrail transfer;
+        Prepare(transfer);
+        // Far more than the deadline, far less than the bank waits.
+        const QDeadlineTimer limit(std::chrono::seconds(20));
+        EXPECT_FALSE(transfer.Execute(Direction::In, Order("100")));
+        EXPECT_FALSE(limit.hasExpired());
+        EXPECT_THAT(TakeNotices(), ElementsAre("2 入金时通讯失败,请查询后确认结果!等待服务器超时"));
+    }
+    EXPECT_EQ(Bank().Requests("90004").size(), std::size(scripts));
+}
+
+TEST_F(LinkTest, ReplyThatNeverEndsFailsAtItsSizeLimit)
+{
+    constexpr qsizetype LIMIT = 16 << 20;
+    const QByteArray frame = Frame(FrameType::Scrambled, Payload({{"A"}, {{QString(9000, u'x')}}}, false), KEY);
+    int connections = 0;
+    std::atomic<int> transfers = 0;
+    const ScriptedPeer server([&](PeerConnection& client) {
+        const QByteArray prefix = client.Read(6);
+        client.Read(prefix.left(4).trimmed().toInt());
+        if (connections++ == 0)
+            return client.Write(Frame(FrameType::Scrambled, bank::Payloads("90001", {{"A"}, {{"1"}}}).first(), KEY));
+        ++transfers;
+        for (qsizetype sent = 0; sent < 2 * LIMIT; sent += frame.size())
+            client.Write(frame);
+    });
+    ASSERT_TRUE(LogInToBank({"127.0.0.1", server.Port()}));
+    TFundrail transfer;
+    Prepare(transfer);
+    EXPECT_FALSE(transfer.Execute(Direction::In, Order("100")));
+    EXPECT_THAT(TakeNotices(), ElementsAre("2 入金时通讯失败,请查询后确认结果!应答过长"));
+    EXPECT_EQ(transfers, 1);
 }
 
 TEST_F(LinkTest, ReplyFrameThatIsAlsoAKeyCountsAsBoth)
