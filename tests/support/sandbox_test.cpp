@@ -31,6 +31,7 @@ SandboxTest::~SandboxTest()
 {
     CloseWindow();
     RunDeferredDeletions();
+    proxies_.clear();
     SetLibraryFile({});
 }
 
@@ -40,6 +41,13 @@ void SandboxTest::LogIn(std::size_t trader)
         Exchange().Run([=](exchange::Venue& venue) { return venue.settings.traders.at(trader); });
     QString error;
     ASSERT_TRUE(Host().Login(account.id, account.password, &error)) << error;
+}
+
+FaultProxy& SandboxTest::Proxy(quint16& port)
+{
+    FaultProxy& proxy = *proxies_.emplace_back(std::make_unique<FaultProxy>(port));
+    port = proxy.Port();
+    return proxy;
 }
 
 HostWindow& SandboxTest::OpenWindow()

@@ -2,6 +2,7 @@
 
 #include "sandbox/app/sandbox.h"
 #include "sandbox/host/host_window.h"
+#include "tests/support/fault_proxy.h"
 #include "tests/support/testing.h"
 
 #include <QTemporaryDir>
@@ -30,6 +31,10 @@ public:
 
     /// Logs the first or the second demonstration trader in.
     void LogIn(std::size_t trader = 0);
+
+    /// Puts a fault proxy in front of the server that `port`, one of `Host().Ports()`, names: the host's next
+    /// connection to it goes through the proxy. `Proxy(Host().Ports().trade)` before `LogIn`.
+    FaultProxy& Proxy(quint16& port);
 
     /// Loads both built libraries by file name and shows the host's window. The suite's CMakeLists.txt must call
     /// `needs_libraries()`.
@@ -64,6 +69,7 @@ private:
     std::atomic<std::int64_t> tickOffset_ = 0;
     std::atomic<std::int64_t> clockOffset_ = 0;
     EnvironmentOverrides environment_;
+    std::vector<std::unique_ptr<FaultProxy>> proxies_;
 
 public:
     std::unique_ptr<Sandbox> sandbox;
