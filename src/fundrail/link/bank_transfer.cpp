@@ -3,6 +3,7 @@
 #include "fundrail/link/bank_ini.h"
 #include "fundrail/link/local_address.h"
 #include "fundrail/link/logs.h"
+#include "platform/code_page.h"
 #include "platform/environment.h"
 #include "platform/error.h"
 #include "platform/format.h"
@@ -63,12 +64,18 @@ QString GetRefusalField(const ReplyFrame& frame, RefusalField field)
     return GetReplyField(frame.body, FIRST_VALUES_ROW, frame.ColumnCount(), field);
 }
 
-/// A frame that is neither a success nor a refusal with a reason says nothing of what became of the request.
+/// A frame that is neither a success nor a refusal with a reason says nothing of what became of the request. Nor
+/// does a refusal whose body names another code than its header: one of them is damaged, and it may have been a
+/// success.
 void RequireVerdict(const ReplyFrame& frame)
 {
-    if (!frame.Succeeded() && IsBlank(GetRefusalField(frame, REFUSAL_CODE))
-        && IsBlank(GetRefusalField(frame, REFUSAL_TEXT)))
+    if (frame.Succeeded())
+        return;
+    const QString code = GetRefusalField(frame, REFUSAL_CODE);
+    if (IsBlank(code) && IsBlank(GetRefusalField(frame, REFUSAL_TEXT)))
         throw Error("应答不完整");
+    if (Trim(code) != Trim(FromCodePage(frame.ReturnCode())))
+        throw Error("应答的返回码前后不一致");
 }
 
 /// Reads up to the last frame, or in a reply that is not raw up to the first that fails. Each frame has

@@ -230,15 +230,28 @@ TEST_F(KeptLinkTest, DamagedRepliesFailAndLeaveNothingForTheNextRequest)
     }
 }
 
-TEST_F(KeptLinkTest, ShortFrameIsNoRefusalButLeavesTheOutcomeOpen)
+TEST_F(KeptLinkTest, DamagedVerdictIsNoRefusalButLeavesTheOutcomeOpen)
 {
+    constexpr int RETURN_CODE_AT = 51;
+    const QByteArray success = Payload({{"Result"}, {{"0"}}});
+    QByteArray damagedCode = success;
+    damagedCode[RETURN_CODE_AT + 2] = '1';
+    const struct {
+        QByteArray bytes;
+        QString reason;
+    } cases[]{
+        {Frame(FrameType::Plain, "90004") + Frame(FrameType::Plain, success), "应答不完整"},
+        {Frame(FrameType::Plain, damagedCode), "应答的返回码前后不一致"},
+    };
     ASSERT_TRUE(LogInToBank());
-    TFundrail transfer;
-    Prepare(transfer);
-    const QByteArray success = Frame(FrameType::Plain, Payload({{"Result"}, {{"0"}}}));
-    Bank().AddScript("90004", {.bytes = Frame(FrameType::Plain, "90004") + success});
-    EXPECT_FALSE(transfer.Execute(Direction::In, Order("1")));
-    EXPECT_EQ(TakeNotices().last(), "2 入金时通讯失败,请查询后确认结果!应答不完整");
+    for (const auto& test : cases) {
+        TFundrail transfer;
+        Prepare(transfer);
+        Bank().AddScript("90004", {.bytes = test.bytes});
+        EXPECT_FALSE(transfer.Execute(Direction::In, Order("1")));
+        EXPECT_EQ(TakeNotices().last(), "2 入金时通讯失败,请查询后确认结果!" + test.reason);
+        EXPECT_EQ(transfer.ReturnCode(), "");
+    }
     EXPECT_EQ(MarketBalance(), "50000.00");
 }
 

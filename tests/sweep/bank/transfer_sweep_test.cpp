@@ -1,0 +1,240 @@
+// A funds-in transfer through a proxy that cuts, stalls, delays or damages its traffic at every byte. Whatever
+// happens, the trader is never told of a transfer that the bank did not book, nothing is sent twice, a fresh login
+// shows what the books hold, and no wait outlasts its deadline.
+//
+// CI takes the frame boundaries and every seventh byte; FAULT_SWEEP=whole takes every byte (scripts/fault_sweep.sh).
+
+#include "tests/fundrail/link/link_test.h"
+#include "tests/support/fault_proxy.h"
+
+#include <QDeadlineTimer>
+
+#include <iostream>
+
+using namespace fundrail;
+using namespace std::chrono_literals;
+using Fault = FaultProxy::Fault;
+
+namespace {
+
+constexpr char TRADER[] = "100001";
+constexpr char ACCOUNT[] = "6200001000100001";
+constexpr std::int64_t AMOUNT = 100; // In hundredths.
+
+constexpr int CONNECT_TIME_OUT = 2000;
+constexpr int READ_TIME_OUT = 300;
+/// A transfer connects, sends and reads one frame; a hang would never end at all.
+constexpr auto LONGEST_RUN = std::chrono::milliseconds(CONNECT_TIME_OUT + 2 * READ_TIME_OUT) + 5s;
+
+constexpr int PREFIX_LENGTH = 6;
+constexpr int HEADER_LENGTH = 100;
+constexpr char LINK_FAILED[] = "2 入金时通讯失败,请查询后确认结果!";
+
+bool WholeSweep()
+{
+    return qEnvironmentVariable("FAULT_SWEEP") == "whole";
+}
+
+/// The byte positions to try in a frame of `length` bytes: all of them, or its boundaries and every seventh.
+QList<qint64> Positions(qint64 length)
+{
+    const QList<qint64> boundaries{0, PREFIX_LENGTH, PREFIX_LENGTH + HEADER_LENGTH, length - 1, length};
+    QList<qint64> positions;
+    for (qint64 at = 0; at <= length; ++at) {
+        if (WholeSweep() || at % 7 == 0 || boundaries.contains(at))
+            positions += at;
+    }
+    return positions;
+}
+
+struct Figures {
+    int runs = 0;
+    int falseSuccesses = 0;
+    int secondSends = 0;
+    int disagreements = 0;
+    int hangs = 0;
+    int refusalsOfBooked = 0; ///< Damage that reads as the bank's refusal of a transfer that it booked.
+    int successes = 0;
+    int unknown = 0; ///< The trader is told to look the outcome up.
+};
+
+class TransferSweep : public BankTest {
+public:
+    TransferSweep()
+    {
+        ActAsLibrary("Fundrail");
+        SocksSettings() = {};
+        SetBankIni("system", "TimeOut", QString::number(CONNECT_TIME_OUT));
+        SetBankIni("system", "ReadTimeOut", QString::number(READ_TIME_OUT));
+        marketAtStart_ = Hundredths(Exchange().Balance(TRADER));
+        accountAtStart_ = Bank().AccountBalance(ACCOUNT);
+        EXPECT_TRUE(LogInToBank());
+    }
+
+    ~TransferSweep() override
+    {
+        BankLink::Instance().Disconnect();
+        std::cout << "fault sweep, bank " << testing::UnitTest::GetInstance()->current_test_info()->name() << ": runs "
+                  << figures_.runs << ", false successes " << figures_.falseSuccesses << ", second sends "
+                  << figures_.secondSends << ", disagreements " << figures_.disagreements << ", hangs "
+                  << figures_.hangs << ", refusals of booked transfers " << figures_.refusalsOfBooked << " (successes "
+                  << figures_.successes << ", outcome unknown " << figures_.unknown << ")\n";
+    }
+
+    /// The bytes that a transfer's request and answer take on the wire.
+    std::pair<qint64, qint64> MeasureTransfer()
+    {
+        proxy_.Arm({});
+        EXPECT_TRUE(Transfer());
+        ++booked_;
+        const std::pair lengths{proxy_.RequestBytes(), proxy_.AnswerBytes()};
+        CheckBooks("clean run");
+        return lengths;
+    }
+
+    void Run(const FaultProxy::Plan& plan, const QString& what)
+    {
+        ++figures_.runs;
+        const qsizetype sentBefore = Bank().Requests("90004").size();
+        proxy_.Arm(plan);
+        const QDeadlineTimer limit(LONGEST_RUN);
+        const bool succeeded = Transfer();
+        const bool hung = limit.hasExpired();
+        const QStringList notices = TakeNotices();
+        proxy_.Disarm();
+
+        const qsizetype sent = Bank().Requests("90004").size() - sentBefore;
+        booked_ += sent;
+        EXPECT_FALSE(hung) << what;
+        EXPECT_LE(sent, 1) << what;
+        EXPECT_FALSE(succeeded && sent == 0) << what;
+        figures_.hangs += hung;
+        figures_.secondSends += sent > 1;
+        figures_.falseSuccesses += succeeded && sent == 0;
+        // The last notice is the outcome: the bank's, or the link's failure, after which it is open.
+        EXPECT_FALSE(notices.isEmpty()) << what;
+        const bool unknown = notices.value(notices.size() - 1).startsWith(LINK_FAILED);
+        EXPECT_FALSE(!succeeded && sent == 1 && !unknown) << what << ": " << notices.join(u'/').toStdString();
+        figures_.refusalsOfBooked += !succeeded && sent == 1 && !unknown;
+        figures_.successes += succeeded;
+        figures_.unknown += unknown;
+        CheckBooks(what);
+    }
+
+    /// After a fresh login, the link shows what the exchange holds, and both books agree with what the bank got.
+    void CheckBooks(const QString& what)
+    {
+        const bool loggedIn = LogInToBank();
+        TQueryMarketMoney query;
+        PrepareFor(query);
+        const bool answered = loggedIn && query.Execute({{"CustTradeID", TRADER}, {"CustMoneyPwd", FUNDS_PASSWORD}});
+        const std::optional<Currency> shown =
+            Currency::Parse(query.Rows().RowCount() == 1 ? query.Rows().At(0).Text("Balance") : "");
+        const std::int64_t market = Hundredths(Exchange().Balance(TRADER));
+        const bool agree = answered && shown && Hundredths(*shown) == market
+                           && market == marketAtStart_ + booked_ * AMOUNT
+                           && Bank().AccountBalance(ACCOUNT) == accountAtStart_ - booked_ * AMOUNT;
+        EXPECT_TRUE(agree) << what << ": shown " << query.Message().toStdString() << ' '
+                           << (shown ? shown->ToString().toStdString() : "nothing") << ", exchange " << market
+                           << ", bank " << Bank().AccountBalance(ACCOUNT) << ", booked " << booked_;
+        figures_.disagreements += !agree;
+        owner.messages.clear();
+    }
+
+private:
+    static std::int64_t Hundredths(Currency yuan) { return (yuan * Currency(100)).Trunc(); }
+
+    void PrepareFor(TBankTransfer& request)
+    {
+        request.ownerWindow = &owner;
+        request.bankId = "001";
+        request.paras.user = TRADER;
+        request.paras.password = FUNDS_PASSWORD;
+    }
+
+    bool LogInToBank()
+    {
+        TBankLogin login;
+        PrepareFor(login);
+        login.paras.host = "127.0.0.1";
+        login.paras.port = proxy_.Port();
+        const bool accepted = login.Execute();
+        owner.messages.clear();
+        return accepted;
+    }
+
+    bool Transfer()
+    {
+        TFundrail transfer;
+        PrepareFor(transfer);
+        return transfer.Execute(Direction::In, {{"CustBankAcctNo", ACCOUNT},
+                                                {"CustTradeID", TRADER},
+                                                {"CustMoneyPwd", FUNDS_PASSWORD},
+                                                {"ChangeMoney", QString::number(AMOUNT)}});
+    }
+
+    QStringList TakeNotices()
+    {
+        QStringList notices;
+        for (const WindowMessage& message : owner.Numbered(WM_BANK_NOTICE))
+            notices += QString::number(message.p2) + u' ' + message.text;
+        owner.messages.clear();
+        return notices;
+    }
+
+    FaultProxy proxy_{quint16(Bank().Port())};
+    MessageRecorder owner;
+    Figures figures_;
+    std::int64_t marketAtStart_ = 0;
+    std::int64_t accountAtStart_ = 0;
+    std::int64_t booked_ = 0;
+};
+
+} // namespace
+
+TEST_F(TransferSweep, CutRequest)
+{
+    const qint64 length = MeasureTransfer().first;
+    for (const qint64 at : Positions(length))
+        Run({.fault = Fault::CutRequest, .at = at}, QString("request cut after %1 bytes").arg(at));
+}
+
+TEST_F(TransferSweep, CutAnswer)
+{
+    const qint64 length = MeasureTransfer().second;
+    for (const qint64 at : Positions(length))
+        Run({.fault = Fault::CutAnswer, .at = at}, QString("answer cut after %1 bytes").arg(at));
+}
+
+TEST_F(TransferSweep, StalledAnswer)
+{
+    const qint64 length = MeasureTransfer().second;
+    for (const qint64 at : Positions(length - 1))
+        Run({.fault = Fault::StallAnswer, .at = at}, QString("answer stalled after %1 bytes").arg(at));
+}
+
+TEST_F(TransferSweep, DelayedAnswer)
+{
+    for (const auto delay : {READ_TIME_OUT / 4, 2 * READ_TIME_OUT})
+        Run({.fault = Fault::DelayAnswer, .delay = std::chrono::milliseconds(delay)},
+            QString("answer delayed by %1 ms").arg(delay));
+}
+
+TEST_F(TransferSweep, FlippedAnswer)
+{
+    const qint64 length = MeasureTransfer().second;
+    // All bits, and the lowest, which keeps a digit a digit.
+    for (const quint8 mask : {0xFF, 0x01}) {
+        for (const qint64 at : Positions(length - 1))
+            Run({.fault = Fault::FlipAnswer, .at = at, .mask = mask},
+                QString("answer byte %1 XOR %2").arg(at).arg(mask, 2, 16, QChar(u'0')));
+    }
+}
+
+TEST_F(TransferSweep, FlippedAnswerWithANewKey)
+{
+    Bank().Run([](bank::BankServer& server) { server.sendsKeyFrames = true; });
+    const qint64 length = MeasureTransfer().second;
+    for (const qint64 at : Positions(length - 1))
+        Run({.fault = Fault::FlipAnswer, .at = at}, QString("answer byte %1 flipped after a key frame").arg(at));
+}
