@@ -43,7 +43,7 @@ void SandboxTest::LogIn(std::size_t trader)
     ASSERT_TRUE(Host().Login(account.id, account.password, &error)) << error;
 }
 
-FaultProxy& SandboxTest::Proxy(quint16& port)
+FaultProxy& SandboxTest::PutFaultProxy(quint16& port)
 {
     FaultProxy& proxy = *proxies_.emplace_back(std::make_unique<FaultProxy>(port));
     port = proxy.Port();

@@ -33,8 +33,8 @@ public:
     void LogIn(std::size_t trader = 0);
 
     /// Puts a fault proxy in front of the server that `port`, one of `Host().Ports()`, names: the host's next
-    /// connection to it goes through the proxy. `Proxy(Host().Ports().trade)` before `LogIn`.
-    FaultProxy& Proxy(quint16& port);
+    /// connection to it goes through the proxy. `PutFaultProxy(Host().Ports().trade)` before `LogIn`.
+    FaultProxy& PutFaultProxy(quint16& port);
 
     /// Loads both built libraries by file name and shows the host's window. The suite's CMakeLists.txt must call
     /// `needs_libraries()`.
