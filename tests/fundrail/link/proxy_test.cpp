@@ -24,7 +24,7 @@ int FreePort()
     return server.serverPort();
 }
 
-TSocksParam ProxySettings(SocksType type, int port, const QString& user = {}, const QString& password = {})
+TSocksParam Proxy(SocksType type, int port, const QString& user = {}, const QString& password = {})
 {
     return {true, type, " 127.0.0.1 ", port, !user.isEmpty(), user, password};
 }
@@ -70,7 +70,7 @@ TEST_F(LinkTest, GoesThroughARealSocks5Proxy)
 {
     const int open = FreePort();
     const ProxyProgram openProxy("microsocks", {"-i", "127.0.0.1", "-p", QString::number(open)}, open);
-    SocksSettings() = ProxySettings(SocksType::Socks5, open);
+    SocksSettings() = Proxy(SocksType::Socks5, open);
     EXPECT_TRUE(LogInToBank());
     EXPECT_FALSE(LogInToBank({"127.0.0.1", FreePort()}));
     EXPECT_THAT(TakeNotices(), ElementsAre("2 无法连接资金服务器!SOCKS代理:连接被拒绝"));
@@ -78,11 +78,11 @@ TEST_F(LinkTest, GoesThroughARealSocks5Proxy)
     const int guarded = FreePort();
     const ProxyProgram guardedProxy(
         "microsocks", {"-i", "127.0.0.1", "-p", QString::number(guarded), "-u", "me", "-P", "pw1"}, guarded);
-    SocksSettings() = ProxySettings(SocksType::Socks5, guarded, "me", "pw1");
+    SocksSettings() = Proxy(SocksType::Socks5, guarded, "me", "pw1");
     EXPECT_TRUE(LogInToBank());
-    SocksSettings() = ProxySettings(SocksType::Socks5, guarded, "me", "pw2");
+    SocksSettings() = Proxy(SocksType::Socks5, guarded, "me", "pw2");
     EXPECT_FALSE(LogInToBank());
-    SocksSettings() = ProxySettings(SocksType::Socks5, guarded);
+    SocksSettings() = Proxy(SocksType::Socks5, guarded);
     EXPECT_FALSE(LogInToBank());
     EXPECT_THAT(TakeNotices(), ElementsAre(Mentions("用户名或密码错误"), Mentions("需要身份验证")));
 }
@@ -97,7 +97,7 @@ TEST_F(LinkTest, GoesThroughARealHttpProxyUnlessItRefuses)
                                     .arg(Bank().Port())));
     const ProxyProgram proxy("tinyproxy", {"-d", "-c", settings}, port);
 
-    SocksSettings() = ProxySettings(SocksType::Http, port);
+    SocksSettings() = Proxy(SocksType::Http, port);
     EXPECT_TRUE(LogInToBank());
     EXPECT_FALSE(LogInToBank({"127.0.0.1", Bank().Port(1)}));
     EXPECT_THAT(TakeNotices(), ElementsAre(Mentions(" 403 ")));
@@ -134,7 +134,7 @@ TEST(ProxyHandshake, SendsItsRequestAndStopsAtTheEndOfTheAnswer)
             client.Write(test.answer);
             client.Cut();
         });
-        EXPECT_EQ(Greeting(ProxySettings(test.type, proxy.Port(), "me", "pw"), {test.host, 12345}), test.result);
+        EXPECT_EQ(Greeting(Proxy(test.type, proxy.Port(), "me", "pw"), {test.host, 12345}), test.result);
         EXPECT_EQ(request.get_future().get(), test.request);
     }
 }
@@ -142,7 +142,7 @@ TEST(ProxyHandshake, SendsItsRequestAndStopsAtTheEndOfTheAnswer)
 TEST(ProxyHandshake, FailsOnASilentProxyAndOnABadPort)
 {
     const ScriptedPeer silent([](PeerConnection&) {});
-    EXPECT_EQ(Greeting(ProxySettings(SocksType::Socks5, silent.Port()), {"s", 1}, 100), "连接超时");
+    EXPECT_EQ(Greeting(Proxy(SocksType::Socks5, silent.Port()), {"s", 1}, 100), "连接超时");
     EXPECT_EQ(Greeting({}, {"127.0.0.1", 65536 + silent.Port()}).left(5), "端口号无效");
 }
 
@@ -212,7 +212,7 @@ TEST_F(LinkTest, CheckTriesEveryHostAndAnnouncesTheFirstOnce)
 TEST_F(LinkTest, StoppedCheckGivesUpItsConnectsButNotTheLinks)
 {
     const ScriptedPeer silent([](PeerConnection&) {});
-    SocksSettings() = ProxySettings(SocksType::Socks5, silent.Port());
+    SocksSettings() = Proxy(SocksType::Socks5, silent.Port());
     THostRespondCheck check(&owner);
     check.AddHost(1, "127.0.0.1", Bank().Port());
     check.Start();
