@@ -27,8 +27,8 @@ constexpr char LINK_FAILED[] = "hn0009";
 /// Its reply is a data packet, whose pieces are no rows.
 constexpr char SERVER_QUERY_CODE[] = "80003";
 
-/// Far above the longest list or data packet that a server sends, and far below what would exhaust the memory of a
-/// server that never says its reply is complete.
+/// Far above the longest list or data packet that a server sends, and far below what the memory holds: a server that
+/// never says that its reply is complete is stopped there.
 constexpr qsizetype MAX_REPLY_LENGTH = 16 << 20;
 
 QString GetValueText(const QString& key)
