@@ -46,15 +46,15 @@ void BankLink::Disconnect()
         listener_->DoDisconnected();
 }
 
-void BankLink::Write(const QByteArray& prefix, const QByteArray& payload, int milliseconds)
+void BankLink::Write(const QByteArray& prefix, const QByteArray& payload, QDeadlineTimer deadline)
 {
-    client_.SetDeadline(QDeadlineTimer(milliseconds));
+    client_.SetDeadline(deadline);
     client_.Write(prefix + Scramble(payload, sessionKey_));
 }
 
-BankLink::Payload BankLink::Read(int milliseconds)
+BankLink::Payload BankLink::Read(QDeadlineTimer deadline)
 {
-    client_.SetDeadline(QDeadlineTimer(milliseconds));
+    client_.SetDeadline(deadline);
     const FramePrefix prefix = FramePrefix::Parse(client_.Read(PREFIX_LENGTH));
     QByteArray bytes = client_.Read(prefix.payloadLength);
     if (prefix.scrambled)

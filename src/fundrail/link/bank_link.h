@@ -42,9 +42,9 @@ public:
     void EnsureConnected();
     void Disconnect();
 
-    // Each raises an `Error` when the peer has not taken or given the whole frame within `milliseconds`.
-    void Write(const QByteArray& prefix, const QByteArray& payload, int milliseconds);
-    Payload Read(int milliseconds);
+    // Each raises an `Error` when the peer has not taken or given the whole frame by `deadline`.
+    void Write(const QByteArray& prefix, const QByteArray& payload, QDeadlineTimer deadline);
+    Payload Read(QDeadlineTimer deadline);
 
 private:
     TProxyTCPClient client_;

@@ -19,7 +19,7 @@ struct TBankParas {
     int port = DEFAULT_PORT;
     // In milliseconds, and never without a limit: a setting that is not above 0 gives the default.
     int timeOut = DEFAULT_TIME_OUT;          ///< For connecting, proxy included.
-    int readTimeOut = DEFAULT_READ_TIME_OUT; ///< For each frame of a reply, and for sending a request.
+    int readTimeOut = DEFAULT_READ_TIME_OUT; ///< For sending a request and receiving the whole of its reply.
     QString user;
     QString password;
     bool netBank = false;

@@ -78,13 +78,13 @@ void RequireVerdict(const ReplyFrame& frame)
         throw Error("应答的返回码前后不一致");
 }
 
-/// Reads up to the last frame, or in a reply that is not raw up to the first that fails. Each frame has
-/// `milliseconds` to arrive, and all of them together at most `MAX_REPLY_LENGTH` bytes.
-std::vector<ReplyFrame> ReadReply(BankLink& link, QByteArray header, bool raw, int milliseconds)
+/// Reads up to the last frame, or in a reply that is not raw up to the first that fails: all of them by `deadline`,
+/// and together at most `MAX_REPLY_LENGTH` bytes.
+std::vector<ReplyFrame> ReadReply(BankLink& link, QByteArray header, bool raw, QDeadlineTimer deadline)
 {
     std::vector<ReplyFrame> frames;
     for (qsizetype length = 0;;) {
-        const BankLink::Payload payload = link.Read(milliseconds);
+        const BankLink::Payload payload = link.Read(deadline);
         length += PREFIX_LENGTH + payload.bytes.size();
         if (length > MAX_REPLY_LENGTH)
             throw Error("应答过长");
@@ -127,8 +127,10 @@ bool TBankTransfer::Send(const RequestKind& kind, const FieldValues& values, con
         const QByteArray prefix = BuildPrefix(payload.size());
         if (!Connect(login))
             return false;
-        link.Write(prefix, payload, paras.readTimeOut);
-        reply = ReadReply(link, payload.left(HEADER_LENGTH), kind.flags & RequestKind::RAW, paras.readTimeOut);
+        // A server that sends a reply slowly, a frame at a time, holds the window no longer than one that stalls.
+        const QDeadlineTimer deadline(paras.readTimeOut);
+        link.Write(prefix, payload, deadline);
+        reply = ReadReply(link, payload.left(HEADER_LENGTH), kind.flags & RequestKind::RAW, deadline);
         RequireVerdict(reply.back());
     } catch (const Error& error) {
         // What is left of this reply would be taken for the next one.

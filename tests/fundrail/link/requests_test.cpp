@@ -290,27 +290,42 @@ TEST_F(LinkTest, StalledOrUnfinishedReplyFailsAtItsDeadlineAndIsNotSentAgain)
     EXPECT_EQ(Bank().Requests("90004").size(), std::size(scripts));
 }
 
-TEST_F(LinkTest, ReplyThatNeverEndsFailsAtItsSizeLimit)
+TEST_F(LinkTest, ReplyThatNeverEndsOrComesTooSlowlyFails)
 {
     constexpr qsizetype LIMIT = 16 << 20;
-    const QByteArray frame = Frame(FrameType::Scrambled, Payload({{"A"}, {{QString(9000, u'x')}}}, false), KEY);
-    int connections = 0;
-    std::atomic<int> transfers = 0;
-    const ScriptedPeer server([&](PeerConnection& client) {
-        const QByteArray prefix = client.Read(6);
-        client.Read(prefix.left(4).trimmed().toInt());
-        if (connections++ == 0)
-            return client.Write(Frame(FrameType::Scrambled, bank::Payloads("90001", {{"A"}, {{"1"}}}).first(), KEY));
-        ++transfers;
-        for (qsizetype sent = 0; sent < 2 * LIMIT; sent += frame.size())
-            client.Write(frame);
-    });
-    ASSERT_TRUE(LogInToBank({"127.0.0.1", server.Port()}));
-    TFundrail transfer;
-    Prepare(transfer);
-    EXPECT_FALSE(transfer.Execute(Direction::In, Order("100")));
-    EXPECT_THAT(TakeNotices(), ElementsAre("2 入金时通讯失败,请查询后确认结果!应答过长"));
-    EXPECT_EQ(transfers, 1);
+    const QByteArray more = Frame(FrameType::Scrambled, Payload({{"A"}, {{QString(9000, u'x')}}}, false), KEY);
+    const QByteArray last = Frame(FrameType::Scrambled, Payload({{"A"}, {{"1"}}}), KEY);
+    const struct {
+        QString readTimeOut;
+        int frames;
+        int pause;
+        QString reason;
+    } cases[]{
+        {"60000", int(2 * LIMIT / more.size()), 0, "应答过长"},
+        {"500", 20, 100, "等待服务器超时"}, // Each frame in time, but not the whole reply.
+    };
+    for (const auto& test : cases) {
+        SetBankIni("system", "ReadTimeOut", test.readTimeOut);
+        int connections = 0;
+        std::atomic<int> transfers = 0;
+        const ScriptedPeer server([&](PeerConnection& client) {
+            const QByteArray prefix = client.Read(6);
+            client.Read(prefix.left(4).trimmed().toInt());
+            if (connections++ == 0)
+                return client.Write(last);
+            ++transfers;
+            for (int frame = 1; frame <= test.frames; ++frame) {
+                client.Write(frame < test.frames ? more : last);
+                QThread::msleep(test.pause);
+            }
+        });
+        ASSERT_TRUE(LogInToBank({"127.0.0.1", server.Port()}));
+        TFundrail transfer;
+        Prepare(transfer);
+        EXPECT_FALSE(transfer.Execute(Direction::In, Order("100")));
+        EXPECT_THAT(TakeNotices(), ElementsAre("2 入金时通讯失败,请查询后确认结果!" + test.reason));
+        EXPECT_EQ(transfers, 1);
+    }
 }
 
 TEST_F(LinkTest, ReplyFrameThatIsAlsoAKeyCountsAsBoth)
