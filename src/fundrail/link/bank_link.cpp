@@ -33,7 +33,8 @@ void BankLink::Connect(const TLoginInfo& login)
 
 void BankLink::EnsureConnected()
 {
-    if (!client_.IsPeerConnected())
+    // What a kept link has received since the last reply would be read as the next one.
+    if (!client_.IsPeerConnected() || client_.UnreadBytes() > 0)
         Connect(loginInfo_);
 }
 

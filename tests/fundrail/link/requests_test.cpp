@@ -230,6 +230,20 @@ TEST_F(KeptLinkTest, DamagedRepliesFailAndLeaveNothingForTheNextRequest)
     }
 }
 
+TEST_F(KeptLinkTest, WhatFollowsTheLastFrameIsNotTakenForTheNextReply)
+{
+    ASSERT_TRUE(LogInToBank());
+    const QByteArray success = Frame(FrameType::Scrambled, Payload({{"Result"}, {{"0"}}}), KEY);
+    for (const QByteArray& rest : {QByteArray("21"), QByteArray(64 << 20, 'x')}) {
+        TFundrail transfer;
+        Prepare(transfer);
+        Bank().AddScript("90004", {.bytes = success + rest});
+        EXPECT_TRUE(transfer.Execute(Direction::In, Order("1")));
+        EXPECT_EQ(MarketBalance(), "50000.00");
+    }
+    EXPECT_EQ(Connections(), 3);
+}
+
 TEST_F(KeptLinkTest, DamagedVerdictIsNoRefusalButLeavesTheOutcomeOpen)
 {
     constexpr int RETURN_CODE_AT = 51;
