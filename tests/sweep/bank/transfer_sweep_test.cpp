@@ -238,3 +238,15 @@ TEST_F(TransferSweep, FlippedAnswerWithANewKey)
     for (const qint64 at : Positions(length - 1))
         Run({.fault = Fault::FlipAnswer, .at = at}, QString("answer byte %1 flipped after a key frame").arg(at));
 }
+
+TEST_F(TransferSweep, CutOrFlippedAnswerOnAKeptLink)
+{
+    SetBankIni("system", "ConnectStyle", "1");
+    const qint64 length = MeasureTransfer().second;
+    for (const qint64 at : Positions(length)) {
+        Run({.fault = Fault::CutAnswer, .at = at}, QString("kept link, answer cut after %1 bytes").arg(at));
+        if (at < length)
+            Run({.fault = Fault::FlipAnswer, .at = at, .mask = 0x01},
+                QString("kept link, answer byte %1 XOR 01").arg(at));
+    }
+}
