@@ -3,6 +3,10 @@
 // shows what the books hold, and no wait outlasts its deadline.
 //
 // CI takes the frame boundaries and every seventh byte; FAULT_SWEEP=whole takes every byte (scripts/fault_sweep.sh).
+//
+// The frames carry no checksum, so what no check can see is beyond the sweep: damage that turns the return code of a
+// refusal into "00000" (one bit away for a code such as "00001") reads as a success, and damage to a value in the body
+// shows that value.
 
 #include "tests/fundrail/link/link_test.h"
 #include "tests/support/fault_proxy.h"
@@ -20,6 +24,8 @@ namespace {
 constexpr char TRADER[] = "100001";
 constexpr char ACCOUNT[] = "6200001000100001";
 constexpr std::int64_t AMOUNT = 100; // In hundredths.
+/// Yuan, far more than the bank account holds.
+constexpr std::int64_t AMOUNT_REFUSED = 100'000'000;
 
 constexpr int CONNECT_TIME_OUT = 2000;
 constexpr int READ_TIME_OUT = 300;
@@ -71,6 +77,8 @@ public:
         EXPECT_TRUE(LogInToBank());
     }
 
+    bool refused = false; ///< The transfers ask for more than the bank account holds.
+
     ~TransferSweep() override
     {
         BankLink::Instance().Disconnect();
@@ -85,8 +93,8 @@ public:
     std::pair<qint64, qint64> MeasureTransfer()
     {
         proxy_.Arm({});
-        EXPECT_TRUE(Transfer());
-        ++booked_;
+        EXPECT_EQ(Transfer(), !refused);
+        booked_ += !refused;
         const std::pair lengths{proxy_.RequestBytes(), proxy_.AnswerBytes()};
         CheckBooks("clean run");
         return lengths;
@@ -104,18 +112,19 @@ public:
         proxy_.Disarm();
 
         const qsizetype sent = Bank().Requests("90004").size() - sentBefore;
-        booked_ += sent;
+        const qsizetype booked = refused ? 0 : sent;
+        booked_ += booked;
         EXPECT_FALSE(hung) << what;
         EXPECT_LE(sent, 1) << what;
-        EXPECT_FALSE(succeeded && sent == 0) << what;
+        EXPECT_FALSE(succeeded && booked == 0) << what;
         figures_.hangs += hung;
         figures_.secondSends += sent > 1;
-        figures_.falseSuccesses += succeeded && sent == 0;
+        figures_.falseSuccesses += succeeded && booked == 0;
         // The last notice is the outcome: the bank's, or the link's failure, after which it is open.
         EXPECT_FALSE(notices.isEmpty()) << what;
         const bool unknown = notices.value(notices.size() - 1).startsWith(LINK_FAILED);
-        EXPECT_FALSE(!succeeded && sent == 1 && !unknown) << what << ": " << notices.join(u'/').toStdString();
-        figures_.refusalsOfBooked += !succeeded && sent == 1 && !unknown;
+        EXPECT_FALSE(!succeeded && booked == 1 && !unknown) << what << ": " << notices.join(u'/').toStdString();
+        figures_.refusalsOfBooked += !succeeded && booked == 1 && !unknown;
         figures_.successes += succeeded;
         figures_.unknown += unknown;
         CheckBooks(what);
@@ -167,10 +176,11 @@ private:
     {
         TFundrail transfer;
         PrepareFor(transfer);
-        return transfer.Execute(Direction::In, {{"CustBankAcctNo", ACCOUNT},
-                                                {"CustTradeID", TRADER},
-                                                {"CustMoneyPwd", FUNDS_PASSWORD},
-                                                {"ChangeMoney", QString::number(AMOUNT)}});
+        return transfer.Execute(Direction::In,
+                                {{"CustBankAcctNo", ACCOUNT},
+                                 {"CustTradeID", TRADER},
+                                 {"CustMoneyPwd", FUNDS_PASSWORD},
+                                 {"ChangeMoney", QString::number(refused ? 100 * AMOUNT_REFUSED : AMOUNT)}});
     }
 
     QStringList TakeNotices()
@@ -237,6 +247,18 @@ TEST_F(TransferSweep, FlippedAnswerWithANewKey)
     const qint64 length = MeasureTransfer().second;
     for (const qint64 at : Positions(length - 1))
         Run({.fault = Fault::FlipAnswer, .at = at}, QString("answer byte %1 flipped after a key frame").arg(at));
+}
+
+// The bank's refusal is never read as a success, unless damage turns its code into "00000" (see the note at the top).
+TEST_F(TransferSweep, FlippedRefusal)
+{
+    refused = true;
+    const qint64 length = MeasureTransfer().second;
+    for (const quint8 mask : {0xFF, 0x01}) {
+        for (const qint64 at : Positions(length - 1))
+            Run({.fault = Fault::FlipAnswer, .at = at, .mask = mask},
+                QString("refusal byte %1 XOR %2").arg(at).arg(mask, 2, 16, QChar(u'0')));
+    }
 }
 
 TEST_F(TransferSweep, CutOrFlippedAnswerOnAKeptLink)
