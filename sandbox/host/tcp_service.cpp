@@ -7,19 +7,18 @@
 #include <QScopedValueRollback>
 
 #include <algorithm>
-#include <cctype>
 
 namespace {
 
 constexpr int CONNECT_TIMEOUT_MS = 5000;
 constexpr char DISCONNECTED[] = "服务器连接断开";
+constexpr char OUTCOME_UNKNOWN[] = ",指令是否已执行未知,请查询后再操作";
+constexpr char DAMAGED[] = "服务器应答数据有误,连接断开";
+constexpr char BROKEN_OFF[] = "服务器应答不完整,连接断开";
 /// A backlog of pushes is worked off in slices, so that the windows keep painting and taking input.
 constexpr std::chrono::milliseconds DELIVERY_SLICE(10);
-
-bool IsPlausible(const TSocketPacket& packet)
-{
-    return std::ranges::all_of(packet.GetStatus(), [](unsigned char c) { return std::isprint(c); });
-}
+/// How long the stream must stay quiet after a packet before that packet is taken, when nothing follows it yet.
+constexpr std::chrono::milliseconds STREAM_REST(2);
 
 } // namespace
 
@@ -36,6 +35,11 @@ TcpService::TcpService()
         if (!IsConnected())
             lastError_ = DISCONNECTED;
     });
+    restTimer_.setSingleShot(true);
+    restTimer_.setTimerType(Qt::PreciseTimer);
+    connect(&restTimer_, &QTimer::timeout, this, &TcpService::TakePackets);
+    partTimer_.setSingleShot(true);
+    connect(&partTimer_, &QTimer::timeout, this, [this] { Lose(BROKEN_OFF); });
 }
 
 TcpService::~TcpService()
@@ -47,6 +51,7 @@ bool TcpService::Connect(quint16 port)
 {
     Close();
     lastError_.clear();
+    lossReason_.clear();
     socket_.connectToHost(QHostAddress::LocalHost, port);
     if (!socket_.waitForConnected(CONNECT_TIMEOUT_MS))
         return Fail("无法连接服务器");
@@ -91,9 +96,22 @@ void TcpService::Close()
     socket_.abort();
     owedAnswers_.clear();
     pushes_.clear();
+    posted_.clear();
+    input_.clear();
+    awaitingRest_ = false;
+    restTimer_.stop();
+    partTimer_.stop();
 }
 
 bool TcpService::Send(const TSocketPacket& packet)
+{
+    if (!Write(packet))
+        return false;
+    posted_.insert(packet.GetCode());
+    return true;
+}
+
+bool TcpService::Write(const TSocketPacket& packet)
 {
     lastError_.clear();
     if (packet.GetBodySize() > TSocketPacket::MAX_BODY_LENGTH)
@@ -107,22 +125,31 @@ bool TcpService::Send(const TSocketPacket& packet)
 bool TcpService::SendAndWait(const TSocketPacket& request, TSocketPacket& answer)
 {
     // What has arrived before the request is not its answer.
-    if (IsConnected())
-        socket_.waitForReadyRead(0);
-    if (!Send(request))
+    if (IsConnected() && socket_.waitForReadyRead(0))
+        ReadPackets();
+    if (!Write(request))
         return false;
 
     wait_ = Wait{request.GetCode()};
     const QDeadlineTimer deadline(answerTimeout_);
-    while (!wait_->done && IsConnected() && !deadline.hasExpired())
-        socket_.waitForReadyRead(static_cast<int>(deadline.remainingTime()));
+    while (!wait_->done && IsConnected() && !deadline.hasExpired()) {
+        qint64 slice = deadline.remainingTime();
+        if (awaitingRest_)
+            slice = std::min(slice, restDeadline_.remainingTime());
+        if (socket_.waitForReadyRead(static_cast<int>(slice)))
+            ReadPackets();
+        else
+            TakePackets();
+    }
     const Wait wait = *std::exchange(wait_, std::nullopt);
 
+    if (!wait.done && IsConnected() && (!wait.packets.empty() || !input_.isEmpty()))
+        Lose(BROKEN_OFF); // The stream stopped inside the answer, and cannot be followed any further.
     if (!wait.done && !IsConnected())
-        return Fail("服务器连接断开,指令是否已执行未知,请查询后再操作");
+        return Fail((lossReason_.isEmpty() ? QString(DISCONNECTED) : lossReason_) + OUTCOME_UNKNOWN);
     if (!wait.done) {
         owedAnswers_.push_back(wait.code);
-        return Fail("等待服务器应答超时,指令是否已执行未知,请查询后再操作");
+        return Fail(QString("等待服务器应答超时") + OUTCOME_UNKNOWN);
     }
     if (!wait.packets.back().IsStatusOK())
         return Fail(FromCodePage(wait.packets.back().GetBodyText()));
@@ -155,19 +182,80 @@ bool TcpService::Fail(const QString& reason)
 
 void TcpService::ReadPackets()
 {
-    constexpr int HEADER_LENGTH = TSocketPacket::HEADER_LENGTH;
-    while (socket_.bytesAvailable() >= HEADER_LENGTH) {
+    const QByteArray bytes = socket_.readAll();
+    if (bytes.isEmpty())
+        return;
+    input_ += bytes;
+    restDeadline_ = QDeadlineTimer(STREAM_REST, Qt::PreciseTimer);
+    TakePackets();
+}
+
+// The length field is the only thing that says where a packet ends, and a damaged one cannot be seen in the packet
+// itself. It shows in what follows: after the declared end there must be the start of the next header. So a packet is
+// taken only once the bytes after it have been seen to begin a plausible header, or once the stream has come to rest
+// right at its end: nothing more has arrived for a moment (a peer writes a packet in one piece, so its bytes come
+// together), or the peer has closed. A length made too short is then caught by the body bytes that follow it, and one
+// made too long by the header inside it or by a packet that does not end within the answer's time. The moment is kept
+// short, since every answer that ends the stream waits for it.
+void TcpService::TakePackets()
+{
+    constexpr qsizetype HEADER_LENGTH = TSocketPacket::HEADER_LENGTH;
+    awaitingRest_ = false;
+    qsizetype taken = 0;
+    while (taken < input_.size()) {
+        const QByteArrayView rest = QByteArrayView(input_).sliced(taken);
+        if (!TSocketPacket::IsPlausibleHeader(rest))
+            return Lose(DAMAGED);
+        if (rest.size() < HEADER_LENGTH)
+            break;
         TSocketPacket packet;
-        socket_.peek(packet.GetHeader().data(), HEADER_LENGTH);
-        // After a damaged header nothing says where the next packet begins.
-        if (!IsPlausible(packet))
-            return socket_.abort();
-        if (socket_.bytesAvailable() < HEADER_LENGTH + packet.GetDeclaredBodySize())
-            return;
-        socket_.skip(HEADER_LENGTH);
-        packet.SetBodyText(socket_.read(packet.GetDeclaredBodySize()));
+        std::copy_n(rest.data(), HEADER_LENGTH, packet.GetHeader().data());
+        const qsizetype end = HEADER_LENGTH + packet.GetDeclaredBodySize();
+        if (rest.size() < end)
+            break;
+        const QByteArrayView next = rest.sliced(end);
+        if (!TSocketPacket::IsPlausibleHeader(next))
+            return Lose(DAMAGED);
+        const bool atRest = restDeadline_.hasExpired() || socket_.state() != QAbstractSocket::ConnectedState;
+        if (next.isEmpty() ? !atRest : next.size() < HEADER_LENGTH) {
+            awaitingRest_ = next.isEmpty();
+            break;
+        }
+        if (!IsExpected(packet.GetCode()) && AnswerIsDue())
+            return Lose(DAMAGED); // Most likely the answer, under a damaged code.
+        packet.SetBodyText(rest.sliced(HEADER_LENGTH, end - HEADER_LENGTH).toByteArray());
+        taken += end;
         Route(std::move(packet));
     }
+    input_.remove(0, taken);
+
+    if (awaitingRest_)
+        restTimer_.start(std::max<qint64>(restDeadline_.remainingTime(), 0));
+    if (input_.isEmpty() || awaitingRest_)
+        partTimer_.stop();
+    else if (taken > 0 || !partTimer_.isActive())
+        partTimer_.start(answerTimeout_);
+}
+
+bool TcpService::IsExpected(std::uint16_t code) const
+{
+    if ((wait_ && wait_->code == code) || posted_.contains(code) || std::ranges::count(owedAnswers_, code) > 0)
+        return true;
+    return std::ranges::any_of(registrations_, [code](const Registration& registration) {
+        return registration.applied.command == code || registration.applied.pushes.contains(code);
+    });
+}
+
+void TcpService::Lose(const QString& reason)
+{
+    lossReason_ = reason;
+    lastError_ = reason;
+    input_.clear();
+    awaitingRest_ = false;
+    restTimer_.stop();
+    partTimer_.stop();
+    owedAnswers_.clear();
+    socket_.abort();
 }
 
 void TcpService::Route(TSocketPacket packet)

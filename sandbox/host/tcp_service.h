@@ -2,8 +2,10 @@
 
 #include "hostapi/tcp_service.h"
 
+#include <QDeadlineTimer>
 #include <QSet>
 #include <QTcpSocket>
+#include <QTimer>
 
 #include <chrono>
 #include <deque>
@@ -12,6 +14,7 @@
 /// One connection to a server on this machine.
 ///
 /// A packet has no request number: the peer answers each waited request once and in order, under the request's code.
+/// A packet that cannot be right ends the connection as lost, since nothing then says where the next one begins.
 class TcpService : public QObject, public ITCPService {
     Q_OBJECT
 
@@ -22,6 +25,7 @@ public:
     /// Replaces the present connection.
     bool Connect(quint16 port);
 
+    /// How long an answer, and the rest of a packet that has begun, may take.
     void SetAnswerTimeout(std::chrono::milliseconds timeout) { answerTimeout_ = timeout; }
     void SetQuiet(bool quiet) { quiet_ = quiet; }
 
@@ -62,7 +66,12 @@ private:
     Registration& RegistrationOf(ITCPListener* listener);
     bool Wants(ITCPListener* listener, int code) const;
     bool Fail(const QString& reason);
+    bool Write(const TSocketPacket& packet);
     void ReadPackets();
+    void TakePackets();
+    bool IsExpected(std::uint16_t code) const;
+    bool AnswerIsDue() const { return wait_ || !owedAnswers_.empty(); }
+    void Lose(const QString& reason);
     void Route(TSocketPacket packet);
     void ScheduleDelivery();
     void DeliverPushes();
@@ -72,6 +81,14 @@ private:
     bool quiet_ = false;
     bool closing_ = false;
     QString lastError_;
+    QString lossReason_; ///< Why the connection was ended here, if it was.
+
+    QByteArray input_;            ///< What has arrived and has not been taken as packets.
+    QDeadlineTimer restDeadline_; ///< When the stream will have been at rest long enough.
+    bool awaitingRest_ = false;   ///< A whole packet ends `input_`, and the stream has not yet rested.
+    QTimer restTimer_;            ///< For that packet, from the event loop.
+    QTimer partTimer_;            ///< A packet that has begun must end in time.
+    QSet<std::uint16_t> posted_;  ///< Codes of the requests sent without waiting, whose answers may come.
 
     std::vector<Registration> registrations_;
     std::optional<Wait> wait_;

@@ -108,6 +108,25 @@ public:
         return position_ = base + offset;
     }
 
+    /// Whether `bytes`, a header or its first bytes as they arrive, could have come from a peer: a status of five
+    /// digits, '0' at byte 11, zeros after it, and a body no longer than `maxBodyLength`. The last mark, the sender's
+    /// byte and the code are free. A header that fails this is damaged, and so is the stream after it. Damage that
+    /// turns a field into another valid value passes: only a checksum could tell.
+    static bool IsPlausibleHeader(QByteArrayView bytes, int maxBodyLength = MAX_BODY_LENGTH)
+    {
+        const qsizetype size = std::min<qsizetype>(bytes.size(), HEADER_LENGTH);
+        const auto at = [&](qsizetype offset) { return static_cast<unsigned char>(bytes[offset]); };
+        for (qsizetype offset = STATUS_AT; offset < std::min<qsizetype>(size, STATUS_AT + STATUS_LENGTH); ++offset) {
+            if (at(offset) < '0' || at(offset) > '9')
+                return false;
+        }
+        for (qsizetype offset = ZERO_AT; offset < size; ++offset) {
+            if (at(offset) != (offset == ZERO_AT ? '0' : '\0'))
+                return false;
+        }
+        return size <= LENGTH_AT + 1 || (at(LENGTH_AT) | at(LENGTH_AT + 1) << 8) <= maxBodyLength;
+    }
+
 private:
     static constexpr char STATUS_OK[] = "00000";
     static constexpr int STATUS_LENGTH = 5;

@@ -124,6 +124,37 @@ TEST_F(Requests, AClosedConnectionGivesTwoNoticesUnlessQuiet)
     EXPECT_EQ(Failures().size(), 2);
 }
 
+TEST_F(Requests, EachRequestGivesItsOwnReasonAndWhatBecameOfIt)
+{
+    Script().RefuseNext(exchange::LIMIT_ORDER, "资金不足");
+    EXPECT_FALSE(operation.Execute("PL_XJ_DownOrder", BuyOrder()));
+    EXPECT_EQ(operation.GetLastOutcome(), RequestOutcome::Failed);
+
+    Script().CutAfterNext(exchange::LIMIT_ORDER);
+    TOperationDataGeneral second;
+    EXPECT_FALSE(second.Execute("PL_XJ_DownOrder", BuyOrder()));
+    EXPECT_EQ(second.GetLastOutcome(), RequestOutcome::Unknown);
+    EXPECT_TRUE(second.GetLastError().endsWith("指令是否已执行未知,请查询后再操作")) << second.GetLastError();
+
+    // Before the host has heard of the loss from its event loop, and after.
+    for (int run = 0; run < 2; ++run) {
+        EXPECT_FALSE(operation.Execute("PL_XJ_DownOrder", BuyOrder()));
+        EXPECT_EQ(operation.GetLastOutcome(), RequestOutcome::Unsent);
+        EXPECT_EQ(operation.GetLastError(), "服务器连接已断开,指令未发送");
+        QCoreApplication::processEvents();
+    }
+    EXPECT_EQ(Script().Requests(exchange::LIMIT_ORDER).size(), 2);
+}
+
+TEST_F(Requests, ARefusedPushShowsTheServersReasonAndNotAnEarlierOneOfItsOwn)
+{
+    EXPECT_FALSE(operation.Execute("PL_XJ_DownOrder", BuyOrder(QString(70000, u'x'))));
+    EXPECT_EQ(operation.GetLastError(), "指令发送失败,原因:指令内容过长!");
+    PushOnTrade(Frame(exchange::LIMIT_ORDER, ToCodePage(u"委托已被交易所撤销"), "00100"));
+    ASSERT_TRUE(WaitFor([&] { return Failures().size() == 2; }));
+    EXPECT_EQ(Failures().last(), "委托已被交易所撤销");
+}
+
 TEST_F(Requests, WithoutAServiceTheyFailSilently)
 {
     ReleaseHostLink();

@@ -51,9 +51,13 @@ TEST(FaultProxy, EachFaultDoesWhatItsPlanSays)
         int serverGot;
     };
     const Case cases[] = {
-        {{Fault::None}, "0123456789", true, 10},       {{Fault::CutRequest, 4}, "", false, 0},
-        {{Fault::CutRequest, 10}, "", false, 10},      {{Fault::CutAnswer, 3}, "012", false, 10},
-        {{Fault::StallAnswer, 6}, "012345", true, 10}, {{Fault::FlipAnswer, 2, 0ms, 0x01}, "0133456789", true, 10},
+        {{Fault::None}, "0123456789", true, 10},
+        {{Fault::CutRequest, 4}, "", false, 0},
+        {{Fault::CutRequest, 9}, "", false, 0},
+        {{Fault::CutAnswer, 0}, "", false, 10},
+        {{Fault::CutAnswer, 3}, "012", false, 10},
+        {{Fault::StallAnswer, 6}, "012345", true, 10},
+        {{Fault::FlipAnswer, 2, 0ms, 0x01}, "0133456789", true, 10},
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(static_cast<int>(test.plan.fault));
@@ -62,6 +66,7 @@ TEST(FaultProxy, EachFaultDoesWhatItsPlanSays)
         EXPECT_EQ(fresh.Exchange(), std::pair(test.received, test.open));
         EXPECT_TRUE(WaitFor([&] { return fresh.requestBytes == test.serverGot; }));
         EXPECT_EQ(fresh.proxy.Fired(), test.plan.fault != Fault::None);
+        EXPECT_EQ(fresh.proxy.AnswerBytes(), test.serverGot);
         EXPECT_EQ(fresh.proxy.RequestBytes(), 10);
     }
 }

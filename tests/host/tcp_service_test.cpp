@@ -3,12 +3,24 @@
 #include "tests/support/scripted_peer.h"
 #include "tests/support/testing.h"
 
+#include <QSignalSpy>
+
+using namespace std::chrono_literals;
 using testing::ElementsAre;
 
 namespace {
 
 constexpr int QUERY = 0x1001;
 constexpr int PUSH = 0x1255;
+
+/// A header as a peer writes it, with each field given.
+QByteArray Header(int length, int code = QUERY, const QByteArray& status = "00000", char fixed = '0', char tail = '\0')
+{
+    QByteArray header;
+    header.append(char(length)).append(char(length >> 8)).append(char(code >> 8)).append(char(code));
+    header.append(status).append('N').append('\0').append(fixed);
+    return header.leftJustified(31, '\0').append(tail);
+}
 
 class TcpServiceTest : public testing::Test, public ITCPListener {
 protected:
@@ -46,7 +58,6 @@ TEST_F(TcpServiceTest, AnAnswerIsJoinedWhilePushesWaitForTheEventLoop)
     Start([](PeerConnection& client) {
         client.WritePacket(QUERY, client.ReadPacket().mid(32), false);
         client.WritePacket(PUSH, "first");
-        client.WritePacket(0x7777, "for nobody");
         client.WritePacket(QUERY, QByteArray(65535, 'x'));
         client.WritePacket(PUSH, "second");
     });
@@ -123,6 +134,81 @@ TEST_F(TcpServiceTest, ACutOrADamagedHeaderEndsTheWaitAsAFailure)
         EXPECT_FALSE(Ask());
         EXPECT_FALSE(service.IsConnected());
         EXPECT_TRUE(service.GetLastError().contains("连接断开"));
+    }
+}
+
+TEST_F(TcpServiceTest, AnAnswerThatCannotBeRightLosesTheConnectionWithAnUnknownOutcome)
+{
+    const QByteArray body = "SERIALNO\x06"
+                            "1002345";
+    const QByteArray push = Header(4, PUSH) + "push";
+    // Some are seen at once; the others when the rest of a packet, or of the header after it, is overdue.
+    struct Case {
+        const char* fault;
+        QByteArray bytes;
+        bool atOnce = true;
+    };
+    const Case cases[] = {
+        {"a status that is not five digits", Header(body.size(), QUERY, "00 00") + body},
+        {"a status of letters", Header(body.size(), QUERY, "OK000") + body},
+        {"a fixed byte that is not '0'", Header(body.size(), QUERY, "00000", '1') + body},
+        {"a byte after it that is not zero", Header(body.size(), QUERY, "00000", '0', 'x') + body},
+        {"a length cut short, with a push after the body", Header(11, QUERY) + body + push},
+        {"a length too long, with a push inside it", Header(body.size() + 20, QUERY) + body + push},
+        {"the code of no request and no push", Header(body.size(), QUERY ^ 0x0100) + body},
+        {"a length cut short, and the rest of the body", Header(11, QUERY) + body, false},
+        {"a length too long, and nothing more", Header(body.size() + 300, QUERY) + body, false},
+        {"the first packet of an answer, and nothing more", Header(body.size(), QUERY).replace(9, 1, "Y") + body,
+         false},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.fault);
+        Start([&](PeerConnection& client) {
+            client.ReadPacket();
+            client.Write(test.bytes);
+        });
+        const std::chrono::milliseconds timeout = test.atOnce ? 1h : 300ms;
+        service.SetAnswerTimeout(timeout);
+        const QSignalSpy lost(&service, &TcpService::ConnectionLost);
+
+        const QDeadlineTimer deadline(timeout + 5s);
+        EXPECT_EQ(Ask(), std::nullopt);
+        EXPECT_FALSE(deadline.hasExpired());
+        EXPECT_TRUE(service.GetLastError().endsWith("指令是否已执行未知,请查询后再操作")) << service.GetLastError();
+        EXPECT_FALSE(service.IsConnected());
+        EXPECT_TRUE(WaitFor([&] { return lost.count() == 1; }));
+        peer.reset();
+    }
+}
+
+TEST_F(TcpServiceTest, ADamagedOrUnfinishedPushLosesTheConnectionWithoutAWait)
+{
+    for (const QByteArray& bytes : {Header(4, PUSH, "0000-") + "push", Header(40, PUSH) + "push"}) {
+        Start([&](PeerConnection& client) { client.Write(bytes); });
+        service.SetAnswerTimeout(300ms);
+        const QSignalSpy lost(&service, &TcpService::ConnectionLost);
+        EXPECT_TRUE(WaitFor([&] { return lost.count() == 1; }));
+        EXPECT_TRUE(pushes.isEmpty());
+        peer.reset();
+    }
+}
+
+TEST_F(TcpServiceTest, AWholeAnswerTakesNoLongerThanItsTimeOut)
+{
+    for (const bool followed : {false, true}) {
+        SCOPED_TRACE(followed);
+        Start([followed](PeerConnection& client) {
+            client.ReadPacket();
+            client.WritePacket(QUERY, "ok");
+            if (followed)
+                client.WritePacket(PUSH, "after");
+        });
+        service.SetAnswerTimeout(2s);
+        const QDeadlineTimer timeout(2s);
+        EXPECT_EQ(Ask(), "ok");
+        EXPECT_FALSE(timeout.hasExpired());
+        EXPECT_TRUE(service.IsConnected());
+        peer.reset();
     }
 }
 

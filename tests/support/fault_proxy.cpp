@@ -215,8 +215,8 @@ FaultProxy::Verdict FaultProxy::Judge(Direction direction, QByteArray bytes)
     switch (plan_.fault) {
     case Fault::CutRequest:
     case Fault::CutAnswer:
-        // Reaching `at` is enough: a cut after the last byte of a request lets the whole request through.
-        if (answer == (plan_.fault == Fault::CutAnswer) && end >= at) {
+        // The byte at `at` brings the cut and is not forwarded, as for a stall.
+        if (answer == (plan_.fault == Fault::CutAnswer) && end > at) {
             verdict.forward = bytes.left(at - start);
             verdict.cut = fired_ = true;
         }

@@ -34,7 +34,8 @@ public:
     /// From now on, on every connection: `at` counts the bytes of that direction since this call.
     /// CutRequest/CutAnswer forward `at` bytes, then close both sides; StallAnswer forwards `at` bytes of the answer
     /// and then nothing while keeping both sides open; DelayAnswer holds every answer byte for `delay`;
-    /// FlipAnswer XORs answer byte `at` with `mask`. A cut, a stall or a flip happens once for each `Arm`.
+    /// FlipAnswer XORs answer byte `at` with `mask`. A cut or a stall comes with the byte after those forwarded, so
+    /// none comes when no more bytes do; it, or a flip, happens once for each `Arm`.
     void Arm(Plan plan);
     /// Forwards what comes next unchanged; a connection that is stalled stays so.
     void Disarm() { Arm({}); }

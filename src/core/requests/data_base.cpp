@@ -57,8 +57,13 @@ void TDataBase::SubscribeCodes(const std::vector<int>& codes)
 
 QString TDataBase::GetLastError() const
 {
-    QString text = ownError_;
-    if (text.isEmpty() && service_)
+    return IsBlank(ownError_) ? UNKNOWN_ERROR : ownError_;
+}
+
+QString TDataBase::GetServiceError() const
+{
+    QString text;
+    if (service_)
         Guarded([&] { text = service_->GetLastError(); });
     return IsBlank(text) ? UNKNOWN_ERROR : text;
 }
@@ -66,6 +71,7 @@ QString TDataBase::GetLastError() const
 bool TDataBase::Attempt(const std::function<bool()>& request)
 {
     ownError_.clear();
+    outcome_ = RequestOutcome::Failed;
     bool done = false;
     Guarded([&] { done = request(); },
             [this](const QString& reason) {
@@ -77,13 +83,25 @@ bool TDataBase::Attempt(const std::function<bool()>& request)
 
 bool TDataBase::Send(const TSocketPacket& packet)
 {
-    return CheckConnected() && service_->Send(packet);
+    if (!CheckConnected())
+        return false;
+    if (service_->Send(packet)) {
+        outcome_ = RequestOutcome::Done;
+        return true;
+    }
+    NoteFailure();
+    return false;
 }
 
 bool TDataBase::SendAndWait(const TSocketPacket& request, TSocketPacket& answer)
 {
-    if (CheckConnected() && service_->SendAndWait(request, answer))
-        return true;
+    if (CheckConnected()) {
+        if (service_->SendAndWait(request, answer)) {
+            outcome_ = RequestOutcome::Done;
+            return true;
+        }
+        NoteFailure();
+    }
     answer.ClearPacket();
     ReportFailure(GetLastError());
     return false;
@@ -94,12 +112,26 @@ void TDataBase::NotifyOwner(int notification) const
     SendNotification(owner_, notification);
 }
 
-bool TDataBase::CheckConnected() const
+bool TDataBase::CheckConnected()
 {
     if (service_ && service_->IsConnected())
         return true;
+    if (service_) {
+        ownError_ = "服务器连接已断开,指令未发送";
+        outcome_ = RequestOutcome::Unsent;
+    }
     ReportFailure("指令发送失败,原因:服务器连接断开!");
     return false;
+}
+
+void TDataBase::NoteFailure()
+{
+    // Read now: the service's reason changes with the next request of any instance, a push or the news of a loss.
+    Guarded([this] {
+        ownError_ = service_->GetLastError();
+        const bool lost = !service_->IsConnected() || ownError_.contains(OUTCOME_UNKNOWN_MARK);
+        outcome_ = lost ? RequestOutcome::Unknown : RequestOutcome::Failed;
+    });
 }
 
 void TDataBase::ReportFailure(const QString& text) const
@@ -122,7 +154,7 @@ void TTCPInstanceBase::ProcessPacket(const TSocketPacket& packet)
     }
     lastStatus_ = Trim(FromCodePage(packet.GetStatus()));
     if (!lastStatus_.isEmpty() && !IsBlank(FromCodePage(packet.GetBodyText())))
-        HostNotify(GetLastError(), NoticeKind::RequestFailed);
+        HostNotify(GetServiceError(), NoticeKind::RequestFailed);
 }
 
 TSocketPacket TTCPInstanceBase::PrepareRequest(std::uint16_t command, const QString& text)

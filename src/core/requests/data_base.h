@@ -10,6 +10,17 @@ enum class ServiceKind { Trade, Market };
 /// The reason given for a failure that came without one.
 inline constexpr char UNKNOWN_ERROR[] = "未知错误";
 
+/// What a host's reason says when it cannot know whether the server carried a request out.
+inline constexpr char OUTCOME_UNKNOWN_MARK[] = "指令是否已执行未知";
+
+/// What became of a request.
+enum class RequestOutcome {
+    Done,
+    Failed,  ///< Refused by the server, or not sent for a fault of its own.
+    Unsent,  ///< The connection was down, so nothing went out.
+    Unknown, ///< It went out, and its answer was lost: the server may have carried it out.
+};
+
 /// The module's end of a conversation with one of the host's TCP services. Without a service its requests fail
 /// and show nothing.
 class TDataBase : public ITCPListener, public ITCPListenerInfo {
@@ -23,8 +34,9 @@ public:
 
     virtual void SetCommand(int code);
 
-    /// Why the last request failed; never blank.
+    /// Why this instance's last request failed; never blank, and never the reason of an earlier request.
     QString GetLastError() const;
+    RequestOutcome GetLastOutcome() const { return outcome_; }
 
     int GetHeaderLength() const override { return TSocketPacket::HEADER_LENGTH; }
     int MatchCommand(int code) const override { return code == command_ ? requestTag_ : NONE; }
@@ -49,9 +61,13 @@ protected:
 
     void NotifyOwner(int notification) const;
 
+    /// The service's own last reason, such as that of a refused push.
+    QString GetServiceError() const;
+
 private:
     void BindService(ServiceKind kind);
-    bool CheckConnected() const;
+    bool CheckConnected();
+    void NoteFailure();
     void ReportFailure(const QString& text) const;
 
     ITCPService* service_ = nullptr;
@@ -59,6 +75,7 @@ private:
     int requestTag_;
     int command_ = NONE;
     QString ownError_;
+    RequestOutcome outcome_ = RequestOutcome::Unsent;
 };
 
 /// Adds the packets: it makes those of requests, and keeps the last good answer.

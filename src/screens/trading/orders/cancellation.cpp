@@ -11,6 +11,7 @@ namespace {
 struct CancelResult {
     bool cancelled;
     QString text;
+    RequestOutcome outcome;
 };
 
 CancelResult SendCancel(const CancelRoute& route, const FieldList& order)
@@ -20,8 +21,8 @@ CancelResult SendCancel(const CancelRoute& route, const FieldList& order)
     if (request.Execute(
             route.singleProtocol,
             {{"WAREID", order.Text("WAREID")}, {"ORDERDATE", order.Text(route.dateField)}, {"ORDERNO", serial}}))
-        return {true, ValueText("v1003", serial)};
-    return {false, ValueText("v1004", serial, request.GetLastError())};
+        return {true, ValueText("v1003", serial), RequestOutcome::Done};
+    return {false, ValueText("v1004", serial, request.GetLastError()), request.GetLastOutcome()};
 }
 
 void LogCancel(const CancelResult& result)
@@ -96,14 +97,25 @@ QStringList CancelEach(const CancelRoute& route, const std::vector<FieldList>& o
         return {};
 
     QStringList lines;
-    for (const FieldList& order : orders) {
+    for (std::size_t index = 0; index < orders.size(); ++index) {
+        const FieldList& order = orders[index];
         HostApp->ShowProgress(MessageText("m2051", order.Text("SERIALNO")));
         CancelResult result = SendCancel(route, order);
+        // With the connection down, nothing has gone out, and the rest would only fail in turn.
+        if (result.outcome == RequestOutcome::Unsent) {
+            lines << ValueText("v2061", static_cast<int>(orders.size() - index));
+            break;
+        }
         result.text = StripMarkup(result.text);
         LogCancel(result);
         lines << result.text;
         if (result.cancelled)
             cancelled(order);
+        if (result.outcome == RequestOutcome::Unknown) {
+            if (index + 1 < orders.size())
+                lines << ValueText("v2061", static_cast<int>(orders.size() - index - 1));
+            break;
+        }
     }
     HostApp->CloseProgress();
     return lines;

@@ -35,8 +35,11 @@ OrderResult SendOrder(const OrderTicket& ticket)
 {
     TOperationDataGeneral request;
     if (!request.Execute(ticket.protocol, ticket.body))
-        return {.text = ticket.failureText(request.GetLastError())};
-    return {.accepted = true, .text = ticket.successText(request.Row()), .row = request.Row()};
+        return {.text = ticket.failureText(request.GetLastError()), .outcome = request.GetLastOutcome()};
+    return {.accepted = true,
+            .text = ticket.successText(request.Row()),
+            .row = request.Row(),
+            .outcome = RequestOutcome::Done};
 }
 
 OrderOutcome PlaceOrder(const OrderTicket& ticket, ResultBox box)

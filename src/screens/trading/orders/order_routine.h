@@ -2,6 +2,7 @@
 
 // The one road by which an order reaches the exchange.
 
+#include "core/requests/data_base.h"
 #include "core/text/field_list.h"
 #include "screens/trading/orders/order.h"
 
@@ -27,6 +28,7 @@ struct OrderResult {
     bool accepted = false;
     QString text;
     FieldList row; ///< The exchange's answer.
+    RequestOutcome outcome = RequestOutcome::Failed;
 };
 
 /// Sends the ticket once and waits, without a question, a box or a log line. A lost answer is a failure.

@@ -11,6 +11,7 @@ namespace {
 
 constexpr char NOT_SENT[] = "A";
 constexpr char SENT[] = "B";
+constexpr char OUTCOME_UNKNOWN[] = "C"; ///< It went out, and no answer came: the exchange may have it.
 
 OrderResult SendParked(const FieldList& row)
 {
@@ -24,12 +25,25 @@ OrderResult SendParked(const FieldList& row)
     return price ? SendOrder(ticket) : OrderResult{.text = ticket.failureText(MessageText("m2006"))};
 }
 
-void NoteAttempt(const QString& key, bool accepted, const QString& memo)
+void Mark(const QString& key, const char* status, const QString& memo)
 {
     TMemPrepData& parked = GetPrepData();
-    if (accepted && IsShortcutOn(Shortcut::DelSendOverPrepBillFlag))
-        return parked.Delete(key);
-    parked.AddRow(parked.GetRow(key).Set("STATUS", SENT).Set("Memo", memo));
+    parked.AddRow(parked.GetRow(key).Set("STATUS", status).Set("Memo", memo));
+}
+
+void NoteResult(const QString& key, const OrderResult& result, const QString& memo)
+{
+    if (result.accepted && IsShortcutOn(Shortcut::DelSendOverPrepBillFlag))
+        return GetPrepData().Delete(key);
+    Mark(key, result.outcome == RequestOutcome::Unknown ? OUTCOME_UNKNOWN : SENT, memo);
+}
+
+/// A row that may have reached the exchange goes out again only when the trader says so.
+bool MaySendAgain(const QString& key, const FieldList& row)
+{
+    return row.Text("STATUS") != OUTCOME_UNKNOWN
+           || Confirm(MessageText("m2150", key, row.Text("WAREID"), SideWord(SideOfCode(row.Text("BUYORSAL"))),
+                                  row.Text("PRICE"), row.Text("NUM")));
 }
 
 bool ConfirmSending(const QStringList& keys)
@@ -66,20 +80,40 @@ QStringList SendParkedOrders(const QStringList& keys)
         return {};
 
     QStringList lines;
-    for (const QString& key : keys) {
+    const auto report = [&lines](const QString& line) {
+        lines << line;
+        if (!IsShortcutOn(Shortcut::OrderOpenWorkLogsFlag))
+            HostNotify(line);
+    };
+    const auto showFailure = [](const QString& reason) { HostNotify(reason, NoticeKind::RequestFailed); };
+    for (qsizetype index = 0; index < keys.size(); ++index) {
+        const QString& key = keys[index];
         if (!GetPrepData().Exists(key))
+            continue;
+        // Read before the question, whose event loop may let the list change.
+        const FieldList row = GetPrepData().GetRow(key);
+        if (!MaySendAgain(key, row))
             continue;
         HostApp->ShowProgress(MessageText("m2077", key));
         // Should the program end before the answer comes, the next run must not offer the row as one that is waiting.
-        Guarded([&] { NoteAttempt(key, false, ValueText("v2054")); });
-        const OrderResult result = SendParked(GetPrepData().GetRow(key));
+        Guarded([&] { Mark(key, OUTCOME_UNKNOWN, ValueText("v2054")); });
+        const OrderResult result = SendParked(row);
+        if (result.outcome == RequestOutcome::Unsent) {
+            // Nothing went out, so the row stays as it was, and so do those after it.
+            Guarded([&] { GetPrepData().AddRow(row); }, showFailure);
+            report(ValueText("v2060", static_cast<int>(keys.size() - index)));
+            break;
+        }
         const QString text = StripMarkup(result.text);
-        lines << Format("%s : %s", key, text);
-        if (!IsShortcutOn(Shortcut::OrderOpenWorkLogsFlag))
-            HostNotify(lines.last());
+        report(Format("%s : %s", key, text));
         // The order has gone out, so a list that cannot be saved must not hide its result.
-        Guarded([&] { NoteAttempt(key, result.accepted, text); },
-                [](const QString& reason) { HostNotify(reason, NoticeKind::RequestFailed); });
+        Guarded([&] { NoteResult(key, result, text); }, showFailure);
+        // Whatever was lost with the answer, the rows after it must not go out behind it.
+        if (result.outcome == RequestOutcome::Unknown) {
+            if (index + 1 < keys.size())
+                report(ValueText("v2060", static_cast<int>(keys.size() - index - 1)));
+            break;
+        }
     }
     HostApp->CloseProgress();
     return lines;

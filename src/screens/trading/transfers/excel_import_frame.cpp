@@ -37,6 +37,14 @@ void RunBatch(const std::function<void()>& job, const std::function<void(const Q
     Guarded(run, onFailure);
 }
 
+/// Into the result list, and to the host at once unless the list is shown at the end.
+void Report(QStringList& lines, const QString& line)
+{
+    lines << line;
+    if (!IsShortcutOn(Shortcut::OrderOpenWorkLogsFlag))
+        HostNotify(line);
+}
+
 bool MaySend(int count)
 {
     const int most = GetSelfParams().ConfigEx.GHMaxCount;
@@ -147,8 +155,14 @@ void TVQFrameExcelImport::SendChecked()
     QStringList lines;
     const auto sendRows = [&] {
         const QuerySuspension suspension(*this);
-        for (const GridRow& row : rows)
-            SendRow(row, lines);
+        for (std::size_t index = 0; index < rows.size(); ++index) {
+            const BatchStep step = SendRow(rows[index], lines);
+            if (step == BatchStep::GoOn)
+                continue;
+            if (const std::size_t left = rows.size() - index - (step == BatchStep::StopAfter); left > 0)
+                Report(lines, ValueText("v2060", static_cast<int>(left)));
+            break;
+        }
     };
     RunBatch(sendRows, ShowError);
     if (IsShortcutOn(Shortcut::OrderOpenWorkLogsFlag))
@@ -168,19 +182,27 @@ void TVQFrameExcelImport::SaveTemplate()
         ShowError(ValueText("v0001", btnDown->text(), exists ? "文件已存在" : source.errorString()));
 }
 
-void TVQFrameExcelImport::SendRow(const GridRow& row, QStringList& lines)
+TVQFrameExcelImport::BatchStep TVQFrameExcelImport::SendRow(const GridRow& row, QStringList& lines)
 {
     const QString key = row.Text("WATERID");
     if (!GetGHSendData().Exists(key))
-        return;
+        return BatchStep::GoOn;
+    if (IsOutcomeUnknown(key)) {
+        const FieldList stored = GetGHSendData().GetRow(key);
+        if (!Confirm(MessageText("m2151", key, stored.Text("WAREID"), stored.Text("BFIRMID"), stored.Text("PRICE"),
+                                 stored.Text("NUM"))))
+            return BatchStep::GoOn;
+    }
     ShowProgress(key);
     const SendResult result = SendApplication(key);
-    lines << Format("%s : %s", key, result.text);
-    if (!IsShortcutOn(Shortcut::OrderOpenWorkLogsFlag))
-        HostNotify(lines.last());
+    // Nothing went out: this row and those after it stay as they were.
+    if (result.outcome == RequestOutcome::Unsent)
+        return BatchStep::StopBefore;
+    Report(lines, Format("%s : %s", key, result.text));
 
     const auto follow = qScopeGuard([&] { FollowTable(row); });
     RecordResult(key, result);
+    return result.outcome == RequestOutcome::Unknown ? BatchStep::StopAfter : BatchStep::GoOn;
 }
 
 void TVQFrameExcelImport::FollowTable(const GridRow& row)

@@ -25,7 +25,9 @@ private:
     void SaveTemplate();
 
     /// Adds the row's result to `lines`, also when it raises because that result cannot be saved.
-    void SendRow(const GridRow& row, QStringList& lines);
+    /// Whether the batch goes on; it stops when the connection is down, or an answer was lost.
+    enum class BatchStep { GoOn, StopBefore, StopAfter };
+    BatchStep SendRow(const GridRow& row, QStringList& lines);
 
     /// Makes the grid's row follow the table's, and keeps its check mark.
     void FollowTable(const GridRow& row);

@@ -12,10 +12,11 @@ namespace {
 
 constexpr char NOT_SENT[] = "A";
 constexpr char SENT[] = "B";
+constexpr char OUTCOME_UNKNOWN[] = "C"; ///< It went out, and no answer came: the exchange may have it.
 
-FieldList AsSent(FieldList row, const QString& memo)
+FieldList AsSent(FieldList row, const QString& memo, const char* status = SENT)
 {
-    row.Set("STATUS", SENT).Set("MEMO", memo);
+    row.Set("STATUS", status).Set("MEMO", memo);
     return row;
 }
 
@@ -24,7 +25,7 @@ void SaveAsUnanswered(const FieldList& row)
 {
     TMemGHSendData& table = GetGHSendData();
     try {
-        table.AddRow(AsSent(row, ValueText("v2053")));
+        table.AddRow(AsSent(row, ValueText("v2053"), OUTCOME_UNKNOWN));
     } catch (const Error&) {
         // It is not going out after all.
         Guarded([&] { table.AddRow(row); });
@@ -63,6 +64,11 @@ void AddApplications(const std::vector<TransferApplication>& applications)
     table.AddRows(rows);
 }
 
+bool IsOutcomeUnknown(const QString& key)
+{
+    return GetGHSendData().GetRow(key).Text("STATUS") == OUTCOME_UNKNOWN;
+}
+
 SendResult SendApplication(const QString& key)
 {
     const FieldList row = GetGHSendData().GetRow(key);
@@ -72,8 +78,14 @@ SendResult SendApplication(const QString& key)
                                                           {"TOFIRM", row.Text("BFIRMID")},
                                                           {"PRICE", row.Text("PRICE")},
                                                           {"NUM", row.Text("NUM")}});
-    return {accepted, StripMarkup(accepted ? ValueText("v2023", request.GetString("WATERID"))
-                                           : ValueText("v2024", request.GetLastError()))};
+    const SendResult result{accepted,
+                            StripMarkup(accepted ? ValueText("v2023", request.GetString("WATERID"))
+                                                 : ValueText("v2024", request.GetLastError())),
+                            request.GetLastOutcome()};
+    // Nothing went out.
+    if (result.outcome == RequestOutcome::Unsent)
+        GetGHSendData().AddRow(row);
+    return result;
 }
 
 void RecordResult(const QString& key, const SendResult& result)
@@ -81,6 +93,7 @@ void RecordResult(const QString& key, const SendResult& result)
     TMemGHSendData& table = GetGHSendData();
     if (result.accepted && IsShortcutOn(Shortcut::DelSendOverGHBillFlag))
         table.Delete(key);
-    else
-        table.AddRow(AsSent(table.GetRow(key), result.text));
+    else if (result.outcome != RequestOutcome::Unsent)
+        table.AddRow(
+            AsSent(table.GetRow(key), result.text, result.outcome == RequestOutcome::Unknown ? OUTCOME_UNKNOWN : SENT));
 }

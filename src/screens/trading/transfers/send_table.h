@@ -3,6 +3,8 @@
 // The transfers that the trader has prepared today. A change that cannot be saved raises an `Error`, and then holds
 // in memory alone.
 
+#include "core/requests/data_base.h"
+
 #include <QString>
 
 #include <vector>
@@ -25,11 +27,16 @@ void AddApplications(const std::vector<TransferApplication>& applications);
 struct SendResult {
     bool accepted = false;
     QString text; ///< Without markup.
+    RequestOutcome outcome = RequestOutcome::Failed;
 };
 
-/// Marks the application of that key as sent, and then sends it once. When the mark cannot be saved, nothing is sent
-/// and the row stays as it was.
+/// Whether the application of that key went out once without an answer, so that the exchange may have it.
+bool IsOutcomeUnknown(const QString& key);
+
+/// Marks the application of that key as sent without an answer, and then sends it once. When the mark cannot be saved,
+/// or the connection is down, nothing is sent and the row stays as it was.
 SendResult SendApplication(const QString& key);
 
-/// Deletes an accepted application when the settings say so; any other keeps the result's text.
+/// Deletes an accepted application when the settings say so; any other keeps the result's text, and one whose answer
+/// was lost stays marked so.
 void RecordResult(const QString& key, const SendResult& result);

@@ -116,6 +116,20 @@ TEST_F(Cancellation, AFailureAmongTheCheckedOrdersLeavesOnlyThatRow)
     EXPECT_THAT(LogTexts(LogKind::Cancel), SizeIs(3));
 }
 
+TEST_F(Cancellation, ALostAnswerStopsTheCheckedCancelsAndKeepsTheRowsAfterIt)
+{
+    auto* screen = Open<TVQFrameQueryOrder>();
+    const GridDriver grid(screen);
+    Click(screen, "btnCheck");
+    Script().CutAfterNext(CANCEL_ORDER);
+    const OnDialog log([](QDialog&) {});
+    Click(screen, "btnRepeal");
+    EXPECT_THAT(Sent(CANCEL_ORDER), SizeIs(1));
+    EXPECT_THAT(grid.Column("SERIALNO"), ElementsAre("100001", "100002", "100003"));
+    EXPECT_THAT(LogTexts(LogKind::Cancel), SizeIs(1));
+    EXPECT_THAT(Reports(ReportKind::ProgressClosed), SizeIs(1));
+}
+
 TEST_F(Cancellation, GroupsAreCancelledByTheirFlag)
 {
     auto* screen = Open<TVQFrameQueryOrder>();

@@ -174,8 +174,15 @@ TEST_F(OrderEntry, AFailedOrderKeepsTheInputAndIsNeverSentAgain)
         EXPECT_THAT((QStringList{Price(), Quantity()}), ElementsAre("100", "5"));
         EXPECT_TRUE(screen->FrameCommand->edtNum->hasFocus());
     }
+    const QString unknown = boxes.last().text;
+    EXPECT_TRUE(unknown.endsWith("指令是否已执行未知,请查询后再操作")) << unknown;
+
+    // The connection is now cut, and the order is known not to have gone out.
+    ClickLater(screen);
+    EXPECT_EQ(boxes.last().text, "委托失败,原因:服务器连接已断开,指令未发送");
+    EXPECT_THAT(Sent(LIMIT_ORDER), SizeIs(3));
     EXPECT_THAT(LogTexts(LogKind::Order),
-                ElementsAre("委托失败,原因:休市", "委托失败,原因:未知错误", boxes.last().text));
+                ElementsAre("委托失败,原因:休市", "委托失败,原因:未知错误", unknown, boxes.last().text));
 }
 
 TEST_F(OrderEntry, AFailedQueryLeavesNothingOfThePreviousWare)

@@ -76,7 +76,64 @@ TEST_F(ParkedOrders, ARowIsSavedAsSentBeforeItsAnswerIsNoted)
     });
     GetSelfParams().ShortcutTactic.SetFlag(Shortcut::OrderOpenWorkLogsFlag, false);
     SendParkedOrders({GetPrepData().Rows().at(0).Text("WATERID")});
-    EXPECT_TRUE(stored.contains("|100|2|B|") && stored.contains(ValueText("v2054"))) << stored;
+    EXPECT_TRUE(stored.contains("|100|2|C|") && stored.contains(ValueText("v2054"))) << stored;
+}
+
+TEST_F(ParkedOrders, ALostConnectionStopsTheBatchAndTheRowInFlightAsksBeforeItGoesAgain)
+{
+    GetSelfParams().ShortcutTactic.SetFlag(Shortcut::DelSendOverPrepBillFlag, false);
+    GetSelfParams().ShortcutTactic.SetFlag(Shortcut::OrderOpenWorkLogsFlag, false);
+    for (const char* price : {"99", "100", "101"})
+        ParkOrder({.wareId = "TEA01", .price = price, .quantity = "2"});
+    const std::vector<FieldList> before = GetPrepData().Rows();
+    QStringList keys;
+    for (const FieldList& row : before)
+        keys << row.Text("WATERID");
+
+    // The second order is carried out, and its answer is lost with the connection.
+    const QObject watcher;
+    QObject::connect(&Host(), &HostApplication::Reported, &watcher, [&](ReportKind kind, const QString& text) {
+        if (kind == ReportKind::Notice && text.startsWith(keys[0]))
+            Script().CutAfterNext(LIMIT_ORDER);
+    });
+    const QStringList lines = SendParkedOrders(keys);
+    EXPECT_THAT(Sent(LIMIT_ORDER), SizeIs(2));
+    ASSERT_THAT(lines, SizeIs(3));
+    EXPECT_TRUE(lines[1].endsWith("指令是否已执行未知,请查询后再操作")) << lines[1];
+    EXPECT_EQ(lines[2], "批量发送已停止,其余1笔未发送");
+
+    LoadSessionData();
+    const std::vector<FieldList> after = GetPrepData().Rows();
+    ASSERT_THAT(after, SizeIs(3));
+    EXPECT_EQ(after[0].Text("STATUS"), "B");
+    EXPECT_EQ(after[1].Text("STATUS"), "C");
+    EXPECT_EQ(after[1].Text("Memo"), lines[1].section(" : ", 1));
+    EXPECT_EQ(after[2].ToText(), before[2].ToText());
+
+    // Sent again once the trader has logged in: only the row in flight asks, and a no keeps it back.
+    LogIn();
+    Script().Forget();
+    onBox = [&](const ShownBox& box) { return !box.text.contains(keys[1]); };
+    SendParkedOrders(keys.mid(1));
+    EXPECT_TRUE(boxes.last().text.contains("交易所可能已经收到"));
+    EXPECT_THAT(Sent(LIMIT_ORDER), ElementsAre("WAREID=TEA01 BUYORSAL=B BAILTYPE=0 PRICE=101 NUM=2"));
+    onBox = {};
+    SendParkedOrders(keys.mid(1, 1));
+    EXPECT_THAT(Sent(LIMIT_ORDER), SizeIs(2));
+}
+
+TEST_F(ParkedOrders, ABatchOnAConnectionThatIsAlreadyCutSendsNothingAndChangesNothing)
+{
+    for (const char* price : {"99", "100"})
+        ParkOrder({.wareId = "TEA01", .price = price, .quantity = "2"});
+    const QString stored = ReadTextFile(GetPrepData().FileName()).value_or("");
+    QStringList keys;
+    for (const FieldList& row : GetPrepData().Rows())
+        keys << row.Text("WATERID");
+    Host().Trade().Close();
+    EXPECT_THAT(SendParkedOrders(keys), ElementsAre("批量发送已停止,其余2笔未发送"));
+    EXPECT_EQ(ReadTextFile(GetPrepData().FileName()), stored);
+    EXPECT_THAT(Sent(LIMIT_ORDER), IsEmpty());
 }
 
 TEST_F(ParkedOrders, OnlyTheCheckedRowsAreSentOrDeletedAndNoMoreThanAllowed)

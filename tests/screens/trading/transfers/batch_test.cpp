@@ -163,8 +163,8 @@ TEST_F(Batch, ARowIsSavedAsSentBeforeItsAnswerAndItsResultBeforeTheNextRow)
                                                                 "WAREID=TEA02 TOFIRM=200001 PRICE=270.25 NUM=20"));
     EXPECT_THAT(storedBeforeEach, ElementsAre(ElementsAre("TEA01 A", "WIN01 A", "TEA02 A"),
                                               ElementsAre("WIN01 A", "TEA02 A"), ElementsAre("WIN01 B", "TEA02 A")));
-    EXPECT_THAT(storedAtEachAnswer, ElementsAre(ElementsAre("TEA01 B", "WIN01 A", "TEA02 A"),
-                                                ElementsAre("WIN01 B", "TEA02 A"), ElementsAre("WIN01 B", "TEA02 B")));
+    EXPECT_THAT(storedAtEachAnswer, ElementsAre(ElementsAre("TEA01 C", "WIN01 A", "TEA02 A"),
+                                                ElementsAre("WIN01 C", "TEA02 A"), ElementsAre("WIN01 B", "TEA02 C")));
     EXPECT_THAT(GridDriver(screen).Column("MEMO"), ElementsAre("发送失败,原因:可用持仓不足:需要5000,可用50"));
     ShowPage(screen, 1);
     EXPECT_EQ(GridDriver(screen).RowCount(), 4);

@@ -2,7 +2,8 @@
 // happens, the trader is never told of a transfer that the bank did not book, nothing is sent twice, a fresh login
 // shows what the books hold, and no wait outlasts its deadline.
 //
-// CI takes the frame boundaries and every seventh byte; FAULT_SWEEP=whole takes every byte (scripts/fault_sweep.sh).
+// CI takes the frame boundaries and every seventh byte; FAULT_SWEEP=all takes every byte. Each test prints its figures
+// on a line that starts with "sweep", which scripts/fault_sweep.sh adds up.
 //
 // The frames carry no checksum, so what no check can see is beyond the sweep: damage that turns the return code of a
 // refusal into "00000" (one bit away for a code such as "00001") reads as a success, and damage to a value in the body
@@ -38,7 +39,7 @@ constexpr char LINK_FAILED[] = "2 入金时通讯失败,请查询后确认结果
 
 bool WholeSweep()
 {
-    return qEnvironmentVariable("FAULT_SWEEP") == "whole";
+    return qEnvironmentVariable("FAULT_SWEEP") == "all";
 }
 
 /// The byte positions to try in a frame of `length` bytes: all of them, or its boundaries and every seventh.
@@ -59,9 +60,8 @@ struct Figures {
     int secondSends = 0;
     int disagreements = 0;
     int hangs = 0;
-    int refusalsOfBooked = 0; ///< Damage that reads as the bank's refusal of a transfer that it booked.
-    int successes = 0;
-    int unknown = 0; ///< The trader is told to look the outcome up.
+    int bookedRefusals = 0;   ///< A failure without the unknown outcome's words, though the bank booked it.
+    int damagedSuccesses = 0; ///< A success whose answer was changed on its way.
 };
 
 class TransferSweep : public BankTest {
@@ -77,16 +77,16 @@ public:
         EXPECT_TRUE(LogInToBank());
     }
 
+    ~TransferSweep() override { BankLink::Instance().Disconnect(); }
+
     bool refused = false; ///< The transfers ask for more than the bank account holds.
 
-    ~TransferSweep() override
+    void Print(const std::string& name) const
     {
-        BankLink::Instance().Disconnect();
-        std::cout << "fault sweep, bank " << testing::UnitTest::GetInstance()->current_test_info()->name() << ": runs "
-                  << figures_.runs << ", false successes " << figures_.falseSuccesses << ", second sends "
-                  << figures_.secondSends << ", disagreements " << figures_.disagreements << ", hangs "
-                  << figures_.hangs << ", refusals of booked transfers " << figures_.refusalsOfBooked << " (successes "
-                  << figures_.successes << ", outcome unknown " << figures_.unknown << ")\n";
+        std::cout << "sweep " << name << ": runs " << figures_.runs << ", false successes " << figures_.falseSuccesses
+                  << ", second sends " << figures_.secondSends << ", disagreements " << figures_.disagreements
+                  << ", hangs " << figures_.hangs << ", booked refusals " << figures_.bookedRefusals
+                  << ", damaged successes " << figures_.damagedSuccesses << '\n';
     }
 
     /// The bytes that a transfer's request and answer take on the wire.
@@ -109,6 +109,7 @@ public:
         const bool succeeded = Transfer();
         const bool hung = limit.hasExpired();
         const QStringList notices = TakeNotices();
+        const bool damaged = plan.fault == Fault::FlipAnswer && proxy_.Fired();
         proxy_.Disarm();
 
         const qsizetype sent = Bank().Requests("90004").size() - sentBefore;
@@ -124,9 +125,8 @@ public:
         EXPECT_FALSE(notices.isEmpty()) << what;
         const bool unknown = notices.value(notices.size() - 1).startsWith(LINK_FAILED);
         EXPECT_FALSE(!succeeded && booked == 1 && !unknown) << what << ": " << notices.join(u'/').toStdString();
-        figures_.refusalsOfBooked += !succeeded && booked == 1 && !unknown;
-        figures_.successes += succeeded;
-        figures_.unknown += unknown;
+        figures_.bookedRefusals += !succeeded && booked == 1 && !unknown;
+        figures_.damagedSuccesses += succeeded && damaged;
         CheckBooks(what);
     }
 
@@ -207,6 +207,7 @@ TEST_F(TransferSweep, CutRequest)
     const qint64 length = MeasureTransfer().first;
     for (const qint64 at : Positions(length))
         Run({.fault = Fault::CutRequest, .at = at}, QString("request cut after %1 bytes").arg(at));
+    Print("transfer request cut");
 }
 
 TEST_F(TransferSweep, CutAnswer)
@@ -214,6 +215,7 @@ TEST_F(TransferSweep, CutAnswer)
     const qint64 length = MeasureTransfer().second;
     for (const qint64 at : Positions(length))
         Run({.fault = Fault::CutAnswer, .at = at}, QString("answer cut after %1 bytes").arg(at));
+    Print("transfer answer cut");
 }
 
 TEST_F(TransferSweep, StalledAnswer)
@@ -221,6 +223,7 @@ TEST_F(TransferSweep, StalledAnswer)
     const qint64 length = MeasureTransfer().second;
     for (const qint64 at : Positions(length - 1))
         Run({.fault = Fault::StallAnswer, .at = at}, QString("answer stalled after %1 bytes").arg(at));
+    Print("transfer stall");
 }
 
 TEST_F(TransferSweep, DelayedAnswer)
@@ -228,6 +231,7 @@ TEST_F(TransferSweep, DelayedAnswer)
     for (const auto delay : {READ_TIME_OUT / 4, 2 * READ_TIME_OUT})
         Run({.fault = Fault::DelayAnswer, .delay = std::chrono::milliseconds(delay)},
             QString("answer delayed by %1 ms").arg(delay));
+    Print("transfer late");
 }
 
 TEST_F(TransferSweep, FlippedAnswer)
@@ -239,6 +243,7 @@ TEST_F(TransferSweep, FlippedAnswer)
             Run({.fault = Fault::FlipAnswer, .at = at, .mask = mask},
                 QString("answer byte %1 XOR %2").arg(at).arg(mask, 2, 16, QChar(u'0')));
     }
+    Print("transfer flip");
 }
 
 TEST_F(TransferSweep, FlippedAnswerWithANewKey)
@@ -247,6 +252,7 @@ TEST_F(TransferSweep, FlippedAnswerWithANewKey)
     const qint64 length = MeasureTransfer().second;
     for (const qint64 at : Positions(length - 1))
         Run({.fault = Fault::FlipAnswer, .at = at}, QString("answer byte %1 flipped after a key frame").arg(at));
+    Print("transfer flip key");
 }
 
 // The bank's refusal is never read as a success, unless damage turns its code into "00000" (see the note at the top).
@@ -259,6 +265,7 @@ TEST_F(TransferSweep, FlippedRefusal)
             Run({.fault = Fault::FlipAnswer, .at = at, .mask = mask},
                 QString("refusal byte %1 XOR %2").arg(at).arg(mask, 2, 16, QChar(u'0')));
     }
+    Print("refusal flip");
 }
 
 TEST_F(TransferSweep, CutOrFlippedAnswerOnAKeptLink)
@@ -271,4 +278,5 @@ TEST_F(TransferSweep, CutOrFlippedAnswerOnAKeptLink)
             Run({.fault = Fault::FlipAnswer, .at = at, .mask = 0x01},
                 QString("kept link, answer byte %1 XOR 01").arg(at));
     }
+    Print("kept link");
 }

@@ -1,0 +1,419 @@
+// The trade connection damaged on purpose, byte by byte, between the host and the exchange.
+//
+// Each run arms the fault proxy, sends one order, one cancel or one batch of parked orders, logs in afresh, and then
+// holds what the trader was told against the exchange's books. Without FAULT_SWEEP=all a run is made at the header's
+// field boundaries and at every seventh byte; with it, at every byte. Each test prints its figures on a line that
+// starts with "sweep", which scripts/fault_sweep.sh adds up.
+
+#include "tests/support/testing.h"
+
+#include "core/requests/operation.h"
+#include "core/requests/table_query.h"
+#include "core/session/session.h"
+#include "core/settings/self_params.h"
+#include "sandbox/exchange/books/books.h"
+#include "screens/trading/orders/parked_orders.h"
+#include "tests/core/support/session_test.h"
+
+#include <QDeadlineTimer>
+
+#include <iostream>
+#include <set>
+
+using namespace std::chrono_literals;
+using Fault = FaultProxy::Fault;
+
+namespace {
+
+constexpr char TRADER[] = "100001";
+constexpr char UNKNOWN_OUTCOME[] = "指令是否已执行未知,请查询后再操作";
+/// Short, so that the runs that wait it out stay quick; long enough for an answer under the sanitizers.
+constexpr std::chrono::milliseconds ANSWER_TIMEOUT(600);
+/// What a wait may take beyond its time-out before it counts as a hang.
+constexpr std::chrono::milliseconds HANG_MARGIN(2000);
+
+bool WholeSweep()
+{
+    return qEnvironmentVariable("FAULT_SWEEP") == "all";
+}
+
+/// The bytes at which a run is made: every byte, or the header's field boundaries and every seventh byte.
+std::vector<qint64> Offsets(qint64 length)
+{
+    static const std::set<qint64> boundaries{0, 1, 2, 3, 4, 8, 9, 10, 11, 12, 31, 32, 33};
+    std::vector<qint64> offsets;
+    for (qint64 at = 0; at < length; ++at) {
+        if (WholeSweep() || boundaries.contains(at) || at % 7 == 0 || at == length - 1)
+            offsets.push_back(at);
+    }
+    return offsets;
+}
+
+struct Figures {
+    int runs = 0;
+    int falseSuccesses = 0;
+    int secondSends = 0;
+    int disagreements = 0;
+    int hangs = 0;
+    int bookedRefusals = 0;   ///< A failure without the unknown outcome's words, though the exchange booked it.
+    int damagedSuccesses = 0; ///< A success whose answer was changed on its way.
+
+    void Print(const std::string& name) const
+    {
+        std::cout << "sweep " << name << ": runs " << runs << ", false successes " << falseSuccesses
+                  << ", second sends " << secondSends << ", disagreements " << disagreements << ", hangs " << hangs
+                  << ", booked refusals " << bookedRefusals << ", damaged successes " << damagedSuccesses << '\n';
+    }
+};
+
+/// The trader's side of the books.
+struct Books {
+    std::set<qint64> openOrders;
+    Currency available;
+
+    bool operator==(const Books&) const = default;
+};
+
+struct Plan {
+    std::string name;
+    FaultProxy::Plan plan;
+};
+
+class FaultSweep : public SessionTest {
+protected:
+    FaultSweep()
+        : proxy(PutFaultProxy(Host().Ports().trade))
+    {
+        Host().Trade().SetAnswerTimeout(ANSWER_TIMEOUT);
+        LogInAfresh();
+    }
+
+    void LogInAfresh()
+    {
+        proxy.Disarm();
+        QString error;
+        EXPECT_TRUE(Host().Login(TRADER, "123456", &error)) << error;
+    }
+
+    Books ExchangeBooks()
+    {
+        return Exchange().Run([](exchange::Venue& venue) {
+            Books books{.available = venue.accounts.Available(TRADER)};
+            for (const exchange::Order& order : venue.orders.OpenOrders("spot", TRADER))
+                books.openOrders.insert(order.serial);
+            return books;
+        });
+    }
+
+    /// What the module is told after a fresh login; nothing when it cannot ask.
+    std::optional<Books> ModuleBooks()
+    {
+        TQueryStringDataGeneral orders;
+        TOperationDataGeneral money;
+        if (!orders.Execute(exchange::QUERY_OPEN_ORDERS, {}) || !money.Execute("PL_QueryMoney"))
+            return std::nullopt;
+        Books books{.available = money.GetCurr("ENABLEMONEY")};
+        for (int row = 0; row < orders.GetCount(); ++row)
+            books.openOrders.insert(orders.GetRowByIndex(row)->Text("SERIALNO").toLongLong());
+        return books;
+    }
+
+    /// Runs `send` under the plan, and then checks with a fresh login. `send` answers whether it was told of success.
+    struct Run {
+        bool success = false;
+        QString reason;
+        bool hung = false;
+        bool lost = false;  ///< The connection had ended when the request returned.
+        bool stuck = false; ///< A request after it failed on a connection that was still open.
+        Books before;
+        Books after;
+        bool agrees = true;
+    };
+
+    /// What holds of every run; `done` is whether the exchange carried the request out.
+    void Check(const Plan& plan, const Run& run, bool done, std::size_t sends)
+    {
+        ++figures.runs;
+        figures.falseSuccesses += run.success && !done;
+        figures.secondSends += sends > 1;
+        figures.bookedRefusals += !run.success && done && !run.reason.endsWith(UNKNOWN_OUTCOME);
+        figures.disagreements += !run.agrees;
+        figures.hangs += run.hung || run.stuck;
+        EXPECT_FALSE(run.success && !done);
+        EXPECT_LE(sends, 1u);
+        EXPECT_TRUE(run.agrees);
+        EXPECT_FALSE(run.hung);
+        EXPECT_FALSE(run.stuck);
+        // Only a status turned into another valid one reads as a refusal.
+        if (!run.success && done && plan.plan.mask == 0xFF)
+            EXPECT_TRUE(run.reason.endsWith(UNKNOWN_OUTCOME)) << run.reason;
+        // A damaged header of the answer, but for the sender's own byte, is a lost connection with an unknown outcome.
+        const qint64 at = plan.plan.at;
+        if (plan.plan.fault == Fault::FlipAnswer && plan.plan.mask == 0xFF && at < TSocketPacket::HEADER_LENGTH
+            && at != TSocketPacket::SENDER_BYTE_AT) {
+            EXPECT_FALSE(run.success);
+            EXPECT_TRUE(run.lost);
+            EXPECT_TRUE(run.reason.endsWith(UNKNOWN_OUTCOME)) << run.reason;
+        }
+    }
+    Run Under(const FaultProxy::Plan& plan, const std::function<bool(QString&)>& send)
+    {
+        Run run;
+        LogInAfresh();
+        run.before = ExchangeBooks();
+        Script().Forget();
+        proxy.Arm(plan);
+        const QDeadlineTimer deadline(ANSWER_TIMEOUT + HANG_MARGIN);
+        run.success = send(run.reason);
+        run.hung = deadline.hasExpired();
+        run.lost = !Host().Trade().IsConnected();
+        proxy.Disarm();
+
+        // The connection is either lost or in step: a request on it is answered, and does not wait out its time.
+        if (plan.fault != Fault::DelayAnswer && plan.fault != Fault::StallAnswer) {
+            TOperationDataGeneral probe;
+            run.stuck = !probe.Execute("PL_QueryMoney") && Host().Trade().IsConnected();
+        }
+        QCoreApplication::processEvents();
+
+        LogInAfresh();
+        run.after = ExchangeBooks();
+        run.agrees = ModuleBooks() == run.after;
+        return run;
+    }
+
+    /// The bytes that a clean run sends and receives.
+    std::pair<qint64, qint64> Measure(const std::function<bool(QString&)>& send)
+    {
+        LogInAfresh();
+        proxy.Arm({});
+        QString reason;
+        EXPECT_TRUE(send(reason)) << reason;
+        std::pair sizes(proxy.RequestBytes(), proxy.AnswerBytes());
+        return sizes;
+    }
+
+    /// Every cut of the request and of the answer, every flip of the answer, and answers that come too late.
+    std::vector<Plan> Plans(qint64 requestLength, qint64 answerLength, const std::string& family)
+    {
+        std::vector<Plan> plans;
+        if (family == "cut") {
+            for (const qint64 at : Offsets(requestLength))
+                plans.push_back({"request cut at " + std::to_string(at), {Fault::CutRequest, at}});
+            for (const qint64 at : Offsets(answerLength))
+                plans.push_back({"answer cut at " + std::to_string(at), {Fault::CutAnswer, at}});
+        } else if (family == "flip") {
+            for (const qint64 at : Offsets(answerLength))
+                plans.push_back({"answer byte " + std::to_string(at) + " flipped", {Fault::FlipAnswer, at}});
+            // Into another status that is just as valid.
+            for (qint64 at = TSocketPacket::STATUS_AT; at < TSocketPacket::LAST_MARK_AT; ++at)
+                plans.push_back({"status byte " + std::to_string(at) + " turned",
+                                 {.fault = Fault::FlipAnswer, .at = at, .mask = 0x01}});
+        } else {
+            plans.push_back({"answer delayed past the time-out",
+                             {.fault = Fault::DelayAnswer, .delay = ANSWER_TIMEOUT + ANSWER_TIMEOUT / 2}});
+            for (const qint64 at : {qint64(0), qint64(16), qint64(32), answerLength / 2})
+                plans.push_back({"answer stalled at " + std::to_string(at), {Fault::StallAnswer, at}});
+        }
+        return plans;
+    }
+
+    FaultProxy& proxy;
+    Figures figures;
+};
+
+const FieldList ORDER{{"WAREID", "TEA01"}, {"BUYORSAL", "B"}, {"BAILTYPE", "0"},
+                      {"PRICE", "100"},    {"NUM", "2"},      {"FLAT", "A"}};
+
+/// An order that rests: TEA01 is offered from 102.02.
+class OrderSweep : public FaultSweep, public testing::WithParamInterface<const char*> {
+protected:
+    static bool SendOrder(QString& reason, QString* serial = nullptr)
+    {
+        TOperationDataGeneral request;
+        const bool success = request.Execute("PL_XJ_DownOrder", ORDER);
+        reason = request.GetLastError();
+        if (serial)
+            *serial = request.GetString("SERIALNO");
+        return success;
+    }
+};
+
+TEST_P(OrderSweep, AnOrderIsNeverAFalseSuccessNorSentTwiceAndTheBooksAgree)
+{
+    const auto [requestLength, answerLength] = Measure([](QString& reason) { return SendOrder(reason); });
+    for (const Plan& plan : Plans(requestLength, answerLength, GetParam())) {
+        SCOPED_TRACE(plan.name);
+        QString serial;
+        const Run run = Under(plan.plan, [&](QString& reason) { return SendOrder(reason, &serial); });
+        std::vector<qint64> booked;
+        std::ranges::set_difference(run.after.openOrders, run.before.openOrders, std::back_inserter(booked));
+        const std::size_t sends = Script().Requests(exchange::LIMIT_ORDER).size();
+
+        figures.damagedSuccesses += run.success && !booked.empty() && serial != QString::number(booked[0]);
+        Check(plan, run, !booked.empty(), sends);
+        EXPECT_LE(booked.size(), 1u);
+
+        // The next run starts from the same books.
+        for (const qint64 order : booked)
+            Exchange().Run([order](exchange::Venue& venue) { venue.orders.Cancel(order); });
+    }
+    figures.Print(std::string("order ") + GetParam());
+}
+
+INSTANTIATE_TEST_SUITE_P(Faults, OrderSweep, testing::Values("cut", "flip", "late"));
+
+/// A cancel of an order that rests.
+class CancelSweep : public FaultSweep, public testing::WithParamInterface<const char*> {
+protected:
+    qint64 PlaceOrder()
+    {
+        return Exchange().Run([](exchange::Venue& venue) {
+            return venue.orders.Place({0, "spot", TRADER, "TEA01", true, 100, 2});
+        });
+    }
+
+    static bool SendCancel(qint64 serial, QString& reason)
+    {
+        TOperationDataGeneral request;
+        const bool success = request.Execute(
+            "PL_Repeal",
+            {{"WAREID", "TEA01"}, {"ORDERDATE", exchange::BookDate()}, {"ORDERNO", QString::number(serial)}});
+        reason = request.GetLastError();
+        return success;
+    }
+};
+
+TEST_P(CancelSweep, ACancelIsNeverAFalseSuccessNorSentTwiceAndTheBooksAgree)
+{
+    const auto [requestLength, answerLength] =
+        Measure([this](QString& reason) { return SendCancel(PlaceOrder(), reason); });
+    for (const Plan& plan : Plans(requestLength, answerLength, GetParam())) {
+        SCOPED_TRACE(plan.name);
+        const qint64 serial = PlaceOrder();
+        const Run run = Under(plan.plan, [&](QString& reason) { return SendCancel(serial, reason); });
+        const bool cancelled = !run.after.openOrders.contains(serial);
+        const std::size_t sends = Script().Requests(exchange::CANCEL_ORDER).size();
+
+        Check(plan, run, cancelled, sends);
+
+        if (!cancelled)
+            Exchange().Run([serial](exchange::Venue& venue) { venue.orders.Cancel(serial); });
+    }
+    figures.Print(std::string("cancel ") + GetParam());
+}
+
+INSTANTIATE_TEST_SUITE_P(Faults, CancelSweep, testing::Values("cut", "flip", "late"));
+
+/// Three parked orders sent in one batch, cut before, inside and after each row.
+class BatchSweep : public FaultSweep {
+protected:
+    BatchSweep()
+    {
+        GetSelfParams().ShortcutTactic.SetFlag(Shortcut::DelSendOverPrepBillFlag, false);
+        GetSelfParams().ShortcutTactic.SetFlag(Shortcut::OrderOpenWorkLogsFlag, false);
+        GetSelfParams().ConfigEx.PrepMaxCount = 0;
+    }
+
+    /// Parks the three orders afresh, and gives their keys.
+    QStringList Park()
+    {
+        for (const FieldList& row : GetPrepData().Rows())
+            GetPrepData().Delete(row.Text("WATERID"));
+        QStringList keys;
+        for (const char* price : PRICES) {
+            ParkOrder({.wareId = "TEA01", .price = price, .quantity = "2"});
+            keys << GetPrepData().Rows().back().Text("WATERID");
+        }
+        return keys;
+    }
+
+    static constexpr const char* PRICES[] = {"99", "98", "97"};
+};
+
+TEST_F(BatchSweep, ACutBatchStopsAtOnceAndLeavesTheRowsAfterItAsTheyWere)
+{
+    // Where each row's request and answer begin, from a clean batch.
+    std::vector<qint64> requestStarts;
+    std::vector<qint64> answerStarts;
+    const QObject watcher;
+    QObject::connect(&Host(), &HostApplication::Reported, &watcher, [&](ReportKind kind) {
+        if (kind == ReportKind::Progress) {
+            requestStarts.push_back(proxy.RequestBytes());
+            answerStarts.push_back(proxy.AnswerBytes());
+        }
+    });
+    LogInAfresh();
+    const QStringList clean = Park();
+    proxy.Arm({});
+    SendParkedOrders(clean);
+    ASSERT_EQ(requestStarts.size(), 3u);
+    const qint64 requestLength = proxy.RequestBytes() / 3;
+    QObject::disconnect(&Host(), nullptr, &watcher, nullptr);
+    for (const QString& key : clean) {
+        const std::int64_t serial = GetPrepData().GetRow(key).Text("Memo").section(':', -1).toLongLong();
+        Exchange().Run([serial](exchange::Venue& venue) { venue.orders.Cancel(serial); });
+    }
+
+    std::vector<Plan> plans;
+    for (std::size_t row = 0; row < 3; ++row) {
+        const std::string name = "row " + std::to_string(row + 1);
+        plans.push_back({name + ", cut before it", {Fault::CutRequest, requestStarts[row]}});
+        plans.push_back({name + ", cut inside it", {Fault::CutRequest, requestStarts[row] + requestLength / 2}});
+        plans.push_back({name + ", its answer lost", {Fault::CutAnswer, answerStarts[row]}});
+    }
+    for (const Plan& plan : plans) {
+        SCOPED_TRACE(plan.name);
+        QStringList keys;
+        std::vector<FieldList> parked;
+        QStringList lines;
+        const Run run = Under(plan.plan, [&](QString&) {
+            keys = Park();
+            parked = GetPrepData().Rows();
+            lines = SendParkedOrders(keys);
+            return true;
+        });
+        std::vector<qint64> booked;
+        std::ranges::set_difference(run.after.openOrders, run.before.openOrders, std::back_inserter(booked));
+        const std::vector<exchange::Received> sent = Script().Requests(exchange::LIMIT_ORDER);
+        std::set<QString> sentPrices;
+        for (const exchange::Received& request : sent)
+            sentPrices.insert(request.fields.Text("PRICE"));
+
+        // Rows that say they were accepted were booked; the first that was not stops the batch; those after it are
+        // as they were parked.
+        int accepted = 0;
+        bool stopped = false;
+        bool rowsAsParked = true;
+        for (std::size_t row = 0; row < 3; ++row) {
+            const FieldList now = GetPrepData().GetRow(keys[row]);
+            if (stopped) {
+                rowsAsParked = rowsAsParked && now.ToText() == parked[row].ToText();
+            } else if (now.Text("STATUS") == "B" && now.Text("Memo").startsWith("委托成功")) {
+                ++accepted;
+            } else {
+                stopped = true;
+                const bool unknown = now.Text("STATUS") == "C" && now.Text("Memo").endsWith(UNKNOWN_OUTCOME);
+                EXPECT_TRUE(unknown || now.ToText() == parked[row].ToText()) << now.ToText();
+            }
+        }
+        ++figures.runs;
+        figures.falseSuccesses += accepted > static_cast<int>(booked.size());
+        figures.secondSends += sent.size() != sentPrices.size();
+        figures.disagreements += !run.agrees || !rowsAsParked;
+        figures.hangs += run.hung || run.stuck;
+        EXPECT_FALSE(run.stuck);
+        EXPECT_LE(accepted, static_cast<int>(booked.size()));
+        EXPECT_EQ(sent.size(), sentPrices.size());
+        EXPECT_TRUE(stopped);
+        EXPECT_TRUE(rowsAsParked);
+        EXPECT_TRUE(run.agrees);
+        EXPECT_FALSE(run.hung);
+
+        for (const qint64 order : booked)
+            Exchange().Run([order](exchange::Venue& venue) { venue.orders.Cancel(order); });
+    }
+    figures.Print("batch");
+}
+
+} // namespace
