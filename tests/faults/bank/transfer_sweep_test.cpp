@@ -37,6 +37,19 @@ constexpr int PREFIX_LENGTH = 6;
 constexpr int HEADER_LENGTH = 100;
 constexpr char LINK_FAILED[] = "2 入金时通讯失败,请查询后确认结果!";
 
+/// The names and the values of the rows, in order.
+QStringList Texts(const DataSet& rows)
+{
+    QStringList texts;
+    for (const Field& field : rows.Fields())
+        texts += field.name;
+    for (int row = 0; row < rows.RowCount(); ++row) {
+        for (int field = 0; field < rows.FieldCount(); ++field)
+            texts += rows.Get(row, field).AsString();
+    }
+    return texts;
+}
+
 bool WholeSweep()
 {
     return qEnvironmentVariable("FAULT_SWEEP") == "all";
@@ -61,7 +74,7 @@ struct Figures {
     int disagreements = 0;
     int hangs = 0;
     int bookedRefusals = 0;   ///< A failure without the unknown outcome's words, though the bank booked it.
-    int damagedSuccesses = 0; ///< A success whose answer was changed on its way.
+    int damagedSuccesses = 0; ///< A success whose rows differ from those of an undamaged reply.
 };
 
 class TransferSweep : public BankTest {
@@ -94,6 +107,7 @@ public:
     {
         proxy_.Arm({});
         EXPECT_EQ(Transfer(), !refused);
+        cleanRows_ = rows_;
         booked_ += !refused;
         const std::pair lengths{proxy_.RequestBytes(), proxy_.AnswerBytes()};
         CheckBooks("clean run");
@@ -109,7 +123,6 @@ public:
         const bool succeeded = Transfer();
         const bool hung = limit.hasExpired();
         const QStringList notices = TakeNotices();
-        const bool damaged = plan.fault == Fault::FlipAnswer && proxy_.Fired();
         proxy_.Disarm();
 
         const qsizetype sent = Bank().Requests("90004").size() - sentBefore;
@@ -126,7 +139,7 @@ public:
         const bool unknown = notices.value(notices.size() - 1).startsWith(LINK_FAILED);
         EXPECT_FALSE(!succeeded && booked == 1 && !unknown) << what << ": " << notices.join(u'/').toStdString();
         figures_.bookedRefusals += !succeeded && booked == 1 && !unknown;
-        figures_.damagedSuccesses += succeeded && damaged;
+        figures_.damagedSuccesses += succeeded && rows_ != cleanRows_;
         CheckBooks(what);
     }
 
@@ -172,15 +185,18 @@ private:
         return accepted;
     }
 
+    /// Keeps the reply's rows in `rows_`.
     bool Transfer()
     {
         TFundrail transfer;
         PrepareFor(transfer);
-        return transfer.Execute(Direction::In,
-                                {{"CustBankAcctNo", ACCOUNT},
-                                 {"CustTradeID", TRADER},
-                                 {"CustMoneyPwd", FUNDS_PASSWORD},
-                                 {"ChangeMoney", QString::number(refused ? 100 * AMOUNT_REFUSED : AMOUNT)}});
+        const bool succeeded = transfer.Execute(
+            Direction::In, {{"CustBankAcctNo", ACCOUNT},
+                            {"CustTradeID", TRADER},
+                            {"CustMoneyPwd", FUNDS_PASSWORD},
+                            {"ChangeMoney", QString::number(refused ? 100 * AMOUNT_REFUSED : AMOUNT)}});
+        rows_ = Texts(transfer.Rows());
+        return succeeded;
     }
 
     QStringList TakeNotices()
@@ -198,43 +214,34 @@ private:
     std::int64_t marketAtStart_ = 0;
     std::int64_t accountAtStart_ = 0;
     std::int64_t booked_ = 0;
+    QStringList rows_;
+    QStringList cleanRows_;
 };
 
 } // namespace
 
-TEST_F(TransferSweep, CutRequest)
+TEST_F(TransferSweep, Cut)
 {
-    const qint64 length = MeasureTransfer().first;
-    for (const qint64 at : Positions(length))
+    const auto [requestLength, answerLength] = MeasureTransfer();
+    for (const qint64 at : Positions(requestLength))
         Run({.fault = Fault::CutRequest, .at = at}, QString("request cut after %1 bytes").arg(at));
-    Print("transfer request cut");
-}
-
-TEST_F(TransferSweep, CutAnswer)
-{
-    const qint64 length = MeasureTransfer().second;
-    for (const qint64 at : Positions(length))
+    for (const qint64 at : Positions(answerLength))
         Run({.fault = Fault::CutAnswer, .at = at}, QString("answer cut after %1 bytes").arg(at));
-    Print("transfer answer cut");
+    Print("funds cut");
 }
 
-TEST_F(TransferSweep, StalledAnswer)
+TEST_F(TransferSweep, Late)
 {
     const qint64 length = MeasureTransfer().second;
     for (const qint64 at : Positions(length - 1))
         Run({.fault = Fault::StallAnswer, .at = at}, QString("answer stalled after %1 bytes").arg(at));
-    Print("transfer stall");
-}
-
-TEST_F(TransferSweep, DelayedAnswer)
-{
     for (const auto delay : {READ_TIME_OUT / 4, 2 * READ_TIME_OUT})
         Run({.fault = Fault::DelayAnswer, .delay = std::chrono::milliseconds(delay)},
             QString("answer delayed by %1 ms").arg(delay));
-    Print("transfer late");
+    Print("funds late");
 }
 
-TEST_F(TransferSweep, FlippedAnswer)
+TEST_F(TransferSweep, Flip)
 {
     const qint64 length = MeasureTransfer().second;
     // All bits, and the lowest, which keeps a digit a digit.
@@ -243,16 +250,12 @@ TEST_F(TransferSweep, FlippedAnswer)
             Run({.fault = Fault::FlipAnswer, .at = at, .mask = mask},
                 QString("answer byte %1 XOR %2").arg(at).arg(mask, 2, 16, QChar(u'0')));
     }
-    Print("transfer flip");
-}
-
-TEST_F(TransferSweep, FlippedAnswerWithANewKey)
-{
+    // Behind a key frame, which a flip turns into another key.
     Bank().Run([](bank::BankServer& server) { server.sendsKeyFrames = true; });
-    const qint64 length = MeasureTransfer().second;
-    for (const qint64 at : Positions(length - 1))
+    const qint64 keyedLength = MeasureTransfer().second;
+    for (const qint64 at : Positions(keyedLength - 1))
         Run({.fault = Fault::FlipAnswer, .at = at}, QString("answer byte %1 flipped after a key frame").arg(at));
-    Print("transfer flip key");
+    Print("funds flip");
 }
 
 // The bank's refusal is never read as a success, unless damage turns its code into "00000" (see the note at the top).
@@ -265,10 +268,10 @@ TEST_F(TransferSweep, FlippedRefusal)
             Run({.fault = Fault::FlipAnswer, .at = at, .mask = mask},
                 QString("refusal byte %1 XOR %2").arg(at).arg(mask, 2, 16, QChar(u'0')));
     }
-    Print("refusal flip");
+    Print("refusal");
 }
 
-TEST_F(TransferSweep, CutOrFlippedAnswerOnAKeptLink)
+TEST_F(TransferSweep, CutOrFlippedOnAKeptLink)
 {
     SetBankIni("system", "ConnectStyle", "1");
     const qint64 length = MeasureTransfer().second;
