@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Runs the whole fault sweep of the trade connection, at every byte, and prints its figures: scripts/fault_sweep.sh
+# Runs the whole fault sweep of the trade connection and the bank link, at every byte, and prints its figures:
+# scripts/fault_sweep.sh
 # PRESET=asan runs it under the sanitizers. The tests themselves fail on any false success, second send,
 # disagreement or hang; the last two columns count what no check can see without a checksum in the protocol.
 set -euo pipefail
@@ -7,11 +8,13 @@ cd "$(dirname "$0")/.."
 source scripts/common.sh
 
 preset=${PRESET:-dev}
-build "$preset" test_faults >&2
+build "$preset" test_faults test_faults_bank >&2
 log=$(mktemp)
 trap 'rm -f "$log"' EXIT
 status=0
-FAULT_SWEEP=all "build/$preset/bin/test_faults" >"$log" 2>&1 || status=$?
+for suite in test_faults test_faults_bank; do
+    FAULT_SWEEP=all "build/$preset/bin/$suite" >>"$log" 2>&1 || status=$?
+done
 
 awk '
 BEGIN {

@@ -33,7 +33,8 @@ void BankLink::Connect(const TLoginInfo& login)
 
 void BankLink::EnsureConnected()
 {
-    if (!client_.IsPeerConnected())
+    // What a kept link has received since the last reply would be read as the next one.
+    if (!client_.IsPeerConnected() || client_.UnreadBytes() > 0)
         Connect(loginInfo_);
 }
 
@@ -46,13 +47,15 @@ void BankLink::Disconnect()
         listener_->DoDisconnected();
 }
 
-void BankLink::Write(const QByteArray& prefix, const QByteArray& payload)
+void BankLink::Write(const QByteArray& prefix, const QByteArray& payload, QDeadlineTimer deadline)
 {
+    client_.SetDeadline(deadline);
     client_.Write(prefix + Scramble(payload, sessionKey_));
 }
 
-BankLink::Payload BankLink::Read()
+BankLink::Payload BankLink::Read(QDeadlineTimer deadline)
 {
+    client_.SetDeadline(deadline);
     const FramePrefix prefix = FramePrefix::Parse(client_.Read(PREFIX_LENGTH));
     QByteArray bytes = client_.Read(prefix.payloadLength);
     if (prefix.scrambled)

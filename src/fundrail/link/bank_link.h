@@ -42,8 +42,9 @@ public:
     void EnsureConnected();
     void Disconnect();
 
-    void Write(const QByteArray& prefix, const QByteArray& payload);
-    Payload Read();
+    // Each raises an `Error` when the peer has not taken or given the whole frame by `deadline`.
+    void Write(const QByteArray& prefix, const QByteArray& payload, QDeadlineTimer deadline);
+    Payload Read(QDeadlineTimer deadline);
 
 private:
     TProxyTCPClient client_;

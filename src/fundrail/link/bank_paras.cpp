@@ -5,6 +5,16 @@
 
 namespace fundrail {
 
+namespace {
+
+int ReadTimeLimit(const IniFile& ini, const QString& key, int fallback)
+{
+    const int milliseconds = ini.ReadInteger("system", key, fallback);
+    return milliseconds > 0 ? milliseconds : fallback;
+}
+
+} // namespace
+
 TBankParas TBankParas::Load()
 {
     EnsureFolder(LogsFolder());
@@ -13,7 +23,8 @@ TBankParas TBankParas::Load()
     TBankParas paras{
         .host = ini.ReadString("system", "Host", "127.0.0.1"),
         .port = ini.ReadInteger("system", "Port", DEFAULT_PORT),
-        .timeOut = ini.ReadInteger("system", "TimeOut", DEFAULT_TIME_OUT),
+        .timeOut = ReadTimeLimit(ini, "TimeOut", DEFAULT_TIME_OUT),
+        .readTimeOut = ReadTimeLimit(ini, "ReadTimeOut", DEFAULT_READ_TIME_OUT),
         .netBank = ini.ReadBool("system", "NetBank"),
         .connectStyle = ini.ReadBool("system", "ConnectStyle"),
         .loadBankTypeItem = ini.ReadString("LoadBankType", "Item"),

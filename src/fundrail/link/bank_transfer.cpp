@@ -3,6 +3,7 @@
 #include "fundrail/link/bank_ini.h"
 #include "fundrail/link/local_address.h"
 #include "fundrail/link/logs.h"
+#include "platform/code_page.h"
 #include "platform/environment.h"
 #include "platform/error.h"
 #include "platform/format.h"
@@ -25,6 +26,10 @@ constexpr char LINK_FAILED[] = "hn0009";
 
 /// Its reply is a data packet, whose pieces are no rows.
 constexpr char SERVER_QUERY_CODE[] = "80003";
+
+/// Far above the longest list or data packet that a server sends, and far below what the memory holds: a server that
+/// never says that its reply is complete is stopped there.
+constexpr qsizetype MAX_REPLY_LENGTH = 16 << 20;
 
 QString GetValueText(const QString& key)
 {
@@ -59,20 +64,30 @@ QString GetRefusalField(const ReplyFrame& frame, RefusalField field)
     return GetReplyField(frame.body, FIRST_VALUES_ROW, frame.ColumnCount(), field);
 }
 
-/// A frame that is neither a success nor a refusal with a reason says nothing of what became of the request.
+/// A frame that is neither a success nor a refusal with a reason says nothing of what became of the request. Nor
+/// does a refusal whose body names another code than its header: one of them is damaged, and it may have been a
+/// success.
 void RequireVerdict(const ReplyFrame& frame)
 {
-    if (!frame.Succeeded() && IsBlank(GetRefusalField(frame, REFUSAL_CODE))
-        && IsBlank(GetRefusalField(frame, REFUSAL_TEXT)))
+    if (frame.Succeeded())
+        return;
+    const QString code = GetRefusalField(frame, REFUSAL_CODE);
+    if (IsBlank(code) && IsBlank(GetRefusalField(frame, REFUSAL_TEXT)))
         throw Error("应答不完整");
+    if (Trim(code) != Trim(FromCodePage(frame.ReturnCode())))
+        throw Error("应答的返回码前后不一致");
 }
 
-/// Reads up to the last frame, or in a reply that is not raw up to the first that fails.
-std::vector<ReplyFrame> ReadReply(BankLink& link, QByteArray header, bool raw)
+/// Reads up to the last frame, or in a reply that is not raw up to the first that fails: all of them by `deadline`,
+/// and together at most `MAX_REPLY_LENGTH` bytes.
+std::vector<ReplyFrame> ReadReply(BankLink& link, QByteArray header, bool raw, QDeadlineTimer deadline)
 {
     std::vector<ReplyFrame> frames;
-    for (;;) {
-        const BankLink::Payload payload = link.Read();
+    for (qsizetype length = 0;;) {
+        const BankLink::Payload payload = link.Read(deadline);
+        length += PREFIX_LENGTH + payload.bytes.size();
+        if (length > MAX_REPLY_LENGTH)
+            throw Error("应答过长");
         // A server can use a whole reply frame as the next key.
         if (payload.isKey && (raw || payload.bytes.size() < HEADER_LENGTH))
             continue;
@@ -112,8 +127,10 @@ bool TBankTransfer::Send(const RequestKind& kind, const FieldValues& values, con
         const QByteArray prefix = BuildPrefix(payload.size());
         if (!Connect(login))
             return false;
-        link.Write(prefix, payload);
-        reply = ReadReply(link, payload.left(HEADER_LENGTH), kind.flags & RequestKind::RAW);
+        // A server that sends a reply slowly, a frame at a time, holds the window no longer than one that stalls.
+        const QDeadlineTimer deadline(paras.readTimeOut);
+        link.Write(prefix, payload, deadline);
+        reply = ReadReply(link, payload.left(HEADER_LENGTH), kind.flags & RequestKind::RAW, deadline);
         RequireVerdict(reply.back());
     } catch (const Error& error) {
         // What is left of this reply would be taken for the next one.

@@ -115,9 +115,14 @@ QByteArray ReplyFrame::FunctionCode() const
     return GetField(header, FUNCTION_CODE);
 }
 
+QByteArray ReplyFrame::ReturnCode() const
+{
+    return GetField(header, RETURN_CODE);
+}
+
 bool ReplyFrame::Succeeded() const
 {
-    return GetField(header, RETURN_CODE) == RETURN_CODE_OK;
+    return ReturnCode() == RETURN_CODE_OK;
 }
 
 bool ReplyFrame::IsLast() const

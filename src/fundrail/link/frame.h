@@ -47,6 +47,7 @@ struct ReplyFrame {
     static ReplyFrame From(const QByteArray& payload, QByteArray previousHeader);
 
     QByteArray FunctionCode() const;
+    QByteArray ReturnCode() const;
     bool Succeeded() const;
     bool IsLast() const;
     int ColumnCount() const;

@@ -10,6 +10,7 @@
 #include <QtEndian>
 
 #include <array>
+#include <optional>
 
 namespace fundrail {
 
@@ -138,12 +139,16 @@ void OpenSocks5(TProxyTCPClient& client, const Endpoint& server, const TSocksPar
 
 // HTTP
 
-/// Up to the first empty line, and no further: what follows is the server's.
-QByteArray ReadHttpHead(TProxyTCPClient& client)
+/// Up to the first empty line, and no further: what follows is the server's. Nothing when the head is too long to be
+/// a proxy's.
+std::optional<QByteArray> ReadHttpHead(TProxyTCPClient& client)
 {
+    constexpr qsizetype MAX_HEAD_LENGTH = 16 * 1024;
     enum State { IN_LINE, AFTER_CR, AT_LINE_START, AFTER_CR_AT_LINE_START, DONE };
     QByteArray head;
     for (State state = IN_LINE; state != DONE;) {
+        if (head.size() == MAX_HEAD_LENGTH)
+            return std::nullopt;
         head += client.Read(1);
         if (head.back() == '\n')
             state = state == AT_LINE_START || state == AFTER_CR_AT_LINE_START ? DONE : AT_LINE_START;
@@ -161,11 +166,13 @@ void OpenHttp(TProxyTCPClient& client, const Endpoint& server)
     if (!Guarded([&] { client.Write("CONNECT " + target + " HTTP/1.1\r\nHost: " + target + "\r\n\r\n"); }))
         throw Error("HTTP proxy send error");
 
-    QByteArray head;
+    std::optional<QByteArray> head;
     if (!Guarded([&] { head = ReadHttpHead(client); }))
         throw Error("HTTP proxy recv error");
+    if (!head)
+        throw Error("HTTP代理的应答过长");
 
-    const QString status = SplitLines(FromCodePage(head)).value(0);
+    const QString status = SplitLines(FromCodePage(*head)).value(0);
     if (!status.contains(QRegularExpression(R"(^HTTP/\S+ +2\d\d\b)")))
         throw Error(Format("HTTP代理拒绝了连接请求(%s)", Trim(status)));
 }

@@ -19,6 +19,7 @@ namespace {
 constexpr int SLICE_MILLISECONDS = 20;
 constexpr int MAX_PORT = 65535;
 constexpr char TIMED_OUT[] = "连接超时";
+constexpr char ANSWER_TIMED_OUT[] = "等待服务器超时";
 
 bool OnInterfaceThread()
 {
@@ -68,13 +69,14 @@ void TProxyTCPClient::Connect(const Endpoint& server, const TSocksParam& proxy, 
 
     auto closeOnFailure = qScopeGuard([this] { Disconnect(); });
     deadline_ = milliseconds > 0 ? QDeadlineTimer(milliseconds) : QDeadlineTimer(QDeadlineTimer::Forever);
+    connecting_ = true;
     if (proxy.useSocks) {
         Open({Trim(proxy.socksHost), proxy.socksPort});
         OpenTunnel(*this, server, proxy);
     } else {
         Open(server);
     }
-    deadline_ = QDeadlineTimer::Forever;
+    SetDeadline(QDeadlineTimer::Forever);
     closeOnFailure.dismiss();
 }
 
@@ -89,8 +91,15 @@ bool TProxyTCPClient::IsPeerConnected()
 {
     if (!socket_)
         return false;
-    while (socket_->waitForReadyRead(0)) {}
+    constexpr qint64 UNREAD_LIMIT = 64 * 1024;
+    while (socket_->bytesAvailable() < UNREAD_LIMIT && socket_->waitForReadyRead(0)) {}
     return socket_->state() == QAbstractSocket::ConnectedState;
+}
+
+void TProxyTCPClient::SetDeadline(QDeadlineTimer deadline)
+{
+    deadline_ = deadline;
+    connecting_ = false;
 }
 
 void TProxyTCPClient::Write(const QByteArray& bytes)
@@ -106,6 +115,8 @@ void TProxyTCPClient::Write(const QByteArray& bytes)
 
 QByteArray TProxyTCPClient::Read(qsizetype count)
 {
+    if (!socket_)
+        throw Error("连接已断开");
     while (socket_->bytesAvailable() < count) {
         if (socket_->state() != QAbstractSocket::ConnectedState)
             throw Error(SocketErrorText(*socket_));
@@ -146,7 +157,7 @@ bool TProxyTCPClient::WaitForConnected()
 int TProxyTCPClient::NextSlice() const
 {
     if (deadline_.hasExpired() || IsInterrupted())
-        throw Error(TIMED_OUT);
+        throw Error(connecting_ ? TIMED_OUT : ANSWER_TIMED_OUT);
     return SLICE_MILLISECONDS;
 }
 

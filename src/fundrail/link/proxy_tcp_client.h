@@ -30,10 +30,16 @@ public:
     /// True from `Connect` to `Disconnect`, whatever the peer has done meanwhile.
     bool IsOpen() const { return !socket_.isNull(); }
 
-    /// Asks the system, since a socket that nobody reads does not notice that its peer has gone.
+    /// Asks the system, since a socket that nobody reads does not notice that its peer has gone. What the peer has sent
+    /// meanwhile is kept, but only up to a limit, so that a peer that never stops sending cannot hold the caller.
     bool IsPeerConnected();
 
-    // Once connected, these wait without a limit.
+    /// Received and not yet read.
+    qint64 UnreadBytes() const { return socket_ ? socket_->bytesAvailable() : 0; }
+
+    /// Once connected, reads and writes wait without a limit until they are given one here.
+    void SetDeadline(QDeadlineTimer deadline);
+
     void Write(const QByteArray& bytes);
     QByteArray Read(qsizetype count);
 
@@ -44,6 +50,7 @@ private:
 
     QPointer<QTcpSocket> socket_;
     QDeadlineTimer deadline_{QDeadlineTimer::Forever};
+    bool connecting_ = false;
 };
 
 } // namespace fundrail

@@ -80,6 +80,7 @@ private:
 
 TEST_F(BankTransfers, BooksFollowEveryOutcome)
 {
+    SetBankIni("system", "ReadTimeOut", "1000");
     OpenFunds([&](QWidget* form) {
         EXPECT_EQ(form->windowHandle()->transientParent(), window->windowHandle());
         onBankBox = [](QMessageBox& box) {
@@ -102,12 +103,16 @@ TEST_F(BankTransfers, BooksFollowEveryOutcome)
         Bank().AddScript("90004", {.cutAfter = 50});
         EXPECT_EQ(Transfer(form, true, "1"), "入金时通讯失败,请查询后确认结果!连接已被对方关闭");
         ExpectMoved(1001);
+        // The bank books it and then falls silent for longer than the test waits.
+        Bank().AddScript("90004", {.delay = 3'600'000});
+        EXPECT_EQ(Transfer(form, true, "1"), "入金时通讯失败,请查询后确认结果!等待服务器超时");
+        ExpectMoved(1002);
 
         Trigger("approveFunds");
         EXPECT_EQ(Transfer(form, true, "5"), "交易客户端未批准本次资金操作!");
-        ExpectMoved(1001);
+        ExpectMoved(1002);
     });
-    EXPECT_EQ(Bank().Requests("90004").size(), 4);
+    EXPECT_EQ(Bank().Requests("90004").size(), 5);
 }
 
 TEST_F(BankTransfers, AmountConfirmedIsTheAmountSent)

@@ -124,6 +124,8 @@ TEST(ProxyHandshake, SendsItsRequestAndStopsAtTheEndOfTheAnswer)
         {SocksType::Http, "s", connect, "HTTP/1.1 204 OK\r\r\n\nhi", "hi"},
         {SocksType::Http, "s", connect, "HTTP/1.1 407 No\r\n\r\nhi", "HTTP代理拒绝了连接请求(HTTP/1.1 407 No)"},
         {SocksType::Http, "s", connect, "HTTP/1.1 200 OK\r\n", "HTTP proxy recv error"},
+        {SocksType::Http, "s", connect, "HTTP/1.1 200 OK\r\n" + QByteArray("Via: x\r\n").repeated(3000),
+         "HTTP代理的应答过长"},
     };
     for (const auto& test : cases) {
         std::promise<QByteArray> request;

@@ -3,7 +3,9 @@
 #include "fundrail/link/logs.h"
 #include "platform/files.h"
 #include "platform/text.h"
+#include "tests/support/scripted_peer.h"
 
+#include <QDeadlineTimer>
 #include <QDir>
 
 using namespace fundrail;
@@ -242,16 +244,116 @@ TEST_F(KeptLinkTest, DamagedRepliesFailAndLeaveNothingForTheNextRequest)
     }
 }
 
-TEST_F(KeptLinkTest, ShortFrameIsNoRefusalButLeavesTheOutcomeOpen)
+TEST_F(KeptLinkTest, WhatFollowsTheLastFrameIsNotTakenForTheNextReply)
 {
     ASSERT_TRUE(LogInToBank());
-    TFundrail transfer;
-    Prepare(transfer);
-    const QByteArray success = Frame(FrameType::Plain, Payload({{"Result"}, {{"0"}}}));
-    Bank().AddScript("90004", {.bytes = Frame(FrameType::Plain, "90004") + success});
-    EXPECT_FALSE(transfer.Execute(Direction::In, Order("1")));
-    EXPECT_EQ(TakeNotices().last(), "2 入金时通讯失败,请查询后确认结果!应答不完整");
+    const QByteArray success = Frame(FrameType::Scrambled, Payload({{"Result"}, {{"0"}}}), KEY);
+    for (const QByteArray& rest : {QByteArray("21"), QByteArray(64 << 20, 'x')}) {
+        TFundrail transfer;
+        Prepare(transfer);
+        Bank().AddScript("90004", {.bytes = success + rest});
+        EXPECT_TRUE(transfer.Execute(Direction::In, Order("1")));
+        EXPECT_EQ(MarketBalance(), "50000.00");
+    }
+    EXPECT_EQ(Connections(), 3);
+}
+
+TEST_F(KeptLinkTest, DamagedVerdictIsNoRefusalButLeavesTheOutcomeOpen)
+{
+    constexpr int RETURN_CODE_AT = 51;
+    const QByteArray success = Payload({{"Result"}, {{"0"}}});
+    QByteArray damagedCode = success;
+    damagedCode[RETURN_CODE_AT + 2] = '1';
+    const struct {
+        QByteArray bytes;
+        QString reason;
+    } cases[]{
+        {Frame(FrameType::Plain, "90004") + Frame(FrameType::Plain, success), "应答不完整"},
+        {Frame(FrameType::Plain, damagedCode), "应答的返回码前后不一致"},
+    };
+    ASSERT_TRUE(LogInToBank());
+    for (const auto& test : cases) {
+        TFundrail transfer;
+        Prepare(transfer);
+        Bank().AddScript("90004", {.bytes = test.bytes});
+        EXPECT_FALSE(transfer.Execute(Direction::In, Order("1")));
+        EXPECT_EQ(TakeNotices().last(), "2 入金时通讯失败,请查询后确认结果!" + test.reason);
+        EXPECT_EQ(transfer.ReturnCode(), "");
+    }
     EXPECT_EQ(MarketBalance(), "50000.00");
+}
+
+TEST_F(LinkTest, TimeLimitsCannotBeSwitchedOff)
+{
+    for (const QString& value : {"0", "-1", "abc"}) {
+        SetBankIni("system", "TimeOut", value);
+        SetBankIni("system", "ReadTimeOut", value);
+        const TBankParas paras = TBankParas::Load();
+        EXPECT_EQ(paras.timeOut, 5000) << value;
+        EXPECT_EQ(paras.readTimeOut, 30'000) << value;
+    }
+}
+
+TEST_F(LinkTest, StalledOrUnfinishedReplyFailsAtItsDeadlineAndIsNotSentAgain)
+{
+    SetBankIni("system", "ReadTimeOut", "200");
+    ASSERT_TRUE(LogInToBank());
+    const QByteArray unfinished = Frame(FrameType::Scrambled, Payload({{"Result"}, {{"0"}}}, false), KEY);
+    const bank::Script scripts[]{
+        {.delay = 60'000},               // The answer comes long after the deadline.
+        {.bytes = unfinished},           // Its one frame says that more follow.
+        {.bytes = unfinished.left(60)},  // It stops inside a frame.
+        {.bytes = unfinished.left(103)}, // It stops inside the next frame's prefix.
+    };
+    for (const bank::Script& script : scripts) {
+        Bank().AddScript("90004", script);
+        TFundrail transfer;
+        Prepare(transfer);
+        // Far more than the deadline, far less than the bank waits.
+        const QDeadlineTimer limit(std::chrono::seconds(20));
+        EXPECT_FALSE(transfer.Execute(Direction::In, Order("100")));
+        EXPECT_FALSE(limit.hasExpired());
+        EXPECT_THAT(TakeNotices(), ElementsAre("2 入金时通讯失败,请查询后确认结果!等待服务器超时"));
+    }
+    EXPECT_EQ(Bank().Requests("90004").size(), std::size(scripts));
+}
+
+TEST_F(LinkTest, ReplyThatNeverEndsOrComesTooSlowlyFails)
+{
+    constexpr qsizetype LIMIT = 16 << 20;
+    const QByteArray more = Frame(FrameType::Scrambled, Payload({{"A"}, {{QString(9000, u'x')}}}, false), KEY);
+    const QByteArray last = Frame(FrameType::Scrambled, Payload({{"A"}, {{"1"}}}), KEY);
+    const struct {
+        QString readTimeOut;
+        int frames;
+        int pause;
+        QString reason;
+    } cases[]{
+        {"60000", int(2 * LIMIT / more.size()), 0, "应答过长"},
+        {"500", 20, 100, "等待服务器超时"}, // Each frame in time, but not the whole reply.
+    };
+    for (const auto& test : cases) {
+        SetBankIni("system", "ReadTimeOut", test.readTimeOut);
+        int connections = 0;
+        std::atomic<int> transfers = 0;
+        const ScriptedPeer server([&](PeerConnection& client) {
+            const QByteArray prefix = client.Read(6);
+            client.Read(prefix.left(4).trimmed().toInt());
+            if (connections++ == 0)
+                return client.Write(last);
+            ++transfers;
+            for (int frame = 1; frame <= test.frames; ++frame) {
+                client.Write(frame < test.frames ? more : last);
+                QThread::msleep(test.pause);
+            }
+        });
+        ASSERT_TRUE(LogInToBank({"127.0.0.1", server.Port()}));
+        TFundrail transfer;
+        Prepare(transfer);
+        EXPECT_FALSE(transfer.Execute(Direction::In, Order("100")));
+        EXPECT_THAT(TakeNotices(), ElementsAre("2 入金时通讯失败,请查询后确认结果!" + test.reason));
+        EXPECT_EQ(transfers, 1);
+    }
 }
 
 TEST_F(LinkTest, ReplyFrameThatIsAlsoAKeyCountsAsBoth)
