@@ -21,9 +21,9 @@ struct TDataInfo {
     enum Kind : std::uint8_t { TEXT = 2, DATA_SET = 8, OBJECT = 16 };
 
     std::uint8_t kind = 0;
-    QString text;    ///< A value, or the reason why a service failed.
-    QByteArray data; ///< Empty when the host has none.
-    HostTable dataSet;       ///< `DATA_SET`, coming back.
+    QString text;             ///< A value, or the reason why a service failed.
+    QByteArray data;          ///< Empty when the host has none.
+    HostTable dataSet;        ///< `DATA_SET`, coming back.
     QStringList list;         ///< `OBJECT`, going in: NAME=value lines.
     QPointer<QWidget> window; ///< `OBJECT`, coming back: the caller owns it.
 };
