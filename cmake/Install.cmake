@@ -16,6 +16,10 @@ set(STAGE ${PROJECT_BINARY_DIR}/stage)
 
 foreach(library Quillon Fundrail)
     install(TARGETS ${library} LIBRARY DESTINATION ${HOSTED_DIR}/${library} COMPONENT libraries)
+    # What a library loads from its own folder when it first shows a web page or plays a sound.
+    if(TARGET Media)
+        install(TARGETS Media LIBRARY DESTINATION ${HOSTED_DIR}/${library} COMPONENT libraries)
+    endif()
     install(DIRECTORY ${STAGE}/Modules/${library}/ DESTINATION ${HOSTED_DIR}/${library} COMPONENT libraries)
 endforeach()
 install(DIRECTORY ${STAGE}/Common/ DESTINATION ${COMMON_DIR} COMPONENT libraries)

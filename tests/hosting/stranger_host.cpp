@@ -45,9 +45,14 @@ constexpr std::uint16_t QUERY_MONEY = 0x1220;
 constexpr std::uint16_t ORDER_REPORT = 0x1255;
 constexpr int STEP_MS = 30000;
 
+/// The simulators, which must not outlive a failure.
+QPointer<QProcess> runningServers;
+
 [[noreturn]] void Fail(const QString& step)
 {
     qCritical("FAILED: %s", qUtf8Printable(step));
+    if (runningServers)
+        runningServers->kill();
     std::exit(EXIT_FAILURE);
 }
 
@@ -398,6 +403,7 @@ private:
 /// The servers' "name value" lines.
 std::map<QString, QString> StartServers(QProcess& servers, const QString& program, const QString& folder)
 {
+    runningServers = &servers;
     servers.start(program, {"--servers", "--folder", folder});
     std::map<QString, QString> lines;
     while (!lines.count("resources")) {
