@@ -99,11 +99,13 @@ std::map<QString, QString> FirstRow(const TSocketPacket& answer)
     return row;
 }
 
-/// "1234.5" as 123450 hundredths.
+/// "1234.5" as 123450 hundredths, "-0.05" as -5.
 qint64 Hundredths(const QString& amount)
 {
-    const QStringList parts = amount.split(u'.');
-    return parts[0].toLongLong() * 100 + parts.value(1).leftJustified(2, u'0').left(2).toLongLong();
+    const bool negative = amount.startsWith(u'-');
+    const QStringList parts = amount.mid(negative ? 1 : 0).split(u'.');
+    const qint64 value = parts[0].toLongLong() * 100 + parts.value(1).leftJustified(2, u'0').left(2).toLongLong();
+    return negative ? -value : value;
 }
 
 /// A connection to one server, as the guide describes a service.
@@ -111,7 +113,7 @@ class TcpService : public ITCPService {
 public:
     TcpService()
     {
-        QObject::connect(&socket_, &QTcpSocket::readyRead, [this] { ReadPackets(); });
+        QObject::connect(&socket_, &QTcpSocket::readyRead, &socket_, [this] { ReadPackets(); });
     }
 
     bool Connect(quint16 port)
@@ -122,7 +124,7 @@ public:
     }
 
     int Delivered(std::uint16_t code) const { return delivered_.count(code) ? delivered_.at(code) : 0; }
-    int DeliveredInAll() const { return static_cast<int>(delivered_.size()); }
+    bool DeliveredAny() const { return !delivered_.empty(); }
 
     void RegisterPushCodes(ITCPListener* listener, const std::vector<int>& codes) override
     {
@@ -544,7 +546,7 @@ void Run(const QStringList& arguments)
     layout->addWidget(mainForm);
     frame.show();
     Check(QTest::qWaitForWindowExposed(&frame), "the main window is shown");
-    Await([&] { return Find(mainForm, "cmbWareID") && host.market.DeliveredInAll() > 0; },
+    Await([&] { return Find(mainForm, "cmbWareID") && host.market.DeliveredAny(); },
           "the order pane is shown and the first quotes have arrived");
     QTest::qWait(500); // For them to be painted.
     Check(frame.grab().save(arguments[5]), "the picture is saved in " + arguments[5]);
