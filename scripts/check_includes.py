@@ -1,5 +1,7 @@
 #!/usr/bin/env python3
-"""Fails when a file under src/ includes a layer that it must not know."""
+"""Fails when a file under src/ includes a layer that it must not know.
+
+hostapi is what another vendor's host compiles against, so it includes nothing but itself, Qt and the C++ library."""
 import re
 import sys
 from pathlib import Path
@@ -8,7 +10,7 @@ BASE = {"platform", "hostapi"}
 FRAMEWORK = BASE | {"core", "market", "controls"}
 MAY_INCLUDE = {
     "platform": set(),
-    "hostapi": {"platform"},
+    "hostapi": set(),
     "core": BASE,
     "controls": BASE,
     "market": BASE | {"core"},
@@ -23,13 +25,22 @@ def layer_of(path):
     return next((layer for layer in MAY_INCLUDE if path.startswith(layer + "/")), None)
 
 
+# <QString>, <QtGlobal>, <cstdint>: Qt's class headers and the C++ library's, which have no extension.
+QT_OR_STANDARD = re.compile(r"Qt?[A-Za-z0-9]*|[a-z_0-9]+")
+
+
 def faults(root):
     for file in sorted(path for path in root.rglob("*") if path.suffix in (".h", ".cpp")):
         name = file.relative_to(root).as_posix()
         layer = layer_of(name)
-        for included in re.findall(r'^#include "([^"]+)"', file.read_text(encoding="utf-8"), re.M):
+        text = file.read_text(encoding="utf-8")
+        for included in re.findall(r'^#include "([^"]+)"', text, re.M):
             if not included.endswith(".moc") and layer_of(included) not in MAY_INCLUDE[layer] | {layer}:
                 yield f'src/{name} must not include "{included}"'
+        if layer == "hostapi":
+            for included in re.findall(r"^#include <([^>]+)>", text, re.M):
+                if not QT_OR_STANDARD.fullmatch(included):
+                    yield f"src/{name} must include nothing but Qt and the C++ library, not <{included}>"
 
 
 if __name__ == "__main__":

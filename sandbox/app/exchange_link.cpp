@@ -39,7 +39,7 @@ public:
     {
         return Decline(message);
     }
-    bool GetSingleValue(const QString&, const TStringArray&, Value&, QString& message) override
+    bool GetSingleValue(const QString&, const TStringArray&, QVariant&, QString& message) override
     {
         return Decline(message);
     }
@@ -67,7 +67,15 @@ void LinkExchange(HostApplication& host, exchange::Exchange& exchange)
     host.RegisterHostObject("Common.Orvane", std::make_unique<BusinessService>(host, exchange));
     host.RegisterService("RoRarar.Simple", [&](const QString& id, TDataInfo& info) {
         const auto query = [&] {
-            info.dataSet = std::make_shared<DataSet>(exchange.QueryHistory(CredentialsOf(host), id, info.list));
+            const DataSet rows = exchange.QueryHistory(CredentialsOf(host), id, info.list);
+            info.dataSet = {};
+            for (const Field& field : rows.Fields())
+                info.dataSet.fields += field.name;
+            for (const Record& record : rows.Records()) {
+                QStringList& texts = info.dataSet.rows.emplaceBack();
+                for (int field = 0; field < rows.FieldCount(); ++field)
+                    texts += record[field].AsString();
+            }
             info.kind |= TDataInfo::DATA_SET;
         };
         return Guarded(query, [&](const QString& reason) { InitStringDataInfo(info, reason); });

@@ -1,6 +1,7 @@
 #include "platform/application.h"
 #include "platform/font.h"
 #include "sandbox/app/sandbox.h"
+#include "sandbox/app/servers.h"
 #include "sandbox/exchange/contracts/lots.h"
 #include "sandbox/host/dialogs.h"
 #include "sandbox/host/host_window.h"
@@ -14,16 +15,32 @@ namespace {
 
 constexpr int TITLE_BAR_HEIGHT = 40;
 
-QString WorkingFolder(const QApplication& application)
+constexpr char SERVERS[] = "servers";
+
+struct Options {
+    QString folder;
+    bool serversOnly = false;
+};
+
+Options ReadOptions(const QCoreApplication& application)
 {
     const QCommandLineOption folder("folder", "Where the settings, logs and local lists are kept.", "path",
                                     QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation));
+    const QCommandLineOption servers(SERVERS, "Runs only the simulated exchange and bank, for another host, and "
+                                              "prints their loopback ports.");
     QCommandLineParser parser;
     parser.setApplicationDescription("Runs Quillon and Fundrail against a simulated exchange and bank.");
     parser.addHelpOption();
-    parser.addOption(folder);
+    parser.addOptions({folder, servers});
     parser.process(application);
-    return parser.value(folder);
+    return {parser.value(folder), parser.isSet(servers)};
+}
+
+/// The servers alone need no display.
+bool AsksForServersOnly(int argc, char** argv)
+{
+    return std::any_of(argv + 1, argv + argc,
+                       [](const char* argument) { return QByteArray(argument) == QByteArray("--") + SERVERS; });
 }
 
 void Run(const QString& folder)
@@ -49,6 +66,14 @@ void Run(const QString& folder)
 
 int main(int argc, char** argv)
 {
+    const auto print = [](const QString& text) { qCritical("%s", qUtf8Printable(text)); };
+    if (AsksForServersOnly(argc, argv)) {
+        const QCoreApplication application(argc, argv);
+        int status = EXIT_FAILURE;
+        Guarded([&] { status = RunServers(ReadOptions(application).folder); }, print);
+        return status;
+    }
+
     PrepareApplication();
     const QApplication application(argc, argv);
     QApplication::setFont(MakeFont("微软雅黑"));
@@ -56,5 +81,5 @@ int main(int argc, char** argv)
     QApplication::setQuitOnLastWindowClosed(false);
 
     const auto report = [](const QString& text) { ShowMessageBox(BoxKind::Error, text); };
-    return Guarded([&] { Run(WorkingFolder(application)); }, report) ? EXIT_SUCCESS : EXIT_FAILURE;
+    return Guarded([&] { Run(ReadOptions(application).folder); }, report) ? EXIT_SUCCESS : EXIT_FAILURE;
 }

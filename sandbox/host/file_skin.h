@@ -1,6 +1,7 @@
 #pragma once
 
 #include "hostapi/host_application.h"
+#include "platform/color.h"
 #include "platform/ini_file.h"
 
 /// The skin as the section [Skin] of a file gives it.

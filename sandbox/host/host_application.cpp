@@ -3,6 +3,7 @@
 #include "hostapi/host_codes.h"
 #include "platform/code_page.h"
 #include "platform/environment.h"
+#include "platform/format.h"
 #include "platform/text.h"
 
 #include <QCoreApplication>

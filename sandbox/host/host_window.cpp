@@ -1,7 +1,9 @@
 #include "sandbox/host/host_window.h"
 
 #include "platform/application.h"
+#include "platform/error.h"
 #include "platform/font.h"
+#include "platform/format.h"
 #include "sandbox/host/dialogs.h"
 #include "sandbox/host/notice_board.h"
 

@@ -1,7 +1,9 @@
 #include "sandbox/host/libraries.h"
 
 #include "platform/code_page.h"
+#include "platform/error.h"
 #include "platform/files.h"
+#include "platform/format.h"
 #include "sandbox/host/host_application.h"
 
 namespace {

@@ -1,6 +1,7 @@
 #include "sandbox/host/tcp_service.h"
 
 #include "platform/code_page.h"
+#include "platform/error.h"
 
 #include <QDeadlineTimer>
 #include <QNetworkProxy>

@@ -2,10 +2,9 @@
 
 // The host's way to the exchange's business server.
 
-#include "platform/data_set.h"
-
 #include <QByteArray>
 #include <QStringList>
+#include <QVariant>
 
 /// Fields as NAME=value.
 using TStringArray = QStringList;
@@ -15,7 +14,7 @@ class IDataService {
 public:
     virtual bool QueryData(const QString& functionCode, const TStringArray& params, QByteArray& stream,
                            QString& message) = 0;
-    virtual bool GetSingleValue(const QString& functionCode, const TStringArray& params, Value& value,
+    virtual bool GetSingleValue(const QString& functionCode, const TStringArray& params, QVariant& value,
                                 QString& message) = 0;
     virtual bool BusinessExecute(const QString& functionCode, const TStringArray& params, const TStringArray* list,
                                  QString& message) = 0;

@@ -1,13 +1,19 @@
 #pragma once
 
-#include "platform/data_set.h"
-
 #include <QByteArray>
+#include <QList>
 #include <QPointer>
 #include <QStringList>
 #include <QWidget>
 
-#include <memory>
+#include <cstdint>
+
+/// The rows that a host's service answers with, as texts. Each row has a text for each field, in the fields' order;
+/// field names are matched without regard to case.
+struct HostTable {
+    QStringList fields;
+    QList<QStringList> rows;
+};
 
 /// What goes into and comes out of the host's `GetHostData` and `CallService`.
 struct TDataInfo {
@@ -15,9 +21,9 @@ struct TDataInfo {
     enum Kind : std::uint8_t { TEXT = 2, DATA_SET = 8, OBJECT = 16 };
 
     std::uint8_t kind = 0;
-    QString text;    ///< A value, or the reason why a service failed.
-    QByteArray data; ///< Empty when the host has none.
-    std::shared_ptr<const DataSet> dataSet;
+    QString text;             ///< A value, or the reason why a service failed.
+    QByteArray data;          ///< Empty when the host has none.
+    HostTable dataSet;        ///< `DATA_SET`, coming back.
     QStringList list;         ///< `OBJECT`, going in: NAME=value lines.
     QPointer<QWidget> window; ///< `OBJECT`, coming back: the caller owns it.
 };

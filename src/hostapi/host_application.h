@@ -4,7 +4,6 @@
 #include "hostapi/tcp_service.h"
 #include "hostapi/trade_module.h"
 #include "hostapi/window_message.h"
-#include "platform/color.h"
 
 #include <QDateTime>
 
@@ -25,11 +24,14 @@ protected:
     virtual ~IHostMessageBus() = default;
 };
 
+/// A colour as a skin gives it: $00BBGGRR; $FF0000nn is the system colour nn, and $1FFFFFFF is none.
+using HostColor = std::uint32_t;
+
 /// The host's colours and other looks. An unknown key gives the fallback.
 class IHostSkin {
 public:
     virtual void RegisterControl(QWidget* control, int style = -1) = 0;
-    virtual Color GetColor(const QString& key, Color fallback) const = 0;
+    virtual HostColor GetColor(const QString& key, HostColor fallback) const = 0;
     virtual int GetInteger(const QString& key, int fallback) const = 0;
     virtual QString GetString(const QString& key, const QString& fallback) const = 0;
 

@@ -2,8 +2,8 @@
 
 #include "hostapi/host_codes.h"
 #include "hostapi/window_message.h"
-#include "platform/error.h"
 
+#include <exception>
 #include <memory>
 
 /// The base of the objects that a module hands to its host: the module owns them, and each can have a hidden window
@@ -46,8 +46,14 @@ private:
 
     void ModuleWndProc(const WindowMessage& message)
     {
-        if (message.number >= HOST_CODE_FIRST && message.number <= HOST_CODE_LAST)
-            Guarded([&] { HandleHostMessage(message); });
+        if (message.number < HOST_CODE_FIRST || message.number > HOST_CODE_LAST)
+            return;
+        // The host's bus is an event handler, which no exception may leave.
+        try {
+            HandleHostMessage(message);
+        } catch (const std::exception& error) {
+            qWarning("%s", error.what());
+        }
     }
 
     std::unique_ptr<HiddenWindow> window_;

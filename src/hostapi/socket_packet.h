@@ -1,13 +1,12 @@
 #pragma once
 
-#include "platform/error.h"
-#include "platform/format.h"
-
 #include <QByteArray>
 
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <stdexcept>
+#include <string>
 
 /// What a TCP service sends and receives: a 32-byte header and a body. Positions count from the first body byte.
 ///
@@ -99,12 +98,12 @@ public:
         return bytes;
     }
 
-    /// Raises an `Error` for a position outside the body.
+    /// Raises `std::out_of_range` for a position outside the body.
     qsizetype Seek(qsizetype offset, Origin origin = Origin::Start)
     {
         const qsizetype base = origin == Origin::Start ? 0 : origin == Origin::Current ? position_ : body_.size();
         if (base + offset < 0 || base + offset > body_.size())
-            throw Error(Format("Stream seek out of bounds (%d)", base + offset));
+            throw std::out_of_range("Stream seek out of bounds (" + std::to_string(base + offset) + ")");
         return position_ = base + offset;
     }
 

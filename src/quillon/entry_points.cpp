@@ -2,6 +2,7 @@
 
 #include "controls/input/handlers.h"
 #include "core/host/host_link.h"
+#include "platform/error.h"
 #include "quillon/quillon_frame.h"
 
 #include <QString>

@@ -11,6 +11,7 @@
 #include "core/text/delimited_text.h"
 #include "core/text/display_text.h"
 #include "platform/environment.h"
+#include "platform/error.h"
 #include "screens/trading/shell/main_form.h"
 
 #include <QApplication>

@@ -198,8 +198,8 @@ TEST_F(ExchangeTest, TheHostReachesHistoriesFunctionsAndResources)
     TDataInfo info;
     InitListDataInfo(info, {"BDATE=" + BookDate(7), "EDATE=" + BookDate(3)});
     ASSERT_TRUE(Host().CallService("RoRarar.Simple", "VQ_10001", info));
-    ASSERT_EQ(info.dataSet->RowCount(), 2);
-    EXPECT_EQ(info.dataSet->At(0)["AMOUNT"].AsCurrency(), 62500);
+    ASSERT_EQ(info.dataSet.rows.size(), 2);
+    EXPECT_EQ(Currency::Parse(info.dataSet.rows[0].value(info.dataSet.fields.indexOf("AMOUNT"))), 62500);
 
     QString message;
     IDataService* service =

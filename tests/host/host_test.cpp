@@ -1,5 +1,6 @@
 #include "hostapi/interface_module.h"
 #include "platform/code_page.h"
+#include "platform/format.h"
 #include "sandbox/host/dialogs.h"
 #include "tests/support/sandbox_test.h"
 #include "tests/support/scripted_peer.h"

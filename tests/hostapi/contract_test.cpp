@@ -16,7 +16,7 @@ TEST(SocketPacket, StreamPositionsCountFromTheBody)
     EXPECT_EQ(packet.GetDeclaredBodySize(), 302);
     packet.Seek(1);
     EXPECT_EQ(packet.Read(2), "bx");
-    EXPECT_THAT([&] { packet.Seek(-1); }, testing::ThrowsMessage<Error>("Stream seek out of bounds (-1)"));
+    EXPECT_THAT([&] { packet.Seek(-1); }, testing::ThrowsMessage<std::out_of_range>("Stream seek out of bounds (-1)"));
 }
 
 TEST(SocketPacket, AHeaderIsJudgedOnTheBytesThatHaveCome)

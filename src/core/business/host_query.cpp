@@ -6,15 +6,14 @@ std::vector<FieldList> QueryHostRows(const QString& queryId, const FieldList& pa
 {
     TDataInfo info;
     InitListDataInfo(info, params.ToLines());
-    if (!HostApp || !HostApp->CallService("RoRarar.Simple", queryId, info) || !(info.kind & TDataInfo::DATA_SET)
-        || !info.dataSet)
+    if (!HostApp || !HostApp->CallService("RoRarar.Simple", queryId, info) || !(info.kind & TDataInfo::DATA_SET))
         return {};
 
     std::vector<FieldList> rows;
-    for (const Record& record : info.dataSet->Records()) {
+    for (const QStringList& texts : info.dataSet.rows) {
         FieldList& row = rows.emplace_back();
-        for (const Field& field : info.dataSet->Fields())
-            row.Add(field.name, record.Text(field.name));
+        for (qsizetype field = 0; field < info.dataSet.fields.size(); ++field)
+            row.Add(info.dataSet.fields[field], texts.value(field));
     }
     return rows;
 }

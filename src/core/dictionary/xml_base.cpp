@@ -5,6 +5,7 @@
 #include "platform/environment.h"
 #include "platform/error.h"
 #include "platform/files.h"
+#include "platform/format.h"
 #include "platform/text.h"
 
 #include <cstdlib>

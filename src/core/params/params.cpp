@@ -3,6 +3,8 @@
 #include "core/host/host_link.h"
 #include "core/logs/sys_log_manager.h"
 #include "core/settings/self_params.h"
+#include "platform/error.h"
+#include "platform/format.h"
 
 #include <QCoreApplication>
 #include <QVersionNumber>

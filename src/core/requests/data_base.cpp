@@ -3,6 +3,7 @@
 #include "core/host/host_link.h"
 #include "core/messages/module_messages.h"
 #include "platform/code_page.h"
+#include "platform/error.h"
 #include "platform/text.h"
 
 TDataBase::TDataBase(ServiceKind kind, int requestTag)

@@ -6,6 +6,8 @@
 #include "core/session/wares.h"
 #include "core/settings/self_params.h"
 #include "platform/code_page.h"
+#include "platform/error.h"
+#include "platform/format.h"
 #include "platform/text.h"
 
 #include <QDir>

@@ -3,6 +3,8 @@
 #include "core/host/host_link.h"
 #include "core/params/params.h"
 #include "core/session/session.h"
+#include "platform/error.h"
+#include "platform/format.h"
 
 namespace {
 

@@ -1,6 +1,7 @@
 #include "core/settings/self_params.h"
 
 #include "core/host/host_link.h"
+#include "platform/error.h"
 
 namespace {
 

@@ -2,6 +2,7 @@
 
 #include "core/host/host_link.h"
 #include "core/settings/self_params.h"
+#include "platform/error.h"
 #include "platform/file_dialogs.h"
 #include "platform/format.h"
 #include "screens/framework/grid/grid_description.h"

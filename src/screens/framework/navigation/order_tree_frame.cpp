@@ -4,6 +4,7 @@
 #include "core/host/module_files.h"
 #include "core/widgets/control_utilities.h"
 #include "hostapi/host_codes.h"
+#include "platform/error.h"
 #include "platform/files.h"
 #include "platform/text.h"
 

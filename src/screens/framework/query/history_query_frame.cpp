@@ -33,8 +33,12 @@ void TTZPFrameShareQueryBase::ExecuteQuery()
     InitListDataInfo(info, RequestParams.ToLines());
     if (!HostApp->CallService("RoRarar.Simple", HostFunctionCode, info))
         HostNotify(info.text, NoticeKind::RequestFailed);
-    else if ((info.kind & TDataInfo::DATA_SET) && info.dataSet)
-        Load(info.dataSet->RowCount(), FrameCaption(), [&] { LoadDataSet(*info.dataSet); });
+    else if (info.kind & TDataInfo::DATA_SET) {
+        DataSet answer = DataSet::OfTexts(info.dataSet.fields);
+        for (const QStringList& row : info.dataSet.rows)
+            answer.AppendTexts(row);
+        Load(answer.RowCount(), FrameCaption(), [&] { LoadDataSet(answer); });
+    }
 }
 
 void TTZPFrameShareQueryBase::InitFrame()

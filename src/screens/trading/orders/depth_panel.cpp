@@ -7,6 +7,7 @@
 #include "core/session/wares.h"
 #include "core/settings/self_params.h"
 #include "platform/font.h"
+#include "platform/format.h"
 #include "platform/text.h"
 #include "screens/framework/base/builders.h"
 #include "screens/framework/dialogs/ware_more_form.h"

@@ -2,6 +2,7 @@
 
 #include "core/messages/module_messages.h"
 #include "core/settings/self_params.h"
+#include "platform/format.h"
 #include "platform/text.h"
 #include "screens/framework/base/builders.h"
 #include "screens/trading/orders/lock_menus.h"

@@ -5,6 +5,7 @@
 #include "core/session/session.h"
 #include "core/settings/self_params.h"
 #include "core/text/display_text.h"
+#include "platform/error.h"
 #include "screens/trading/orders/order_routine.h"
 
 namespace {

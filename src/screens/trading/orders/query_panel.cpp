@@ -4,6 +4,7 @@
 #include "core/requests/packet_codes.h"
 #include "core/session/session.h"
 #include "core/settings/self_params.h"
+#include "platform/format.h"
 #include "screens/framework/base/builders.h"
 #include "screens/trading/funds/hold_total_frame.h"
 #include "screens/trading/funds/money_frame.h"

@@ -3,6 +3,7 @@
 #include "core/host/host_link.h"
 #include "core/messages/module_messages.h"
 #include "core/settings/self_params.h"
+#include "platform/format.h"
 #include "screens/framework/base/builders.h"
 #include "screens/trading/settings/sound_page.h"
 #include "screens/trading/settings/ware_pages.h"

@@ -1,6 +1,7 @@
 #include "tests/support/testing.h"
 
 #include "controls/panels/label_grid.h"
+#include "platform/format.h"
 #include "sandbox/exchange/issue/issues.h"
 #include "screens/trading/issue/issue_frame.h"
 #include "screens/trading/issue/issue_lists.h"

@@ -1,0 +1,36 @@
+#include "sandbox/app/servers.h"
+
+#include "sandbox/app/exchange_accounts.h"
+#include "sandbox/bank/simulated_bank.h"
+#include "sandbox/exchange/contracts/lots.h"
+#include "sandbox/exchange/exchange.h"
+#include "sandbox/host/installation.h"
+#include "sandbox/web/web_server.h"
+
+#include <QCoreApplication>
+
+#include <cstdio>
+
+int RunServers(const QString& folder)
+{
+    const Installation installation(folder);
+    WebServer web(installation.WebFolder());
+    const QString program = installation.ProgramFolder();
+    exchange::Exchange exchange({exchange::ReadTraders(program + "Sandbox.ini"), web.Address()});
+    ExchangeAccounts marketAccounts(exchange);
+    const bank::SimulatedBank bank(program + "SandboxBank.ini", &marketAccounts, web.Address());
+
+    exchange.WriteResources(installation.ResourceFolder());
+    exchange.Run(exchange::MakeOpeningDeals);
+    exchange.Run([](exchange::Venue& venue) { venue.feed.SetFrozen(false); });
+
+    const QByteArray lines = QString("trade %1\nmarket %2\nbank %3\nweb %4\nresources %5\n")
+                                 .arg(exchange.TradePort())
+                                 .arg(exchange.MarketPort())
+                                 .arg(bank.Port())
+                                 .arg(web.Address(), installation.ResourceFolder())
+                                 .toUtf8();
+    std::fwrite(lines.constData(), 1, lines.size(), stdout);
+    std::fflush(stdout);
+    return QCoreApplication::exec();
+}

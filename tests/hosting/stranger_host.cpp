@@ -1,0 +1,636 @@
+// A host written from README.md, docs/ and the headers of hostapi alone, as another vendor would write one. It knows
+// Qt, the contract and the command that starts the simulators, and nothing else of this project.
+//
+// usage: stranger_host SANDBOX_PROGRAM INSTALLED_LIBRARIES INSTALLED_COMMON WORK_FOLDER PICTURE
+//
+// It starts the simulators, gives the installed libraries a working copy, logs trader 100001 in, shows Quillon's main
+// window and saves its picture, buys at the price offered, moves 100.00 into the market account with Fundrail, logs
+// out and unloads both. It fails with a message at the first step that does not hold.
+
+#include "hostapi/entry_points.h"
+#include "hostapi/host_application.h"
+#include "hostapi/host_codes.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QComboBox>
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QDirIterator>
+#include <QLibrary>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QMessageBox>
+#include <QProcess>
+#include <QPushButton>
+#include <QStringDecoder>
+#include <QStringEncoder>
+#include <QTcpSocket>
+#include <QTest>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include <deque>
+#include <map>
+#include <set>
+
+namespace {
+
+constexpr char TRADER[] = "100001";
+constexpr char PASSWORD[] = "123456";
+constexpr char FUNDS_PASSWORD[] = "888888";
+/// The simulated exchange's own login: TRADERID and TRADPWD in, a record of the firm out.
+constexpr std::uint16_t LOGIN_COMMAND = 0x0001;
+constexpr std::uint16_t QUERY_MONEY = 0x1220;
+constexpr std::uint16_t ORDER_REPORT = 0x1255;
+constexpr int STEP_MS = 30000;
+
+/// The simulators, which must not outlive a failure.
+QPointer<QProcess> runningServers;
+
+[[noreturn]] void Fail(const QString& step)
+{
+    qCritical("FAILED: %s", qUtf8Printable(step));
+    if (runningServers)
+        runningServers->kill();
+    std::exit(EXIT_FAILURE);
+}
+
+void Check(bool holds, const QString& step)
+{
+    if (!holds)
+        Fail(step);
+    qInfo("ok: %s", qUtf8Printable(step));
+}
+
+void Await(const std::function<bool()>& condition, const QString& step)
+{
+    Check(QTest::qWaitFor(condition, STEP_MS), step);
+}
+
+QByteArray ToCodePage(const QString& text)
+{
+    return QStringEncoder("GBK").encode(text);
+}
+
+QString FromCodePage(const QByteArray& bytes)
+{
+    return QStringDecoder("GBK").decode(bytes);
+}
+
+/// Name=value items, each ended by 0x01.
+QByteArray Fields(const std::map<QString, QString>& fields)
+{
+    QString text;
+    for (const auto& [name, value] : fields)
+        text += name + u'=' + value + u'\x01';
+    return ToCodePage(text);
+}
+
+/// The first row of an answer: records end in 0x06, fields in 0x01, and the first record names the columns.
+std::map<QString, QString> FirstRow(const TSocketPacket& answer)
+{
+    const QStringList records = FromCodePage(answer.GetBodyText()).split(u'\x06');
+    const QStringList names = records.value(0).split(u'\x01');
+    const QStringList values = records.value(1).split(u'\x01');
+    std::map<QString, QString> row;
+    for (qsizetype field = 0; field < names.size(); ++field)
+        row[names[field]] = values.value(field);
+    return row;
+}
+
+/// "1234.5" as 123450 hundredths, "-0.05" as -5.
+qint64 Hundredths(const QString& amount)
+{
+    const bool negative = amount.startsWith(u'-');
+    const QStringList parts = amount.mid(negative ? 1 : 0).split(u'.');
+    const qint64 value = parts[0].toLongLong() * 100 + parts.value(1).leftJustified(2, u'0').left(2).toLongLong();
+    return negative ? -value : value;
+}
+
+/// A connection to one server, as the guide describes a service.
+class TcpService : public ITCPService {
+public:
+    TcpService()
+    {
+        QObject::connect(&socket_, &QTcpSocket::readyRead, &socket_, [this] { ReadPackets(); });
+    }
+
+    bool Connect(quint16 port)
+    {
+        Close();
+        socket_.connectToHost(QHostAddress::LocalHost, port);
+        return socket_.waitForConnected(STEP_MS);
+    }
+
+    int Delivered(std::uint16_t code) const { return delivered_.count(code) ? delivered_.at(code) : 0; }
+    bool DeliveredAny() const { return !delivered_.empty(); }
+
+    void RegisterPushCodes(ITCPListener* listener, const std::vector<int>& codes) override
+    {
+        registrations_[listener].requested.pushes.insert(codes.begin(), codes.end());
+    }
+    void RegisterCommand(ITCPListener* listener, int code) override
+    {
+        registrations_[listener].requested.command = code;
+    }
+    void Apply(ITCPListener* listener) override
+    {
+        Registration& registration = registrations_[listener];
+        registration.applied = registration.requested;
+    }
+    void Unregister(ITCPListener* listener) override { registrations_[listener] = {}; }
+    void Release(ITCPListener* listener) override { registrations_.erase(listener); }
+    bool IsConnected() const override { return socket_.state() == QAbstractSocket::ConnectedState; }
+
+    void Close() override
+    {
+        socket_.abort();
+        pushes_.clear();
+        owed_.clear();
+    }
+
+    bool SendAndWait(const TSocketPacket& request, TSocketPacket& answer) override
+    {
+        if (!Send(request))
+            return false;
+        wait_ = {TSocketPacket(0, request.GetCode())};
+        waiting_ = true;
+        const QDeadlineTimer deadline(STEP_MS);
+        while (waiting_ && IsConnected() && !deadline.hasExpired())
+            socket_.waitForReadyRead(static_cast<int>(deadline.remainingTime()));
+        if (std::exchange(waiting_, false)) {
+            owed_.push_back(request.GetCode()); // Its answer, when it comes, is nobody's.
+            lastError_ = IsConnected() ? "等待应答超时,指令是否已执行未知" : "服务器连接断开,指令是否已执行未知";
+            return false;
+        }
+        if (!wait_.back().IsStatusOK()) {
+            lastError_ = FromCodePage(wait_.back().GetBodyText());
+            return false;
+        }
+        QByteArray body;
+        for (const TSocketPacket& packet : wait_)
+            body += packet.GetBodyText();
+        answer = wait_.back();
+        answer.SetBodyText(body);
+        return true;
+    }
+
+    bool Send(const TSocketPacket& packet) override
+    {
+        lastError_.clear();
+        if (IsConnected() && socket_.write(packet.ToBytes()) == packet.GetTotalSize())
+            return true;
+        lastError_ = "服务器连接断开";
+        return false;
+    }
+
+    QString GetLastError() const override { return lastError_; }
+    bool IsQuiet() const override { return false; }
+
+private:
+    struct Codes {
+        std::set<int> pushes;
+        int command = -1;
+    };
+    struct Registration {
+        Codes requested;
+        Codes applied;
+    };
+
+    void ReadPackets()
+    {
+        while (socket_.bytesAvailable() >= TSocketPacket::HEADER_LENGTH) {
+            TSocketPacket packet;
+            socket_.peek(packet.GetHeader().data(), TSocketPacket::HEADER_LENGTH);
+            if (socket_.bytesAvailable() < TSocketPacket::HEADER_LENGTH + packet.GetDeclaredBodySize())
+                return;
+            socket_.skip(TSocketPacket::HEADER_LENGTH);
+            packet.SetBodyText(socket_.read(packet.GetDeclaredBodySize()));
+            Route(packet);
+        }
+    }
+
+    void Route(const TSocketPacket& packet)
+    {
+        const auto owed = std::find(owed_.begin(), owed_.end(), packet.GetCode());
+        if (owed != owed_.end()) {
+            if (packet.IsLast())
+                owed_.erase(owed);
+        } else if (waiting_ && packet.GetCode() == wait_.front().GetCode()) {
+            wait_.push_back(packet);
+            waiting_ = !packet.IsLast() && packet.IsStatusOK();
+        } else {
+            pushes_.push_back(packet);
+            QTimer::singleShot(0, &socket_, [this] { DeliverPush(); });
+        }
+    }
+
+    void DeliverPush()
+    {
+        if (pushes_.empty())
+            return;
+        const TSocketPacket packet = pushes_.front();
+        pushes_.pop_front();
+        std::vector<ITCPListener*> listeners;
+        for (const auto& [listener, registration] : registrations_)
+            listeners.push_back(listener);
+        for (ITCPListener* listener : listeners) {
+            const auto found = registrations_.find(listener);
+            if (found == registrations_.end())
+                continue;
+            const Codes& codes = found->second.applied;
+            if (codes.command == packet.GetCode() || codes.pushes.count(packet.GetCode())) {
+                ++delivered_[packet.GetCode()];
+                listener->DataArrived(packet);
+            }
+        }
+    }
+
+    QTcpSocket socket_;
+    std::map<ITCPListener*, Registration> registrations_;
+    std::vector<TSocketPacket> wait_{TSocketPacket()};
+    bool waiting_ = false;
+    std::deque<std::uint16_t> owed_;
+    std::deque<TSocketPacket> pushes_;
+    std::map<std::uint16_t, int> delivered_;
+    QString lastError_;
+};
+
+/// Codes to the windows that subscribed to them, at once.
+class MessageBus : public IHostMessageBus {
+public:
+    void Subscribe(const WindowHandle& window, const std::vector<std::uint32_t>& codes) override
+    {
+        for (const std::uint32_t code : codes)
+            subscriptions_.push_back({window, code});
+    }
+    void Publish(const WindowMessage& message) override
+    {
+        for (const auto& [window, code] : std::vector(subscriptions_)) {
+            if (code == message.number)
+                SendWindowMessage(window, message);
+        }
+    }
+    void Announce(const WindowMessage& message) override { qInfo("announced $%X", message.number); }
+
+private:
+    std::vector<std::pair<WindowHandle, std::uint32_t>> subscriptions_;
+};
+
+/// Every colour and value as the libraries have it built in.
+class PlainSkin : public IHostSkin {
+public:
+    void RegisterControl(QWidget*, int) override {}
+    HostColor GetColor(const QString&, HostColor fallback) const override { return fallback; }
+    int GetInteger(const QString&, int fallback) const override { return fallback; }
+    QString GetString(const QString&, const QString& fallback) const override { return fallback; }
+};
+
+struct Folders {
+    QString common, user, resources, libraries;
+};
+
+/// No business server, no history service and no forms of its own: it declines those as the guide says.
+class Host : public IHostApplication {
+public:
+    explicit Host(Folders folders)
+        : folders_(std::move(folders))
+    {
+    }
+
+    TcpService trade;
+    TcpService market;
+    MessageBus bus;
+    ITradeModule* module = nullptr;
+    QStringList boxes;
+
+    /// Checks the trader at the exchange and tells the module.
+    void LogIn(quint16 tradePort)
+    {
+        Check(trade.Connect(tradePort), "the exchange's trade port answers");
+        TSocketPacket request(0, LOGIN_COMMAND);
+        request.SetBodyText(Fields({{"TRADERID", TRADER}, {"TRADPWD", PASSWORD}}));
+        TSocketPacket answer;
+        Check(trade.SendAndWait(request, answer), "the exchange accepts the login: " + trade.GetLastError());
+        std::map<QString, QString> firm = FirstRow(answer);
+
+        record_ = QByteArray(LOGIN_RECORD_LENGTH, '\0');
+        for (const auto& [field, name] :
+             {std::pair{LOGIN_FIRM_ID, "FIRMID"}, {LOGIN_FIRM_NAME, "FIRMNAME"}, {LOGIN_IP_ADDRESS, "IP"}}) {
+            const QByteArray text = ToCodePage(firm[name]).left(field.length);
+            record_.replace(field.offset, text.size(), text);
+        }
+        values_["Trade.TraderID"] = TRADER;
+        values_["Trade.Password"] = PASSWORD;
+        values_["Trade.FirmCtl"] = firm["FIRMCTL"];
+        values_["Market.Sta"] = "MID=VQ\x01ST=" + firm["MARKETST"] + "\x01\x06";
+        bus.Publish({HOST_LOGGED_IN});
+        bus.Publish({HOST_IDLE, 0, 1});
+    }
+
+    /// ENDMONEY of the trader's funds, in hundredths.
+    qint64 MarketBalance()
+    {
+        TSocketPacket request(0, QUERY_MONEY);
+        request.SetBodyText(Fields({{"TRADERID", TRADER}, {"TRADPWD", PASSWORD}}));
+        TSocketPacket answer;
+        Check(trade.SendAndWait(request, answer), "the exchange answers a funds query: " + trade.GetLastError());
+        return Hundredths(FirstRow(answer)["ENDMONEY"]);
+    }
+
+    void RegisterModule(ITradeModule* registered) override { module = registered; }
+    void RegisterMessageForm(const QString&, FormClass) override {}
+    ITCPService* GetTCPService(const QString& name) override
+    {
+        return name == "Trade" ? &trade : name == "Market" ? &market : nullptr;
+    }
+    IHostObject* GetHostObject(const QString&) override { return nullptr; }
+    bool CallService(const QString& name, const QString&, TDataInfo& info) override
+    {
+        info = {.kind = TDataInfo::TEXT, .text = "本客户端不提供服务" + name};
+        return false;
+    }
+    void GetHostData(const QString& name, TDataInfo& info) override
+    {
+        info.data = name == "Trade.LoginRet" ? record_ : QByteArray();
+    }
+    QString GetHostValue(const QString& name) const override
+    {
+        const auto found = values_.find(name);
+        return found != values_.end() ? found->second : QString();
+    }
+    void SetHostValue(const QString& name, const QString& value) override
+    {
+        values_[name] = value;
+        if (name == "Trade.TraderID" && value.isEmpty())
+            record_.clear(); // The module has logged out.
+    }
+    void ShowInfo(const QString& text) override { boxes += text; }
+    void ShowWarning(const QString& text) override { boxes += text; }
+    void ShowError(const QString& text) override { boxes += text; }
+    int Ask(const QString& text, int) override
+    {
+        boxes += text;
+        return ANSWER_YES;
+    }
+    void Notify(const QString& text, NoticeKind) override { qInfo("notice: %s", qUtf8Printable(text)); }
+    void ShowProgress(const QString&, int) override {}
+    void CloseProgress(int) override {}
+    void ShowTip(const QString&) override {}
+    void PassGridValue(const QString&) override {}
+    void ReportProgress(int, int) override {}
+    QString GetAppPath() const override { return QCoreApplication::applicationDirPath() + u'/'; }
+    QString GetCommonFolder() const override { return folders_.common; }
+    QString GetUserFolder() const override { return folders_.user; }
+    QString GetResourceFolder() const override { return folders_.resources; }
+    bool IsLoggedOff() const override { return record_.isEmpty(); }
+    IHostSkin* GetSkin() override { return &skin_; }
+    IHostMessageBus* GetMessageBus() override { return &bus; }
+    void StartLogin() override {}
+    QDateTime GetServerTime() const override { return QDateTime::currentDateTime(); }
+    QString GetCountDate() const override { return QDate::currentDate().toString("yyyyMMdd"); }
+    HostState GetState() const override { return {.activeCaption = module ? module->GetModuleCaption() : QString()}; }
+    void RunCommand(const QString&) override {}
+    void EnterFullScreen() override {}
+    void LeaveFullScreen() override {}
+
+private:
+    Folders folders_;
+    PlainSkin skin_;
+    std::map<QString, QString> values_;
+    QByteArray record_;
+};
+
+/// The servers' "name value" lines.
+std::map<QString, QString> StartServers(QProcess& servers, const QString& program, const QString& folder)
+{
+    runningServers = &servers;
+    servers.start(program, {"--servers", "--folder", folder});
+    std::map<QString, QString> lines;
+    while (!lines.count("resources")) {
+        Check(servers.waitForReadyRead(STEP_MS) || servers.canReadLine(), "the simulators print where they are");
+        while (servers.canReadLine()) {
+            const QStringList line = QString::fromUtf8(servers.readLine()).trimmed().split(u' ');
+            lines[line.value(0)] = line.value(1);
+        }
+    }
+    return lines;
+}
+
+/// Copies the installed folder, but links the library, which takes the folder of the name it was loaded by for its
+/// own: the libraries write beside themselves, and the installed files are read-only.
+void CopyInstalled(const QString& from, const QString& to, const QString& library = {})
+{
+    const QDir installed(QFileInfo(from).absoluteFilePath());
+    for (QDirIterator files(installed.path(), QDir::Files, QDirIterator::Subdirectories); files.hasNext();) {
+        const QString source = files.next();
+        const QString target = to + installed.relativeFilePath(source);
+        QDir().mkpath(QFileInfo(target).path());
+        const bool copied =
+            QFileInfo(source).fileName() == library + ".so" ? QFile::link(source, target) : QFile::copy(source, target);
+        if (!copied)
+            Fail("the working copy gets " + target);
+    }
+}
+
+QWidget* Find(QWidget* parent, const QString& name)
+{
+    for (QWidget* child : parent->findChildren<QWidget*>(name)) {
+        if (child->isVisible())
+            return child;
+    }
+    return nullptr;
+}
+
+QWidget* Visible(QWidget* parent, const QString& name)
+{
+    QWidget* child = Find(parent, name);
+    Check(child, name + " is shown");
+    return child;
+}
+
+void Type(QWidget* parent, const QString& name, const QString& text)
+{
+    QWidget* control = Visible(parent, name);
+    auto* edit =
+        qobject_cast<QLineEdit*>(control) ? qobject_cast<QLineEdit*>(control) : control->findChild<QLineEdit*>();
+    Check(edit, name + " takes text");
+    control->setFocus();
+    edit->selectAll();
+    for (const QChar character : text)
+        QTest::sendKeyEvent(QTest::Click, control, Qt::Key(character.toUpper().unicode()), character, Qt::NoModifier);
+}
+
+void Click(QWidget* parent, const QString& name)
+{
+    auto* button = qobject_cast<QAbstractButton*>(Visible(parent, name));
+    Check(button && button->isEnabled(), name + " can be clicked");
+    button->click();
+}
+
+QWidget* ShownWindow(const QString& name)
+{
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (window->objectName() == name && window->isVisible())
+            return window;
+    }
+    return nullptr;
+}
+
+/// Approves every funds movement that Fundrail asks about, and counts the questions.
+class Approver : public QObject {
+public:
+    int asked = 0;
+
+protected:
+    void customEvent(QEvent* event) override
+    {
+        WindowMessage* message = MessageEvent::From(event);
+        if (message && message->number == WM_COPYDATA && message->p2 == FUNDRAIL_VERIFY) {
+            ++asked;
+            message->result = 0;
+        }
+    }
+};
+
+template <typename Function>
+Function* EntryPoint(QLibrary& library, const char* name)
+{
+    auto* function = reinterpret_cast<Function*>(library.resolve(name));
+    Check(function, QString(name) + " is exported by " + library.fileName());
+    return function;
+}
+
+void Run(const QStringList& arguments)
+{
+    const QString work = QDir(arguments[4]).absolutePath() + u'/';
+    QDir(work).removeRecursively();
+    QProcess servers;
+    servers.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    std::map<QString, QString> ports = StartServers(servers, arguments[1], work + "Servers");
+
+    CopyInstalled(arguments[2] + "/Quillon/", work + "Modules/Quillon/", "Quillon");
+    CopyInstalled(arguments[2] + "/Fundrail/", work + "Modules/Fundrail/", "Fundrail");
+    CopyInstalled(arguments[3] + u'/', work + "Common/");
+    Check(QDir().mkpath(work + "User"), "the user's folder is made");
+    Host host({work + "Common/", work + "User/", ports["resources"], work + "Modules/"});
+
+    // Qt's libraries keep types and hooks registered for good, so those that the libraries bring stay loaded.
+    for (const char* name : {"Qt6PrintSupport", "Qt6Multimedia", "Qt6WebEngineCore", "Qt6WebEngineWidgets"}) {
+        QLibrary qt(name, 6);
+        qt.setLoadHints(QLibrary::PreventUnloadHint);
+        Check(qt.load(), QString(name) + " stays loaded");
+    }
+
+    QLibrary quillon(work + "Modules/Quillon/Quillon.so");
+    Check(quillon.load(), quillon.errorString());
+    QString version;
+    EntryPoint<decltype(InterfaceVersion)>(quillon, "InterfaceVersion")(&version);
+    Check(version == INTERFACE_VERSION, "Quillon speaks this contract, not " + version);
+    EntryPoint<decltype(InitModule)>(quillon, "InitModule")(&host, 0);
+    Check(host.module && host.module->GetModuleCode() == "VQ", "Quillon registers its module object");
+
+    Check(host.market.Connect(ports["market"].toUShort()), "the exchange's market port answers");
+    host.bus.Publish({HOST_MARKET_CONNECTED});
+    host.LogIn(ports["trade"].toUShort());
+
+    QMainWindow frame;
+    frame.resize(1366, 768);
+    frame.setCentralWidget(new QWidget);
+    auto* layout = new QVBoxLayout(frame.centralWidget());
+    layout->setContentsMargins({});
+    QPointer<QWidget> mainForm = host.module->GetMainFormClass()(frame.centralWidget());
+    Check(mainForm, "Quillon makes its main window");
+    mainForm->setWindowFlags(Qt::Widget);
+    layout->addWidget(mainForm);
+    frame.show();
+    Check(QTest::qWaitForWindowExposed(&frame), "the main window is shown");
+    Await([&] { return Find(mainForm, "cmbWareID") && host.market.DeliveredAny(); },
+          "the order pane is shown and the first quotes have arrived");
+    QTest::qWait(500); // For them to be painted.
+    Check(frame.grab().save(arguments[5]), "the picture is saved in " + arguments[5]);
+
+    Type(mainForm, "cmbWareID", "TEA01");
+    Type(mainForm, "edtPrice", "102.02");
+    Type(mainForm, "edtNum", "100");
+    Click(mainForm, "btnCommit");
+    Await([&] { return host.boxes.filter("委托成功").size() == 1; }, "the order is accepted: " + host.boxes.join('|'));
+    Await([&] { return host.trade.Delivered(ORDER_REPORT) > 0; }, "the exchange reports the order to the module");
+
+    QLibrary fundrail(work + "Modules/Fundrail/Fundrail.so");
+    Check(fundrail.load(), fundrail.errorString());
+    Approver approver;
+    EntryPoint<decltype(SetFundrailVerify)>(fundrail, "SetFundrailVerify")(&approver, ToCodePage("未获批准"));
+    const qint64 before = host.MarketBalance();
+    QStringList bankBoxes;
+    bool loggedIn = false;
+    bool transferred = false;
+    // A timer does not fire while its own handler runs, so what opens a modal window is left to another one.
+    const auto later = [](std::function<void()> action) { QTimer::singleShot(0, std::move(action)); };
+    QTimer driver;
+    QObject::connect(&driver, &QTimer::timeout, [&] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            bankBoxes += box->text();
+            return later(
+                [box] { (box->defaultButton() ? box->defaultButton() : box->buttons().constFirst())->click(); });
+        }
+        QWidget* login = ShownWindow("frmLoginMoney");
+        QWidget* funds = ShownWindow("frmFundrail");
+        if (funds && !transferred) {
+            transferred = true;
+            qobject_cast<QComboBox*>(Visible(funds, "txtIO1"))->setCurrentIndex(1);
+            Type(funds, "txtMoneyPass1", FUNDS_PASSWORD);
+            Type(funds, "txtMoney1", "100");
+            later([funds] {
+                Click(funds, "btnOk1");
+                funds->close();
+            });
+        } else if (login && !loggedIn) {
+            loggedIn = true;
+            Type(login, "txtPass", FUNDS_PASSWORD);
+            later([login] { Click(login, "btnOk"); });
+        } else if (login && transferred && !funds) {
+            login->close();
+        }
+    });
+    driver.start(20);
+    EntryPoint<decltype(OpenFundrail)>(fundrail, "OpenFundrail")(&frame, "127.0.0.1", ports["bank"].toInt(),
+                                                                 ToCodePage(TRADER));
+    driver.stop();
+    Check(transferred, "Fundrail logs in and shows the funds window: " + bankBoxes.join('|'));
+    Check(bankBoxes.contains("入金成功!"), "Fundrail reports the transfer: " + bankBoxes.join('|'));
+    Check(approver.asked == 1, "Fundrail asks the host before it moves funds");
+    Check(host.MarketBalance() - before == 10000, "the market account has 100.00 more");
+    Check(QFileInfo::exists(work + "Modules/Fundrail/logs"),
+          "Fundrail writes its logs beside the name it was loaded by");
+
+    Click(mainForm, "btnExit");
+    Check(host.IsLoggedOff() && !host.trade.IsConnected(), "Quillon logs out by closing Trade and the trader's id");
+    EntryPoint<decltype(CloseAllForm)>(fundrail, "CloseAllForm")();
+    Check(fundrail.unload(), "Fundrail unloads");
+
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    delete mainForm;
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    host.module = nullptr;
+    Check(quillon.unload(), "Quillon unloads");
+    host.market.Close();
+    servers.kill();
+    servers.waitForFinished();
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    // Quillon and Fundrail open web pages, whose engine needs this before the application exists.
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    QApplication application(argc, argv);
+    QApplication::setQuitOnLastWindowClosed(false);
+    if (QApplication::arguments().size() != 6)
+        Fail("usage: stranger_host SANDBOX_PROGRAM INSTALLED_LIBRARIES INSTALLED_COMMON WORK_FOLDER PICTURE");
+    Run(QApplication::arguments());
+    qInfo("The host logged in, ordered, transferred, logged out and unloaded both libraries.");
+    return EXIT_SUCCESS;
+}
