@@ -146,6 +146,33 @@ TEST(WorkbookReader, TextsStoredInTheirCellsAndFormulasBesideThemAreRead)
     EXPECT_EQ(read.cells[2].value, StoredValue(QString("ok")));
 }
 
+TEST(WorkbookReader, TheWorkbookIsTheStreamBesideTheRootNotOneInsideAnEmbeddedObject)
+{
+    const QTemporaryDir folder;
+    const QString path = folder.filePath("a.xls");
+    ASSERT_TRUE(WriteXls(path, {{QString("商品"), 1.5}}));
+    QByteArray file = ReadFile(path).value();
+
+    // The directory holds the root and the workbook. It is rewritten so that the first entry after the root is a
+    // storage, as an embedded object has, that holds an empty stream named "Workbook"; the workbook itself follows
+    // as the storage's sibling.
+    constexpr std::uint32_t NO_ENTRY = 0xFFFFFFFF;
+    constexpr std::uint32_t END_OF_CHAIN = 0xFFFFFFFE;
+    const auto entry = [](QStringView name, char type, std::uint32_t right, std::uint32_t child) {
+        const QByteArray head = Utf16(name).leftJustified(64, '\0') + Words(name.size() * 2 + 2) + type + '\1'
+                                + DoubleWords(NO_ENTRY, right, child);
+        return head.leftJustified(0x74, '\0') + DoubleWords(END_OF_CHAIN, 0, 0);
+    };
+    constexpr qsizetype ENTRY = 128;
+    const qsizetype directory = (qFromLittleEndian<std::uint32_t>(file.constData() + 0x30) + 1) * 512;
+    const QByteArray workbook = file.mid(directory + ENTRY, ENTRY);
+    file.replace(directory + ENTRY, 3 * ENTRY,
+                 entry(u"MBD00000001", '\1', 3, 2) + entry(u"Workbook", '\2', NO_ENTRY, NO_ENTRY) + workbook);
+    ASSERT_TRUE(WriteFile(path, file));
+
+    EXPECT_EQ(RowText(ReadFirstSheet(path), 1), "商品|1.5||");
+}
+
 TEST(WorkbookReader, DamageInsideAnXlsIsAnErrorAndNothingIsReadPastIt)
 {
     const QTemporaryDir folder;
