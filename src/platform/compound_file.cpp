@@ -121,14 +121,32 @@ public:
     QByteArray Stream(QStringView name) const
     {
         const QByteArray directory = ChainBytes(DoubleWord(file_, 0x30));
-        const QByteArray root = directory.left(ENTRY_BYTES);
-        if (root.size() < ENTRY_BYTES || root[0x42] != static_cast<char>(EntryType::Root))
+        const qsizetype entries = directory.size() / ENTRY_BYTES;
+        const auto entry = [&](std::uint32_t index) { return directory.mid(index * ENTRY_BYTES, ENTRY_BYTES); };
+        const QByteArray root = entry(0);
+        if (entries == 0 || root[0x42] != static_cast<char>(EntryType::Root))
             throw Damaged();
-        for (qsizetype at = 0; at + ENTRY_BYTES <= directory.size(); at += ENTRY_BYTES) {
-            const QByteArray entry = directory.mid(at, ENTRY_BYTES);
-            if (entry[0x42] == static_cast<char>(EntryType::Stream)
-                && NameOf(entry).compare(name, Qt::CaseInsensitive) == 0)
-                return StreamOf(entry, root);
+
+        // Only what lies in the root itself counts, since a storage inside, such as an embedded object, may hold a
+        // stream of the same name. The root's members form a tree through their left and right links, from its child.
+        std::vector<bool> seen(entries);
+        std::vector<std::uint32_t> waiting{DoubleWord(root, 0x4C)};
+        while (!waiting.empty()) {
+            const std::uint32_t index = waiting.back();
+            waiting.pop_back();
+            if (index == NONE)
+                continue;
+            if (index >= entries)
+                throw Damaged();
+            if (seen[index])
+                continue;
+            seen[index] = true;
+            const QByteArray member = entry(index);
+            if (member[0x42] == static_cast<char>(EntryType::Stream)
+                && NameOf(member).compare(name, Qt::CaseInsensitive) == 0)
+                return StreamOf(member, root);
+            waiting.push_back(DoubleWord(member, 0x44));
+            waiting.push_back(DoubleWord(member, 0x48));
         }
         throw Error("文件中没有工作簿");
     }

@@ -146,6 +146,58 @@ TEST(WorkbookReader, TextsStoredInTheirCellsAndFormulasBesideThemAreRead)
     EXPECT_EQ(read.cells[2].value, StoredValue(QString("ok")));
 }
 
+TEST(WorkbookReader, NumbersPackedIntoThirtyTwoBitsReadInAllFourForms)
+{
+    // The top 30 bits of a double, or a 30-bit integer, either perhaps a hundred times the value.
+    const std::pair<std::uint32_t, double> packed[] = {
+        {0x3FF80000, 1.5}, {0x405EC001, 1.23}, {0xFFFFFFE6, -7}, {0x0000C0E7, 123.45}};
+    const auto record = [](int type, const QByteArray& data) { return Words(type, data.size()) + data; };
+    const QByteArray globals =
+        record(0x0809, Words(0x0600, 0x0005)) + record(0x0085, DoubleWords(0)) + record(0x000A, {});
+    QByteArray sheet = record(0x0809, Words(0x0600, 0x0010));
+    for (int row = 0; row < 4; ++row)
+        sheet += record(0x027E, Words(row, 0, 0) + DoubleWords(packed[row].first));
+    sheet += record(0x00BD, Words(4, 0) + Words(0) + DoubleWords(packed[1].first) + Words(0)
+                                + DoubleWords(packed[3].first) + Words(1));
+    QByteArray stream = globals + sheet + record(0x000A, {});
+    stream.replace(12, 4, DoubleWords(globals.size()));
+
+    const StoredSheet read = ReadXlsCells(CompoundFile(u"Workbook", stream));
+    ASSERT_EQ(read.cells.size(), 6u);
+    for (int row = 0; row < 4; ++row)
+        EXPECT_EQ(read.cells[row].value, StoredValue(packed[row].second)) << row;
+    EXPECT_EQ(read.cells[5].row, 5);
+    EXPECT_EQ(read.cells[5].column, 2);
+    EXPECT_EQ(read.cells[5].value, StoredValue(123.45));
+}
+
+TEST(WorkbookReader, TheWorkbookIsTheStreamBesideTheRootNotOneInsideAnEmbeddedObject)
+{
+    const QTemporaryDir folder;
+    const QString path = folder.filePath("a.xls");
+    ASSERT_TRUE(WriteXls(path, {{QString("商品"), 1.5}}));
+    QByteArray file = ReadFile(path).value();
+
+    // The directory holds the root and the workbook. It is rewritten so that the first entry after the root is a
+    // storage, as an embedded object has, that holds an empty stream named "Workbook"; the workbook itself follows
+    // as the storage's sibling.
+    constexpr std::uint32_t NO_ENTRY = 0xFFFFFFFF;
+    constexpr std::uint32_t END_OF_CHAIN = 0xFFFFFFFE;
+    const auto entry = [](QStringView name, char type, std::uint32_t right, std::uint32_t child) {
+        const QByteArray head = Utf16(name).leftJustified(64, '\0') + Words(name.size() * 2 + 2) + type + '\1'
+                                + DoubleWords(NO_ENTRY, right, child);
+        return head.leftJustified(0x74, '\0') + DoubleWords(END_OF_CHAIN, 0, 0);
+    };
+    constexpr qsizetype ENTRY = 128;
+    const qsizetype directory = (qFromLittleEndian<std::uint32_t>(file.constData() + 0x30) + 1) * 512;
+    const QByteArray workbook = file.mid(directory + ENTRY, ENTRY);
+    file.replace(directory + ENTRY, 3 * ENTRY,
+                 entry(u"MBD00000001", '\1', 3, 2) + entry(u"Workbook", '\2', NO_ENTRY, NO_ENTRY) + workbook);
+    ASSERT_TRUE(WriteFile(path, file));
+
+    EXPECT_EQ(RowText(ReadFirstSheet(path), 1), "商品|1.5||");
+}
+
 TEST(WorkbookReader, DamageInsideAnXlsIsAnErrorAndNothingIsReadPastIt)
 {
     const QTemporaryDir folder;
