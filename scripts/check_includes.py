@@ -9,6 +9,7 @@ FRAMEWORK = BASE | {"core", "market", "controls"}
 MAY_INCLUDE = {
     "platform": set(),
     "hostapi": {"platform"},
+    "media": {"platform"},
     "core": BASE,
     "controls": BASE,
     "market": BASE | {"core"},
