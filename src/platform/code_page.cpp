@@ -4,11 +4,13 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 #include <vector>
 
 namespace {
 
 constexpr char16_t INVALID = 0xFFFD;
+constexpr std::uint64_t ASCII_MASK = 0x8080808080808080;
 
 /// Both directions as tables, read once from Qt's converter. Opening a converter costs more than converting a field,
 /// and one that is kept carries state from text to text.
@@ -88,6 +90,13 @@ QString FromCodePage(QByteArrayView bytes)
     QString text(bytes.size(), Qt::Uninitialized);
     QChar* out = text.data();
     while (next != end) {
+        // Files are mostly ASCII, which goes eight bytes at a time.
+        for (std::uint64_t word; end - next >= 8 && (std::memcpy(&word, next, 8), (word & ASCII_MASK) == 0);) {
+            for (int i = 0; i < 8; ++i)
+                *out++ = QChar(*next++);
+        }
+        if (next == end)
+            break;
         const unsigned char lead = *next++;
         if (lead < 0x80)
             *out++ = QChar(lead);
