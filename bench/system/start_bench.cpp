@@ -2,61 +2,67 @@
 #include "platform/error.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QProcess>
 #include <QTemporaryDir>
 
 #include <algorithm>
+#include <functional>
 #include <limits>
 
 namespace {
 
-constexpr int HOST_RUNS = 15;
+// Other work on the machine only ever adds time, so each figure takes the best of many runs, made by turns with its
+// baseline's.
+constexpr int ROUNDS = 20;
 
 QString Probe(const QString& name)
 {
     return QCoreApplication::applicationDirPath() + u'/' + name;
 }
 
-double SecondsToPaint(const QString& probe, const QStringList& arguments = {})
+/// Process start to its end.
+double WallSeconds(const QString& probe, const QStringList& arguments = {})
 {
-    return Seconds([&](benchmark::State& state) {
-        for (auto _ : state) {
-            if (QProcess::execute(Probe(probe), arguments) != 0)
-                throw Error(probe + " failed");
-        }
-    });
+    QElapsedTimer timer;
+    timer.start();
+    if (QProcess::execute(Probe(probe), arguments) != 0)
+        throw Error(probe + " failed");
+    return timer.nsecsElapsed() / 1e9;
 }
 
-/// The best of several runs of the probe, which measures itself.
+/// What the host probe measures of itself.
 double HostSeconds(const QString& folder)
 {
-    double best = std::numeric_limits<double>::infinity();
-    for (int run = 0; run < HOST_RUNS; ++run) {
-        QProcess probe;
-        probe.start(Probe("probe_host_start"), {folder});
-        bool number = false;
-        const double seconds = probe.waitForFinished() ? probe.readAllStandardOutput().trimmed().toDouble(&number) : 0;
-        if (!number || probe.exitCode() != 0)
-            throw Error("probe_host_start failed");
-        best = std::min(best, seconds);
-    }
-    return best;
+    QProcess probe;
+    probe.start(Probe("probe_host_start"), {folder});
+    bool number = false;
+    const double seconds = probe.waitForFinished() ? probe.readAllStandardOutput().trimmed().toDouble(&number) : 0;
+    if (!number || probe.exitStatus() != QProcess::NormalExit || probe.exitCode() != 0)
+        throw Error("probe_host_start failed");
+    return seconds;
 }
 
-// Both with the working folder in place, as at every start after the first.
+/// Both with the working folder in place, as at every start after the first.
+double RatioToAnEmptyWindow(const QString& probe, const std::function<double(const QString& folder)>& measure)
+{
+    const QTemporaryDir folder;
+    WallSeconds(probe, {folder.path()});
+    double best = std::numeric_limits<double>::infinity();
+    double baseline = best;
+    for (int round = 0; round < ROUNDS; ++round) {
+        baseline = std::min(baseline, WallSeconds("probe_empty_window"));
+        best = std::min(best, measure(folder.path()));
+    }
+    return best / baseline;
+}
+
 const Figure host("system: a host's part of the start, libraries to main window with quotes / an empty Qt window", 3,
-                  "x", [] {
-                      const QTemporaryDir folder;
-                      if (QProcess::execute(Probe("probe_host_start"), {folder.path()}) != 0)
-                          throw Error("probe_host_start failed");
-                      return HostSeconds(folder.path()) / SecondsToPaint("probe_empty_window");
-                  });
+                  "x", [] { return RatioToAnEmptyWindow("probe_host_start", HostSeconds); });
 
 const Figure start("system: the sandbox's start to a main window with quotes / an empty Qt window", 5, "x", [] {
-    const QTemporaryDir folder;
-    if (QProcess::execute(Probe("probe_main_window"), {folder.path()}) != 0)
-        throw Error("probe_main_window failed");
-    return SecondsToPaint("probe_main_window", {folder.path()}) / SecondsToPaint("probe_empty_window");
+    return RatioToAnEmptyWindow("probe_main_window",
+                                [](const QString& folder) { return WallSeconds("probe_main_window", {folder}); });
 });
 
 } // namespace
