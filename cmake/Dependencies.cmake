@@ -11,4 +11,5 @@ find_package(Python3 REQUIRED COMPONENTS Interpreter)
 
 find_package(PkgConfig REQUIRED)
 pkg_check_modules(LibZip REQUIRED IMPORTED_TARGET libzip)
+find_library(FLUIDSYNTH_LIBRARY fluidsynth REQUIRED) # Its pkg-config flags would not fit the precompiled headers.
 find_library(SIMPLEINI_LIBRARY simpleini REQUIRED)

@@ -11,6 +11,7 @@ FRAMEWORK = BASE | {"core", "market", "controls"}
 MAY_INCLUDE = {
     "platform": set(),
     "hostapi": set(),
+    "media": {"platform"},
     "core": BASE,
     "controls": BASE,
     "market": BASE | {"core"},

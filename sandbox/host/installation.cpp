@@ -2,6 +2,7 @@
 
 #include "platform/error.h"
 #include "platform/files.h"
+#include "platform/media.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -37,8 +38,12 @@ void Installation::CopyStagedFiles() const
 void Installation::LinkLibrary(const QString& name) const
 {
     // A library takes the folder of the name it was loaded by for its own, so a link serves as well as a copy.
-    QFile::remove(LibraryFile(name));
-    const QString built = QCoreApplication::applicationDirPath() + u'/' + name + ".so";
-    if (!EnsureFolder(LibraryFolder(name)) || !QFile::link(built, LibraryFile(name)))
-        throw Error("无法写入文件" + LibraryFile(name));
+    const QString folder = LibraryFolder(name);
+    if (!EnsureFolder(folder))
+        throw Error("无法创建目录" + folder);
+    for (const QString& file : {name + ".so", QString(MEDIA_MODULE_FILE)}) {
+        QFile::remove(folder + file);
+        if (!QFile::link(QCoreApplication::applicationDirPath() + u'/' + file, folder + file))
+            throw Error("无法写入文件" + folder + file);
+    }
 }

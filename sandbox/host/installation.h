@@ -2,7 +2,8 @@
 
 #include <QString>
 
-/// A working copy of the staged data and the two libraries, laid out as a trader's machine would have them.
+/// A working copy of the staged data and the two libraries, each with the media module beside it, laid out as a
+/// trader's machine would have them.
 /// Every folder ends in a separator.
 class Installation {
 public:

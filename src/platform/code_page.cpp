@@ -4,10 +4,13 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
+#include <vector>
 
 namespace {
 
 constexpr char16_t INVALID = 0xFFFD;
+constexpr std::uint64_t ASCII_MASK = 0x8080808080808080;
 
 /// Both directions as tables, read once from Qt's converter. Opening a converter costs more than converting a field,
 /// and one that is kept carries state from text to text.
@@ -18,20 +21,35 @@ struct Tables {
         if (!decoder.isValid())
             qFatal("This build of Qt has no GBK converter");
 
-        const auto learn = [&](std::uint16_t code, QByteArrayView bytes) {
-            // The line break ends whatever an invalid pair has begun.
-            const QString text = decoder(bytes);
-            if (text.size() != 2 || text[0] == INVALID || text[0].unicode() < 0x80)
-                return;
-            characters[code] = text[0].unicode();
-            codes[text[0].unicode()] = code;
-        };
-        learn(0x80, "\x80\n");
+        // Every pair at once, since each call of the converter costs as much as a few hundred characters. The line
+        // break after each ends whatever an invalid pair has begun.
+        std::vector<std::uint16_t> pairs{0x80};
         for (int lead = 0x81; lead <= 0xFE; ++lead) {
-            for (int trail = 0x40; trail <= 0xFE; ++trail) {
-                const char bytes[] = {static_cast<char>(lead), static_cast<char>(trail), '\n'};
-                learn(static_cast<std::uint16_t>(lead << 8 | trail), QByteArrayView(bytes, 3));
+            for (int trail = 0x40; trail <= 0xFE; ++trail)
+                pairs.push_back(static_cast<std::uint16_t>(lead << 8 | trail));
+        }
+        QByteArray bytes(std::ssize(pairs) * 3, Qt::Uninitialized);
+        char* out = bytes.data();
+        for (const std::uint16_t code : pairs) {
+            if (code > 0xFF)
+                *out++ = static_cast<char>(code >> 8);
+            *out++ = static_cast<char>(code);
+            *out++ = '\n';
+        }
+        bytes.truncate(out - bytes.constData());
+
+        const QString texts = decoder(bytes);
+        const QChar* next = texts.constData();
+        const QChar* const end = next + texts.size();
+        for (const std::uint16_t code : pairs) {
+            const QChar* const lineEnd = std::find(next, end, u'\n');
+            if (lineEnd == end)
+                qFatal("The GBK converter lost a line break");
+            if (lineEnd - next == 1 && *next != INVALID && next->unicode() >= 0x80) {
+                characters[code] = next->unicode();
+                codes[next->unicode()] = code;
             }
+            next = lineEnd + 1;
         }
     }
 
@@ -72,6 +90,13 @@ QString FromCodePage(QByteArrayView bytes)
     QString text(bytes.size(), Qt::Uninitialized);
     QChar* out = text.data();
     while (next != end) {
+        // Files are mostly ASCII, which goes eight bytes at a time.
+        for (std::uint64_t word; end - next >= 8 && (std::memcpy(&word, next, 8), (word & ASCII_MASK) == 0);) {
+            for (int i = 0; i < 8; ++i)
+                *out++ = QChar(*next++);
+        }
+        if (next == end)
+            break;
         const unsigned char lead = *next++;
         if (lead < 0x80)
             *out++ = QChar(lead);

@@ -71,6 +71,9 @@ std::optional<QString> ReadTextFile(const QString& path)
 
 bool WriteFile(const QString& path, const QByteArray& bytes, QString* error)
 {
+    // A rewrite waits for the disk.
+    if (QFileInfo(ResolvePath(path)).size() == bytes.size() && ReadFile(path) == bytes)
+        return true;
     QSaveFile file(ResolveForWriting(path));
     // Unbuffered, since `commit` overlooks a failure to write what is still in the buffer.
     if (file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) && file.write(bytes) == bytes.size() && file.commit())

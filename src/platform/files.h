@@ -23,7 +23,8 @@ std::optional<QByteArray> ReadFile(const QString& path);
 /// A file in code page 936, or in UTF-8 when it starts with that mark.
 std::optional<QString> ReadTextFile(const QString& path);
 
-/// Replaces the file as a whole or not at all, creating its folder when needed. `error` receives the reason.
+/// Replaces the file as a whole or not at all, creating its folder when needed. `error` receives the reason. A file
+/// that holds these bytes already is left alone.
 [[nodiscard]] bool WriteFile(const QString& path, const QByteArray& bytes, QString* error = nullptr);
 [[nodiscard]] bool WriteTextFile(const QString& path, const QString& text, QString* error = nullptr);
 

@@ -35,6 +35,9 @@ QFont MakeFont(const QString& family, int points, FontStyle style)
     QFont font;
     font.setFamilies({family, StandInFor(family)});
     font.setPixelSize(PixelSize(points));
+    // The stand-ins carry no hints of their own, and FreeType's own hinting of a Han character costs much: the fonts
+    // made up a third of the time that a host waited at the start for the main window.
+    font.setHintingPreference(QFont::PreferNoHinting);
     font.setBold(style.bold);
     font.setItalic(style.italic);
     font.setUnderline(style.underline);

@@ -32,15 +32,23 @@ void PinQtLibraries()
         dlopen(name.constData(), RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
 }
 
+QString LoadedFile()
+{
+    Dl_info info{};
+    dladdr(reinterpret_cast<void*>(&LoadedFile), &info);
+    return QFileInfo(QFile::decodeName(info.dli_fname)).absoluteFilePath();
+}
+
 } // namespace
 
 QString LibraryFile()
 {
-    if (!AssumedFile().isEmpty())
-        return AssumedFile();
-    Dl_info info{};
-    dladdr(reinterpret_cast<void*>(&LibraryFile), &info);
-    return QFileInfo(QFile::decodeName(info.dli_fname)).absoluteFilePath();
+    return AssumedFile().isEmpty() ? LoadedFile() : AssumedFile();
+}
+
+QString LoadedFolder()
+{
+    return IncludeBackslash(QFileInfo(LoadedFile()).absolutePath());
 }
 
 QString LibraryFolder()

@@ -8,6 +8,9 @@ QString LibraryFile();
 /// The folder of `LibraryFile`, with a final separator.
 QString LibraryFolder();
 
+/// The folder of the file that really holds this code, whatever `SetLibraryFile` says, with a final separator.
+QString LoadedFolder();
+
 /// For a program that links a library's layers into itself: where that library would lie. Empty undoes it.
 void SetLibraryFile(const QString& path);
 

@@ -2,14 +2,9 @@
 
 #include "platform/environment.h"
 #include "platform/files.h"
+#include "platform/media.h"
 
-#include <QAudioDevice>
-#include <QAudioSink>
 #include <QBuffer>
-#include <QCoreApplication>
-#include <QMediaDevices>
-#include <QSoundEffect>
-#include <QUrl>
 
 #include <algorithm>
 #include <cmath>
@@ -19,6 +14,7 @@
 namespace {
 
 constexpr int SAMPLE_RATE = 44100;
+constexpr int MIDI_CHANNELS = 2;
 constexpr double AMPLITUDE = 8000;
 constexpr double FADE_SAMPLES = 200; ///< A tone that starts or ends abruptly clicks.
 
@@ -34,9 +30,11 @@ QByteArray ToneSamples(int hertz, int milliseconds)
     return {reinterpret_cast<const char*>(samples.data()), count * qsizetype(sizeof(std::int16_t))};
 }
 
-bool HasAudioDevice()
+/// Loaded by the first sound only. None without an audio device.
+MediaModule* AudioOutput()
 {
-    return !QMediaDevices::defaultAudioOutput().isNull();
+    MediaModule* media = Media();
+    return media && media->HasAudioOutput() ? media : nullptr;
 }
 
 } // namespace
@@ -51,14 +49,19 @@ void SoundPlayer::PlayFile(const QString& path)
     if (const auto* overrides = EnvironmentOverrides::Current(); overrides && overrides->playFile)
         return overrides->playFile(path);
     Stop();
-    if (!path.endsWith(".wav", Qt::CaseInsensitive) || !HasAudioDevice())
+    const bool wave = path.endsWith(".wav", Qt::CaseInsensitive);
+    const bool midi = path.endsWith(".mid", Qt::CaseInsensitive) || path.endsWith(".midi", Qt::CaseInsensitive);
+    MediaModule* output = wave || midi ? AudioOutput() : nullptr;
+    if (!output)
         return;
 
-    // The application is the parent, so that no sound outlives it.
-    auto* effect = new QSoundEffect(qApp);
-    playing_ = effect;
-    effect->setSource(QUrl::fromLocalFile(ResolvePath(path)));
-    effect->play();
+    if (wave) {
+        playing_ = output->PlayWave(ResolvePath(path));
+    } else if (QString error; auto samples = output->RenderMidi(ResolvePath(path), SAMPLE_RATE, &error)) {
+        playing_ = output->PlaySamples(std::move(samples), SAMPLE_RATE, MIDI_CHANNELS);
+    } else {
+        qWarning("%s", qUtf8Printable(error));
+    }
 }
 
 void SoundPlayer::PlayTone(int hertz, int milliseconds)
@@ -66,20 +69,12 @@ void SoundPlayer::PlayTone(int hertz, int milliseconds)
     if (const auto* overrides = EnvironmentOverrides::Current(); overrides && overrides->playTone)
         return overrides->playTone(hertz, milliseconds);
     Stop();
-    if (!HasAudioDevice())
-        return;
-
-    QAudioFormat format;
-    format.setSampleRate(SAMPLE_RATE);
-    format.setChannelCount(1);
-    format.setSampleFormat(QAudioFormat::Int16);
-    auto* sink = new QAudioSink(format, qApp);
-    playing_ = sink;
-
-    auto* samples = new QBuffer(sink);
-    samples->setData(ToneSamples(hertz, milliseconds));
-    samples->open(QIODevice::ReadOnly);
-    sink->start(samples);
+    if (MediaModule* output = AudioOutput()) {
+        auto samples = std::make_unique<QBuffer>();
+        samples->setData(ToneSamples(hertz, milliseconds));
+        samples->open(QIODevice::ReadOnly);
+        playing_ = output->PlaySamples(std::move(samples), SAMPLE_RATE, 1);
+    }
 }
 
 void SoundPlayer::Stop()

@@ -10,7 +10,7 @@ public:
     ~SoundPlayer();
     Q_DISABLE_COPY_MOVE(SoundPlayer)
 
-    /// Only wave files are heard.
+    /// A wave or a MIDI file; any other is not heard.
     void PlayFile(const QString& path);
     void PlayTone(int hertz, int milliseconds);
 

@@ -1,69 +1,28 @@
 #include "platform/web_view.h"
 
+#include "platform/environment.h"
 #include "platform/files.h"
+#include "platform/media.h"
 #include "platform/text.h"
 
-#include <QJsonArray>
-#include <QJsonDocument>
 #include <QPointer>
+#include <QRegularExpression>
 #include <QTimer>
-#include <QUuid>
+#include <QUrl>
 #include <QVBoxLayout>
-#include <QWebEngineHttpRequest>
-#include <QWebEngineNewWindowRequest>
-#include <QWebEngineScriptCollection>
-#include <QWebEngineView>
+
+#include <optional>
 
 namespace {
 
-// Qt does not report a scripted navigation to an unknown scheme, so a script in a world of its own listens for it and
-// writes the address to the console behind a mark that the page cannot know.
-constexpr char INTERCEPTOR[] = R"(
-navigation.addEventListener('navigate', event => {
-    const address = event.destination.url;
-    if (%1.some(scheme => address.toLowerCase().startsWith(scheme.toLowerCase() + ':'))) {
-        event.preventDefault();
-        console.log('%2' + address);
-    }
-});)";
-
-class Page : public QWebEnginePage {
-public:
-    Page(WebView& owner, const QStringList& schemes, QObject* parent)
-        : QWebEnginePage(parent)
-        , owner_(owner)
-    {
-        if (schemes.isEmpty())
-            return;
-        QWebEngineScript script;
-        script.setInjectionPoint(QWebEngineScript::DocumentCreation);
-        script.setWorldId(QWebEngineScript::ApplicationWorld);
-        script.setRunsOnSubFrames(true);
-        const QString list = QJsonDocument(QJsonArray::fromStringList(schemes)).toJson(QJsonDocument::Compact);
-        script.setSourceCode(QString(INTERCEPTOR).arg(list, mark_));
-        scripts().insert(script);
-    }
-
-protected:
-    void javaScriptConsoleMessage(JavaScriptConsoleMessageLevel, const QString& message, int, const QString&) override
-    {
-        // The receiver may close the view or open a box, which the engine does not survive inside its own callback.
-        if (message.startsWith(mark_)) {
-            QTimer::singleShot(0, &owner_, [&owner = owner_, address = message.mid(mark_.size())] {
-                emit owner.Intercepted(address);
-            });
-        }
-    }
-
-private:
-    WebView& owner_;
-    QString mark_ = QUuid::createUuid().toString(QUuid::Id128);
-};
-
-QUrl UrlOf(const QString& address)
+/// A text that names no scheme is taken for http, as a browser takes it. "localhost:8080" names a port.
+std::optional<QUrl> WebUrl(const QString& address)
 {
+    static const QRegularExpression schemePrefix("^[a-z][a-z0-9+.-]*:(?!\\d)",
+                                                 QRegularExpression::CaseInsensitiveOption);
     const QString text = Trim(address);
-    return text.startsWith(u'/') ? QUrl::fromLocalFile(ResolvePath(text)) : QUrl::fromUserInput(text);
+    const QString url = schemePrefix.match(text).hasMatch() ? text : "http://" + text;
+    return IsWebAddress(url) ? std::optional(QUrl(url)) : std::nullopt;
 }
 
 } // namespace
@@ -74,25 +33,32 @@ WebView::WebView(QWidget* parent)
     (new QVBoxLayout(this))->setContentsMargins({});
 }
 
-WebView::~WebView()
+WebView::~WebView() = default;
+
+bool WebView::Navigate(const QString& address)
 {
-    // The engine answers pending scripts and reports unfinished loads while it is being destroyed.
-    if (view_)
-        view_->disconnect(this);
-    delete view_;
+    const std::optional<QUrl> url = WebUrl(address);
+    if (!url)
+        return false;
+    if (WebEngineView* engine = BeginLoading(address))
+        engine->Load(*url);
+    return true;
 }
 
-void WebView::Navigate(const QString& address)
+bool WebView::Post(const QString& address, const QByteArray& body)
 {
-    BeginLoading(address).load(UrlOf(address));
+    const std::optional<QUrl> url = WebUrl(address);
+    if (!url)
+        return false;
+    if (WebEngineView* engine = BeginLoading(address))
+        engine->Post(*url, body);
+    return true;
 }
 
-void WebView::Post(const QString& address, const QByteArray& body)
+void WebView::ShowFile(const QString& path)
 {
-    QWebEngineHttpRequest request(UrlOf(address), QWebEngineHttpRequest::Post);
-    request.setHeader("Content-Type", "application/x-www-form-urlencoded");
-    request.setPostData(body);
-    BeginLoading(address).load(request);
+    if (WebEngineView* engine = BeginLoading(path))
+        engine->Load(QUrl::fromLocalFile(ResolvePath(path)));
 }
 
 void WebView::RunScript(const QString& script, std::function<void(const QVariant&)> done)
@@ -101,34 +67,30 @@ void WebView::RunScript(const QString& script, std::function<void(const QVariant
         if (self && done)
             QTimer::singleShot(0, self, [done, result] { done(result); });
     };
-    if (view_)
-        view_->page()->runJavaScript(script, answer);
+    if (engine_)
+        engine_->RunScript(script, answer);
     else
         answer({});
 }
 
-QWebEngineView& WebView::BeginLoading(const QString& address)
+WebEngineView* WebView::BeginLoading(const QString& address)
 {
-    if (!view_)
-        StartEngine();
     address_ = address;
     loaded_ = false;
-    return *view_;
-}
+    if (engine_)
+        return engine_.get();
+    MediaModule* media = Media();
+    if (!media)
+        return nullptr;
 
-void WebView::StartEngine()
-{
-    view_ = new QWebEngineView(this);
-    auto* page = new Page(*this, schemes_, view_);
-    view_->setPage(page);
-    view_->setContextMenuPolicy(Qt::NoContextMenu);
-    layout()->addWidget(view_);
-    setFocusProxy(view_);
-
-    connect(page, &QWebEnginePage::newWindowRequested, page,
-            [page](QWebEngineNewWindowRequest& request) { request.openIn(page); });
-    connect(view_, &QWebEngineView::loadFinished, this, [this](bool ok) {
+    WebEngineEvents events;
+    events.loadFinished = [this](bool ok) {
         loaded_ = loaded_ || ok;
         emit LoadFinished(ok);
-    });
+    };
+    events.intercepted = [this](const QString& intercepted) { emit Intercepted(intercepted); };
+    engine_ = media->CreateWebView(*this, schemes_, std::move(events));
+    layout()->addWidget(engine_->Widget());
+    setFocusProxy(engine_->Widget());
+    return engine_.get();
 }

@@ -4,10 +4,11 @@
 #include <QWidget>
 
 #include <functional>
+#include <memory>
 
-class QWebEngineView;
+class WebEngineView;
 
-/// A web page. The engine is heavy, so it is started by the first page loaded.
+/// A web page. The engine is heavy, so it is loaded and started by the first page shown.
 class WebView : public QWidget {
     Q_OBJECT
 
@@ -15,13 +16,16 @@ public:
     explicit WebView(QWidget* parent = nullptr);
     ~WebView() override;
 
-    /// An http, https or file address, or a local file's path.
-    void Navigate(const QString& address);
-
+    // An address from outside opens only with http or https: a local page could read the user's files. Each answers
+    // false, and shows nothing new, for any other address.
+    [[nodiscard]] bool Navigate(const QString& address);
     /// Sends `body` byte for byte, as a form.
-    void Post(const QString& address, const QByteArray& body);
+    [[nodiscard]] bool Post(const QString& address, const QByteArray& body);
 
-    /// The address last given to `Navigate` or `Post`.
+    /// A page of our own, from a local file. Like every page, it can read no other local file.
+    void ShowFile(const QString& path);
+
+    /// The address last given to `Navigate`, `Post` or `ShowFile`.
     QString Address() const { return address_; }
 
     /// True once that page has arrived.
@@ -32,7 +36,7 @@ public:
     void RunScript(const QString& script, std::function<void(const QVariant& result)> done = {});
 
     /// The page's navigations to these schemes (such as "depot") raise `Intercepted` and go no further. Call it before
-    /// the first page is loaded.
+    /// the first page is shown.
     void InterceptSchemes(const QStringList& schemes) { schemes_ = schemes; }
 
 signals:
@@ -43,10 +47,10 @@ signals:
     void Intercepted(const QString& address);
 
 private:
-    QWebEngineView& BeginLoading(const QString& address);
-    void StartEngine();
+    /// None when the engine cannot be loaded.
+    WebEngineView* BeginLoading(const QString& address);
 
-    QWebEngineView* view_ = nullptr;
+    std::unique_ptr<WebEngineView> engine_;
     QStringList schemes_;
     QString address_;
     bool loaded_ = false;

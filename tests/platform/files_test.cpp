@@ -8,6 +8,8 @@
 
 #include <QTemporaryDir>
 
+#include <filesystem>
+
 class Files : public testing::Test {
 protected:
     QString Write(const QString& name, const QString& text)
@@ -31,6 +33,20 @@ TEST_F(Files, AFailedWriteIsReported)
     QString error;
     EXPECT_FALSE(WriteFile(Write("file", "x") + "/below", "y", &error));
     EXPECT_FALSE(error.isEmpty());
+}
+
+TEST_F(Files, OnlyAChangedFileIsWrittenAgain)
+{
+    // A rewrite puts a new file in the old one's place, and so takes that name from the old file's other names.
+    const QString path = Write("file", "same");
+    const auto count = [&] { return std::filesystem::hard_link_count(QFile::encodeName(path).toStdString()); };
+    std::filesystem::create_hard_link(QFile::encodeName(path).toStdString(),
+                                      QFile::encodeName(folder.filePath("other name")).toStdString());
+    ASSERT_TRUE(WriteFile(path, "same"));
+    EXPECT_EQ(count(), 2u);
+    ASSERT_TRUE(WriteFile(path, "changed"));
+    EXPECT_EQ(ReadFile(path), "changed");
+    EXPECT_EQ(count(), 1u);
 }
 
 TEST_F(Files, AnEditedIniKeepsItsCommentsOrderAndCommas)

@@ -1,6 +1,36 @@
 #include "tests/support/testing.h"
 
+#include "platform/files.h"
+#include "platform/media.h"
 #include "platform/sound.h"
+
+#include <QIODevice>
+#include <QTemporaryDir>
+#include <QtEndian>
+
+#include <algorithm>
+#include <cstdlib>
+
+namespace {
+
+constexpr int SAMPLE_RATE = 44100;
+constexpr int FRAME_BYTES = 4; ///< Two channels of 16 bits.
+
+/// A standard MIDI file, format 0 at 96 ticks a quarter note: A4 for one quarter note, half a second at the default
+/// tempo of 120 quarters a minute.
+const QByteArray ONE_NOTE = QByteArray::fromHex("4d546864 00000006 0000 0001 0060"
+                                                "4d54726b 0000000f"
+                                                "00c000 00904564 60804540 00ff2f00");
+
+int Peak(QByteArrayView samples)
+{
+    int peak = 0;
+    for (qsizetype i = 0; i + 1 < samples.size(); i += 2)
+        peak = std::max(peak, std::abs(qFromLittleEndian<std::int16_t>(samples.data() + i)));
+    return peak;
+}
+
+} // namespace
 
 // Whether or not the machine has an audio device.
 TEST(SoundPlayer, LeavesNothingBehindOnTheApplication)
@@ -9,7 +39,35 @@ TEST(SoundPlayer, LeavesNothingBehindOnTheApplication)
         SoundPlayer player;
         player.PlayTone(1000, 1);
         player.PlayFile("missing.wav");
+        player.PlayFile("missing.mid");
     }
     for (const QObject* child : qApp->children())
         EXPECT_FALSE(child->inherits("QAudioSink") || child->inherits("QSoundEffect"));
+}
+
+TEST(SoundPlayer, AMidiFileIsRenderedWithItsNotesAndEnds)
+{
+    const QTemporaryDir folder;
+    ASSERT_TRUE(WriteFile(folder.filePath("note.mid"), ONE_NOTE));
+    ASSERT_TRUE(Media());
+    QString error;
+    const std::unique_ptr<QIODevice> rendering = Media()->RenderMidi(folder.filePath("note.mid"), SAMPLE_RATE, &error);
+    ASSERT_TRUE(rendering) << error.toStdString();
+    const QByteArray samples = rendering->readAll();
+
+    const qsizetype noteBytes = SAMPLE_RATE / 2 * FRAME_BYTES;
+    EXPECT_GT(samples.size(), noteBytes);
+    EXPECT_LT(samples.size(), 3 * SAMPLE_RATE * FRAME_BYTES) << "the sound went on after the note had faded";
+    // Silence is 0, and a hundredth of the full scale is heard.
+    EXPECT_GT(Peak(QByteArrayView(samples).first(std::min(noteBytes, samples.size()))), 327);
+}
+
+TEST(SoundPlayer, AFileThatIsNoMidiIsNotRendered)
+{
+    const QTemporaryDir folder;
+    ASSERT_TRUE(WriteFile(folder.filePath("wave.mid"), "RIFF\x24\0\0\0WAVEfmt "));
+    ASSERT_TRUE(Media());
+    QString error;
+    EXPECT_FALSE(Media()->RenderMidi(folder.filePath("wave.mid"), SAMPLE_RATE, &error));
+    EXPECT_THAT(error.toStdString(), testing::HasSubstr("wave.mid"));
 }

@@ -19,7 +19,7 @@ public:
     static std::unique_ptr<TXMLBase> TryOpen(const QString& fileName, QString* error = nullptr);
 
     const QString& FileName() const { return fileName_; }
-    pugi::xml_node Root() const { return document_.document_element(); }
+    pugi::xml_node Root() const { return document_->document_element(); }
 
     // Both raise an `Error` when the file cannot be written.
     void Save() const;
@@ -29,5 +29,7 @@ private:
     TXMLBase() = default;
 
     QString fileName_;
-    pugi::xml_document document_;
+    /// Shared with the others that were opened from the same bytes: the dictionary's parts all read one file, and each
+    /// works in sections of its own.
+    std::shared_ptr<pugi::xml_document> document_;
 };

@@ -48,17 +48,13 @@ void OpenWebPage(TfrmNoneForm& form, const QString& address, PostEncoding encodi
 {
     const QString page = address.section(u'?', 0, 0);
     const QString parameters = address.section(u'?', 1);
-    if (!IsWebAddress(page)) {
+    const QByteArray body = encoding == PostEncoding::Utf8 ? parameters.toUtf8() : ToCodePage(parameters);
+    auto browser = std::make_unique<TfrmWebBrowser>();
+    if (!IsWebAddress(page) || !(parameters.isEmpty() ? browser->Navigate(page) : browser->Post(page, body))) {
         form.ShowMsg(BAD_WEB_ADDRESS);
         return;
     }
-
-    auto* browser = new TfrmWebBrowser;
-    if (parameters.isEmpty())
-        browser->Navigate(page);
-    else
-        browser->Post(page, encoding == PostEncoding::Utf8 ? parameters.toUtf8() : ToCodePage(parameters));
-    browser->show();
+    browser.release()->show();
 }
 
 } // namespace fundrail

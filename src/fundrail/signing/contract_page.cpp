@@ -1,6 +1,7 @@
 #include "fundrail/signing/contract_page.h"
 
 #include "fundrail/base/none_form.h"
+#include "fundrail/base/web_pages.h"
 #include "fundrail/base/widgets.h"
 #include "fundrail/link/bank_ini.h"
 #include "platform/web_view.h"
@@ -66,7 +67,8 @@ void ContractPage::Load(const QString& bankId)
 {
     ++loads_;
     tick_->setChecked(false);
-    browser_->Navigate(Setting("protocolurl") + "/BANK/" + QUrl::toPercentEncoding(bankId) + ".html");
+    if (!browser_->Navigate(Setting("protocolurl") + "/BANK/" + QUrl::toPercentEncoding(bankId) + ".html"))
+        form_.ShowMsg(BAD_WEB_ADDRESS);
 }
 
 void ContractPage::Check(const std::function<void(const std::optional<QString>&)>& done)

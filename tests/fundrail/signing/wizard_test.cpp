@@ -297,3 +297,15 @@ TEST_F(WizardTest, ContractMustBeAgreedOnItsPage)
         EXPECT_TRUE(WaitFor([&] { return !form->isVisible(); }));
     });
 }
+
+TEST_F(WizardTest, AContractOnAnAddressOtherThanTheWebIsNotOpened)
+{
+    SetBankIni("OwnSign", "signtype", "1");
+    SetBankIni("OwnSign", "protocolurl", "file:///etc");
+    RunWizard([&](QWidget* form) {
+        Type(form, "ded_BankID", "001");
+        EXPECT_EQ(Press(form), "网银地址配置错误!");
+        EXPECT_EQ(Child<WebView>(form, "wb_protocol")->Address(), "");
+        Click(form, "btn_close");
+    });
+}

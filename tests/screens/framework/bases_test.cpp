@@ -313,7 +313,7 @@ TEST_F(BasesTest, WebFrameLoadsAPageAndItsMenuLoadsItAgain)
     int loads = 0;
     QObject::connect(frame->WebBrowser, &WebView::LoadFinished, [&](bool ok) { loads += ok; });
     PutTextFile(UserFile("page.html"), "<p>page</p>");
-    frame->Navigate(UserFile("page.html"));
+    frame->ShowFile(UserFile("page.html"));
     ASSERT_TRUE(WaitFor([&] { return loads == 1; }));
     QContextMenuEvent rightClick(QContextMenuEvent::Mouse, {20, 20}, frame->mapToGlobal(QPoint(20, 20)));
     QCoreApplication::sendEvent(frame->childAt(20, 20), &rightClick);

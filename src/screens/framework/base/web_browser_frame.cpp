@@ -1,7 +1,15 @@
 #include "screens/framework/base/web_browser_frame.h"
 
+#include "core/params/texts.h"
+
 #include <QContextMenuEvent>
 #include <QMenu>
+
+namespace {
+
+constexpr char BAD_WEB_ADDRESS[] = "m2160";
+
+} // namespace
 
 TFrameWebBrowserBase::TFrameWebBrowserBase()
     : WebBrowser(MakeControl<WebView>("WebBrowser"))
@@ -24,11 +32,24 @@ TFrameWebBrowserBase::TFrameWebBrowserBase()
             [this] { WebBrowser->RunScript("if (document.body) document.body.style.borderStyle = 'none'"); });
 }
 
-void TFrameWebBrowserBase::Navigate(const QString& address)
+bool TFrameWebBrowserBase::Navigate(const QString& address)
 {
+    if (!WebBrowser->Navigate(address)) {
+        ShowError(BadWebAddressText(address));
+        return false;
+    }
     address_ = address;
+    file_ = false;
     WebBrowser->show();
-    WebBrowser->Navigate(address);
+    return true;
+}
+
+void TFrameWebBrowserBase::ShowFile(const QString& path)
+{
+    address_ = path;
+    file_ = true;
+    WebBrowser->show();
+    WebBrowser->ShowFile(path);
 }
 
 void TFrameWebBrowserBase::ShowBlank()
@@ -51,6 +72,15 @@ void TFrameWebBrowserBase::contextMenuEvent(QContextMenuEvent* event)
 
 void TFrameWebBrowserBase::Reload()
 {
-    if (!address_.isEmpty())
-        WebBrowser->Navigate(address_);
+    if (address_.isEmpty())
+        return;
+    if (file_)
+        WebBrowser->ShowFile(address_);
+    else
+        (void)WebBrowser->Navigate(address_);
+}
+
+QString BadWebAddressText(const QString& address)
+{
+    return MessageText(BAD_WEB_ADDRESS, address);
 }

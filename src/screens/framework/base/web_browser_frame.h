@@ -12,8 +12,11 @@ class TFrameWebBrowserBase : public TFrameContainerBase {
 public:
     TFrameWebBrowserBase();
 
-    /// An http, https or file address, or a local file's path.
-    void Navigate(const QString& address);
+    /// An http or https address, such as one from the exchange's settings. Any other is refused with a message, and the
+    /// answer is false.
+    bool Navigate(const QString& address);
+    /// A page of the module's own, from a local file.
+    void ShowFile(const QString& path);
     virtual void ShowBlank();
 
     WebView* const WebBrowser;
@@ -27,4 +30,8 @@ private:
     void Reload();
 
     QString address_;
+    bool file_ = false;
 };
+
+/// The message for an address that is no web address, which `ShowError` takes.
+QString BadWebAddressText(const QString& address);

@@ -1,7 +1,9 @@
 #include "screens/framework/dialogs/map_form.h"
 
 #include "controls/input/handlers.h"
+#include "core/params/texts.h"
 #include "platform/web_view.h"
+#include "screens/framework/base/web_browser_frame.h"
 
 namespace {
 
@@ -21,10 +23,13 @@ TfrmMap::TfrmMap(const QString& scheme)
             [this](const QString& address) { Fire(this, &TfrmMap::OnNavigate, address); });
 }
 
-void TfrmMap::Navigate(const QString& address)
+bool TfrmMap::Navigate(const QString& address)
 {
     ClearPage();
-    WB->Navigate(address);
+    if (WB->Navigate(address))
+        return true;
+    ShowError(BadWebAddressText(address));
+    return false;
 }
 
 void TfrmMap::ClearPage()

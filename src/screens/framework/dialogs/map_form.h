@@ -11,7 +11,8 @@ class TfrmMap : public TfrmDockFormBase {
 public:
     explicit TfrmMap(const QString& scheme);
 
-    void Navigate(const QString& address);
+    /// An http or https address. Any other is refused with a message, and the answer is false.
+    bool Navigate(const QString& address);
 
 signals:
     /// An address of the scheme, as the page gave it. It need not be a valid URL.

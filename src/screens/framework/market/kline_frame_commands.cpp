@@ -110,8 +110,7 @@ void TFrameKLine::ShowWareDetail()
     const QString address = WareDetailAddress(Trim(config.WareInfoUrl), *ware);
     if (config.F10PopWindow) {
         OpenWebAddress(IsWebAddress(address) ? address : "http://" + address);
-    } else {
-        FrameWeb->Navigate(address);
+    } else if (FrameWeb->Navigate(address)) {
         ShowView(FrameWeb, Focus::Take);
     }
     pnlTools->ClearMark();

@@ -33,7 +33,8 @@ void ChoicePage::Open(const QString& address)
         QObject::connect(map_, &TfrmMap::OnNavigate, map_, std::bind_front(&ChoicePage::Navigated, this));
     }
     map_->PlaceBelow(edit_);
-    map_->Navigate(address);
+    if (!map_->Navigate(address))
+        return;
     map_->show();
     map_->activateWindow();
 }

@@ -156,7 +156,8 @@ void TfrmVQPickUpMore::ShowTracking()
     if (const QString address = TrackingAddress(GetSelfParams().Config.ExpressUrl, application_);
         mailed && !address.isEmpty()) {
         FrameWeb->ShowFrame();
-        FrameWeb->Navigate(address);
+        if (!FrameWeb->Navigate(address))
+            FrameWeb->hide();
     }
 }
 

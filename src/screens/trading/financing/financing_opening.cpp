@@ -74,7 +74,7 @@ void TfrmRZRZRHOpen::InitForm()
 {
     TfrmTZPDialogFormBase::InitForm();
     FrameWeb_->ShowFrame();
-    FrameWeb_->Navigate(GetModulePath() + "Agreement.html");
+    FrameWeb_->ShowFile(GetModulePath() + "Agreement.html");
     lblHint_->SetCaption(ValueText("v2040", GetParams().User.FirmID));
     chkAgree_->setText(ValueText("v2041"));
 }

@@ -294,6 +294,16 @@ TEST_F(MarketViews, TheDetailPageOpensInThePaneOrInTheBrowser)
     EXPECT_THAT(openedAddresses, ElementsAre("http://localhost/01/TEA01"));
 }
 
+TEST_F(MarketViews, ADetailAddressThatIsNoWebAddressIsRefused)
+{
+    OpenChart();
+    GetSelfParams().Config.WareInfoUrl = "file:///etc/passwd?<WAREID>";
+    Press(Qt::Key_F10);
+    EXPECT_EQ(ShownView(), "Chart");
+    EXPECT_EQ(Child<WebView>(frame, "WebBrowser")->Address(), "");
+    EXPECT_THAT(BoxTexts(), ElementsAre("网页地址[file:///etc/passwd?TEA01]无效,只能打开http或https地址!"));
+}
+
 TEST_F(MarketViews, TheOrderPaneFullScreenAndLoginAreAskedOfTheirOwners)
 {
     MessageRecorder mainForm;

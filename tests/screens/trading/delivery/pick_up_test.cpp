@@ -62,6 +62,18 @@ protected:
     TVQFramePick* screen = Open<TVQFramePick>();
 };
 
+TEST_F(PickUp, AMapAddressThatIsNoWebAddressIsRefused)
+{
+    Config().WareMapUrl = "javascript:alert(1)";
+    OpenWare(screen, "TEA01", [](QDialog& dialog) {
+        Click(&dialog, "btnMap");
+        for (const WebView* page : dialog.findChildren<WebView*>("WB"))
+            EXPECT_TRUE(page->window()->isHidden());
+        Click(&dialog, "btnCancel");
+    });
+    EXPECT_THAT(BoxTexts(), ElementsAre("网页地址[javascript:alert(1)]无效,只能打开http或https地址!"));
+}
+
 TEST_F(PickUp, FetchingInPersonTakesTheDepotFromTheMapAndShowsInTheNextQuery)
 {
     SaveScreen(screen, "delivery_pick");
