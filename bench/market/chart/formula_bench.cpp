@@ -71,25 +71,29 @@ double FormulaSeconds(const char* function, int n)
     source.AppendValues("close", RandomWalk(BARS));
     TTechClass pane(source);
     pane.Compile(QString("R:=%1(CLOSE,%2)").arg(function).arg(n));
-    return Seconds([&](benchmark::State& state) {
+    return BestSeconds([&](benchmark::State& state) {
         for (auto _ : state)
             benchmark::DoNotOptimize(pane.Execute());
     });
 }
 
-double AgainstPlainLoop(const char* function, PlainLoop loop)
+double LoopSeconds(PlainLoop loop, int n)
 {
-    int n = 20;
     benchmark::DoNotOptimize(n);
     Doubles x(BARS);
     Doubles result(BARS);
     std::ranges::transform(RandomWalk(BARS), x.begin(), &Currency::ToDouble);
-    return FormulaSeconds(function, n) / Seconds([&](benchmark::State& state) {
-               for (auto _ : state) {
-                   loop(x, n, result);
-                   benchmark::DoNotOptimize(result.data());
-               }
-           });
+    return BestSeconds([&](benchmark::State& state) {
+        for (auto _ : state) {
+            loop(x, n, result);
+            benchmark::DoNotOptimize(result.data());
+        }
+    });
+}
+
+double AgainstPlainLoop(const char* function, PlainLoop loop, int n)
+{
+    return FormulaSeconds(function, n) / LoopSeconds(loop, n);
 }
 
 double AcrossWindows(const char* function)
@@ -98,12 +102,42 @@ double AcrossWindows(const char* function)
     return std::max(ratio, 1 / ratio);
 }
 
+double MA(int n)
+{
+    return AgainstPlainLoop("MA", PlainMean, n);
+}
+
+double EMA(int n)
+{
+    return AgainstPlainLoop("EMA", PlainExponentialMean, n);
+}
+
+double WMA(int n)
+{
+    return AgainstPlainLoop("WMA", PlainWeightedMean, n);
+}
+
+double STD(int n)
+{
+    return AgainstPlainLoop("STD", PlainDeviation, n);
+}
+
+double HHV(int n)
+{
+    return AgainstPlainLoop("HHV", PlainHighest, n);
+}
+
 const Figure FIGURES[] = {
-    {"formula: MA of 50,000 bars / plain loop", 3, "x", [] { return AgainstPlainLoop("MA", PlainMean); }},
-    {"formula: EMA of 50,000 bars / plain loop", 3, "x", [] { return AgainstPlainLoop("EMA", PlainExponentialMean); }},
-    {"formula: WMA of 50,000 bars / plain loop", 3, "x", [] { return AgainstPlainLoop("WMA", PlainWeightedMean); }},
-    {"formula: STD of 50,000 bars / plain loop", 3, "x", [] { return AgainstPlainLoop("STD", PlainDeviation); }},
-    {"formula: HHV of 50,000 bars / plain loop", 3, "x", [] { return AgainstPlainLoop("HHV", PlainHighest); }},
+    {"formula: MA of 50,000 bars, N = 20 / plain loop", 1.3, "x", [] { return MA(20); }},
+    {"formula: MA of 50,000 bars, N = 250 / plain loop", 1.3, "x", [] { return MA(250); }},
+    {"formula: EMA of 50,000 bars, N = 20 / plain loop", 1.3, "x", [] { return EMA(20); }},
+    {"formula: EMA of 50,000 bars, N = 250 / plain loop", 1.3, "x", [] { return EMA(250); }},
+    {"formula: WMA of 50,000 bars, N = 20 / plain loop", 1.3, "x", [] { return WMA(20); }},
+    {"formula: WMA of 50,000 bars, N = 250 / plain loop", 1.3, "x", [] { return WMA(250); }},
+    {"formula: STD of 50,000 bars, N = 20 / plain loop", 1.3, "x", [] { return STD(20); }},
+    {"formula: STD of 50,000 bars, N = 250 / plain loop", 1.3, "x", [] { return STD(250); }},
+    {"formula: HHV of 50,000 bars, N = 20 / plain loop", 1.3, "x", [] { return HHV(20); }},
+    {"formula: HHV of 50,000 bars, N = 250 / plain loop", 1.3, "x", [] { return HHV(250); }},
     {"formula: MA, slower / faster of N = 5 and 250", 1.3, "x", [] { return AcrossWindows("MA"); }},
     {"formula: EMA, slower / faster of N = 5 and 250", 1.3, "x", [] { return AcrossWindows("EMA"); }},
     {"formula: WMA, slower / faster of N = 5 and 250", 1.3, "x", [] { return AcrossWindows("WMA"); }},
