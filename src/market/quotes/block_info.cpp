@@ -30,7 +30,9 @@ TBlockInfoRcd ReadBlock(const FieldList& record, int defaultLevel)
 template <typename Blocks>
 auto* FindIn(Blocks& blocks, const QString& id)
 {
-    const auto block = std::ranges::find_if(blocks, [&](const TBlockInfoRcd& each) { return SameText(each.id, id); });
+    // Ids are mostly written alike, which is quicker to see.
+    const auto block =
+        std::ranges::find_if(blocks, [&](const TBlockInfoRcd& each) { return each.id == id || SameText(each.id, id); });
     return block != blocks.end() ? &*block : nullptr;
 }
 
