@@ -131,7 +131,7 @@ double BareWrite(const QByteArray& bytes)
     return seconds;
 }
 
-const Figure latency("orders: commit click to the exchange / bare loopback write", 10, "x", [] {
+const Figure latency("orders: commit click to the exchange / bare loopback write", 3, "x", [] {
     Desk desk(10);
     const double seconds = desk.ClickToExchange();
     return seconds / BareWrite(desk.lastRequest);
