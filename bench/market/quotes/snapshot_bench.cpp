@@ -5,6 +5,7 @@
 
 #include <atomic>
 #include <bit>
+#include <limits>
 #include <random>
 
 // Every allocation of the process passes through here, Qt's and the standard library's as well, and is counted. They
@@ -127,6 +128,19 @@ double ScanSeconds(int wares)
     });
 }
 
+/// Each is measured in turn a few times, so that a busy spell of the machine does not fall on one side alone.
+double ApplyingAgainstScanning()
+{
+    constexpr int ROUNDS = 3;
+    double applying = std::numeric_limits<double>::infinity();
+    double scanning = applying;
+    for (int round = 0; round < ROUNDS; ++round) {
+        applying = std::min(applying, ApplySeconds(50));
+        scanning = std::min(scanning, ScanSeconds(50));
+    }
+    return applying / scanning;
+}
+
 double SortsAPush()
 {
     TMarketManageClass manager;
@@ -157,7 +171,7 @@ double AllocationsPerRecord()
 }
 
 const Figure applying("quotes: decoding and applying a record of 12 fields / scanning its numbers", 10, "x",
-                      [] { return ApplySeconds(50) / ScanSeconds(50); });
+                      ApplyingAgainstScanning);
 
 const Figure allocating("quotes: allocations in decoding and applying a record", 0, "", AllocationsPerRecord);
 

@@ -40,6 +40,7 @@ auto* FindIn(Blocks& blocks, const QString& id)
 
 void TBlockInfoClass::LoadFromImage()
 {
+    ++changes_;
     blocks_ = image_;
     std::ranges::stable_sort(blocks_, {}, &TBlockInfoRcd::order);
     emit manager_.OnBlockInfoChange();
@@ -52,6 +53,7 @@ const TBlockInfoRcd* TBlockInfoClass::FindBlock(const QString& blockId) const
 
 TBlockInfoRcd* TBlockInfoClass::FindBlock(const QString& blockId)
 {
+    ++changes_;
     return FindIn(blocks_, blockId);
 }
 
@@ -129,6 +131,7 @@ void TBlockInfoClass::Modify(const FieldList& record)
     TBlockInfoRcd* described = FindIn(image_, changed.id);
     if (!described) {
         image_.push_back(changed);
+        ++changes_;
         blocks_.emplace_back(changed).order = 0;
         return;
     }

@@ -13,6 +13,7 @@ constexpr std::uint8_t KEY_PRESENT = 0x40;
 
 enum class FieldKind {
     Skipped,
+    Key,
     Whole,
     Money,      ///< Scaled by the ware's decimals.
     Hundredths, ///< Sixteen bits, with the sign in the lowest one.
@@ -29,7 +30,7 @@ constexpr auto FIELDS = [] {
     using namespace QuoteSlot;
     // clang-format off
     return std::array<TMapFieldDefine, SnapshotRecord::FIELD_COUNT>{{
-        {Skipped},
+        {Key},
         {Money, BuyPrice1}, {Money, BuyPrice1 + 1}, {Money, BuyPrice1 + 2},
         {Whole, BuyNum1}, {Whole, BuyNum1 + 1}, {Whole, BuyNum1 + 2},
         {Money, SalePrice1}, {Money, SalePrice1 + 1}, {Money, SalePrice1 + 2},
@@ -111,6 +112,7 @@ bool TMapProtoClass::ReadRecord(SnapshotRecord& record)
         return false;
 
     record.count = 0;
+    std::size_t count = 0;
     int decimals = 0;
     for (std::size_t word = 0; word < bitmap.size() / WORD_SIZE; ++word) {
         // Shifted so that the word's first field is the top bit.
@@ -123,17 +125,21 @@ bool TMapProtoClass::ReadRecord(SnapshotRecord& record)
             if (!number)
                 return false;
 
-            if (field == 0) {
+            const TMapFieldDefine define = field < FIELDS.size() ? FIELDS[field] : TMapFieldDefine{};
+            if (define.kind == FieldKind::Skipped)
+                continue;
+            if (define.kind == FieldKind::Key) {
                 record.key = std::in_range<int>(*number) ? static_cast<int>(*number) : -1;
                 decimals = digits_(record.key);
-            } else if (field < FIELDS.size() && FIELDS[field].kind != FieldKind::Skipped) {
-                const std::optional<Currency> value = Convert(*number, FIELDS[field].kind, decimals);
-                if (!value)
-                    return false;
-                record.values[record.count++] = {FIELDS[field].slot, *value};
+                continue;
             }
+            const std::optional<Currency> value = Convert(*number, define.kind, decimals);
+            if (!value)
+                return false;
+            record.values[count++] = {define.slot, *value};
         }
     }
+    record.count = count;
     return true;
 }
 

@@ -123,6 +123,7 @@ TWareClass::~TWareClass() = default;
 void TWareClass::SetInfo(const WareInfo& info)
 {
     info_ = info;
+    depthAsOf_.reset();
     regDateUnix_ = SecondsOfDate(info.listingDate);
     SetValue(QuoteSlot::IsExponent, info.isIndex ? 1 : 0);
 }
@@ -320,9 +321,21 @@ void TWareClass::AnnounceChange()
         manager_->DoWareChange(this, changeType_);
 }
 
+int TWareClass::QuoteDepth()
+{
+    if (!manager_)
+        return LEVELS;
+    const TBlockInfoClass& blocks = manager_->BlockInfo();
+    if (depthAsOf_ != blocks.Changes()) {
+        depth_ = blocks.GetLevel(info_.blockId);
+        depthAsOf_ = blocks.Changes();
+    }
+    return depth_;
+}
+
 int TWareClass::DeriveOrderValues(std::int64_t tickCount)
 {
-    const int depth = manager_ ? manager_->BlockInfo().GetLevel(info_.blockId) : LEVELS;
+    const int depth = QuoteDepth();
     int changes = 0;
     Int128 bids = 0;
     Int128 asks = 0;

@@ -8,6 +8,7 @@
 #include <QString>
 
 #include <memory>
+#include <optional>
 #include <span>
 
 class TContDtlFullClass;
@@ -137,11 +138,14 @@ private:
     int DeriveRates(std::int64_t tickCount);
 
     void MoveTotals(int slot, Currency difference) const;
+    int QuoteDepth(); ///< The levels of the order book that count, those of the ware's block.
     void AnnounceChange();
 
     TMarketManageClass* manager_;
     WareInfo info_;
     int changeType_ = 0;
+    int depth_ = QuoteSlot::LEVELS;
+    std::optional<std::uint64_t> depthAsOf_; ///< The blocks' changes when `depth_` was read.
     bool isBlock_ = false;
     Currency preContNum_;
     QuoteValues values_{};
