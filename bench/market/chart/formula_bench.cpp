@@ -3,6 +3,8 @@
 #include "market/formula/tech_class.h"
 
 #include <cmath>
+#include <functional>
+#include <limits>
 
 namespace {
 
@@ -64,26 +66,46 @@ void PlainHighest(const Doubles& x, int n, Doubles& result)
     }
 }
 
-/// A whole run of a formula that calls the function once.
-double FormulaSeconds(const char* function, int n)
+/// Each side is measured in turn a few times, so that a busy spell of the machine does not fall on one side alone.
+double BestRatio(const std::function<void(benchmark::State&)>& first,
+                 const std::function<void(benchmark::State&)>& second)
 {
-    BarSource source;
-    source.AppendValues("close", RandomWalk(BARS));
-    TTechClass pane(source);
-    pane.Compile(QString("R:=%1(CLOSE,%2)").arg(function).arg(n));
-    return BestSeconds([&](benchmark::State& state) {
-        for (auto _ : state)
-            benchmark::DoNotOptimize(pane.Execute());
-    });
+    constexpr int ROUNDS = 3;
+    double firstSeconds = std::numeric_limits<double>::infinity();
+    double secondSeconds = firstSeconds;
+    for (int round = 0; round < ROUNDS; ++round) {
+        firstSeconds = std::min(firstSeconds, BestSeconds(first));
+        secondSeconds = std::min(secondSeconds, BestSeconds(second));
+    }
+    return firstSeconds / secondSeconds;
 }
 
-double LoopSeconds(PlainLoop loop, int n)
+/// Whole runs of a formula that calls the function once.
+struct FormulaRuns {
+    FormulaRuns(const char* function, int n)
+    {
+        source.AppendValues("close", RandomWalk(BARS));
+        pane.Compile(QString("R:=%1(CLOSE,%2)").arg(function).arg(n));
+    }
+
+    void operator()(benchmark::State& state)
+    {
+        for (auto _ : state)
+            benchmark::DoNotOptimize(pane.Execute());
+    }
+
+    BarSource source;
+    TTechClass pane{source};
+};
+
+double AgainstPlainLoop(const char* function, PlainLoop loop, int n)
 {
     benchmark::DoNotOptimize(n);
     Doubles x(BARS);
     Doubles result(BARS);
     std::ranges::transform(RandomWalk(BARS), x.begin(), &Currency::ToDouble);
-    return BestSeconds([&](benchmark::State& state) {
+    FormulaRuns formula(function, n);
+    return BestRatio(std::ref(formula), [&](benchmark::State& state) {
         for (auto _ : state) {
             loop(x, n, result);
             benchmark::DoNotOptimize(result.data());
@@ -91,14 +113,11 @@ double LoopSeconds(PlainLoop loop, int n)
     });
 }
 
-double AgainstPlainLoop(const char* function, PlainLoop loop, int n)
-{
-    return FormulaSeconds(function, n) / LoopSeconds(loop, n);
-}
-
 double AcrossWindows(const char* function)
 {
-    const double ratio = FormulaSeconds(function, 250) / FormulaSeconds(function, 5);
+    FormulaRuns longWindow(function, 250);
+    FormulaRuns shortWindow(function, 5);
+    const double ratio = BestRatio(std::ref(longWindow), std::ref(shortWindow));
     return std::max(ratio, 1 / ratio);
 }
 

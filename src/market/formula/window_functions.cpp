@@ -75,10 +75,9 @@ void DivideSmall(Output values, double divisor)
     }
 }
 
-/// From bar `first` on, stores the sum that `step (sums, bar)` moves to each bar and answers, divided by `divisor`, a
-/// block of bars at a time, for as long as every value of `x` is below `limit` in size. The steps wrap around, and only
-/// a block whose values all stay below the limit keeps what they made. Answers the bar at which it stopped, and leaves
-/// `carried` there.
+/// From bar `first` on, stores the sum that `step (carried, bar)` moves to each bar and answers, divided by `divisor`,
+/// a block of bars at a time, for as long as every value of `x` is below `limit` in size. Answers the bar at which it
+/// stopped, where it leaves `carried`.
 template <typename Carried, typename Step>
 int DivideSmallSums(Input x, int first, std::uint64_t limit, std::int64_t divisor, Carried& carried, Step step,
                     Output result)
@@ -88,16 +87,11 @@ int DivideSmallSums(Input x, int first, std::uint64_t limit, std::int64_t diviso
         return bar;
     for (int end; bar < Length(x); bar = end) {
         end = std::min(bar + BLOCK, Length(x));
-        Carried next = carried;
-        std::uint64_t sizes = 0;
-        for (int i = bar; i < end; ++i) {
-            sizes |= Size(x[i]);
-            result[i] = Currency::FromRaw(static_cast<std::int64_t>(step(next, i)));
-        }
-        if (sizes >= limit)
+        if (Sizes(x.subspan(bar, end - bar)) >= limit)
             break;
+        for (int i = bar; i < end; ++i)
+            result[i] = Currency::FromRaw(static_cast<std::int64_t>(step(carried, i)));
         DivideSmall(result.subspan(bar, end - bar), static_cast<double>(divisor));
-        carried = next;
     }
     return bar;
 }
