@@ -17,7 +17,7 @@ namespace {
 
 std::array<bool, QuoteSlot::COUNT> flashTable{};
 
-/// What a quote sets to 0 before it works them out again for a ware that is no index.
+/// The order-book values, which a quote sets to 0 and, for a ware that is no index, works out again.
 constexpr int ORDER_VALUES[] = {OrderBuy, OrderSal, OrderRate, OrderDiff, OutSideNum};
 
 /// The last place kept by a rounding to 0, 1, 2, 3 or 4 decimals, in raw units.
