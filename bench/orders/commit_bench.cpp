@@ -20,17 +20,24 @@ constexpr int SAMPLES = 101;
 constexpr int ORDERS_PAGE = 2;
 constexpr std::chrono::milliseconds REST{2};
 
-/// Each sample begins with the receiving thread asleep, as it is when a trader clicks.
-double MedianSeconds(const std::function<Clock::duration()>& sample)
+/// The median of each sampler's times. The samplers take turns, so that a busy spell of the machine does not fall on
+/// one of them alone, and each sample begins with the receiving thread asleep, as it is when a trader clicks.
+std::vector<double> MedianSeconds(const std::vector<std::function<Clock::duration()>>& samplers)
 {
-    std::vector<Clock::duration> times;
+    std::vector<std::vector<Clock::duration>> times(samplers.size());
     for (int count = 0; count < SAMPLES; ++count) {
-        QCoreApplication::processEvents();
-        std::this_thread::sleep_for(REST);
-        times.push_back(sample());
+        for (std::size_t sampler = 0; sampler < samplers.size(); ++sampler) {
+            QCoreApplication::processEvents();
+            std::this_thread::sleep_for(REST);
+            times[sampler].push_back(samplers[sampler]());
+        }
     }
-    std::nth_element(times.begin(), times.begin() + SAMPLES / 2, times.end());
-    return std::chrono::duration<double>(times[SAMPLES / 2]).count();
+    std::vector<double> medians;
+    for (std::vector<Clock::duration>& each : times) {
+        std::nth_element(each.begin(), each.begin() + SAMPLES / 2, each.end());
+        medians.push_back(std::chrono::duration<double>(each[SAMPLES / 2]).count());
+    }
+    return medians;
 }
 
 /// The order screen of a trader with that many open orders, which its orders page lists.
@@ -73,18 +80,21 @@ public:
     }
 
     /// The orders are filled at once, so the number of open ones stays.
-    double ClickToExchange()
+    Clock::duration Click()
     {
         exchange::Script& script = sandbox_.Exchange().GetScript();
-        return MedianSeconds([&] {
-            script.Forget();
-            ticks_ += 1000;
-            const Clock::time_point clicked = Clock::now();
-            screen_->FrameCommand->btnCommit->click();
-            const exchange::Received request = script.Requests(exchange::LIMIT_ORDER).at(0);
-            lastRequest = exchange::Packet{request.code, request.body}.ToBytes();
-            return request.time - clicked;
-        });
+        script.Forget();
+        ticks_ += 1000;
+        const Clock::time_point clicked = Clock::now();
+        screen_->FrameCommand->btnCommit->click();
+        const exchange::Received request = script.Requests(exchange::LIMIT_ORDER).at(0);
+        lastRequest = exchange::Packet{request.code, request.body}.ToBytes();
+        return request.time - clicked;
+    }
+
+    double ClickToExchange()
+    {
+        return MedianSeconds({[this] { return Click(); }}).front();
     }
 
     QByteArray lastRequest;
@@ -98,43 +108,56 @@ private:
     TVQFrameDownOrder* screen_;
 };
 
-double BareWrite(const QByteArray& bytes)
-{
-    std::promise<quint16> port;
-    std::atomic<Clock::time_point> arrival;
-    const std::unique_ptr<QThread> receiver(QThread::create([&] {
+/// A loopback connection to a thread that notes when each write arrives, and sends it back.
+class BareLink {
+public:
+    BareLink()
+    {
+        receiver_->start();
+        socket_.connectToHost(QHostAddress::LocalHost, port_.get_future().get());
+        socket_.waitForConnected();
+        socket_.setSocketOption(QAbstractSocket::LowDelayOption, 1);
+    }
+
+    ~BareLink()
+    {
+        socket_.close();
+        receiver_->wait();
+    }
+
+    Clock::duration Write(const QByteArray& bytes)
+    {
+        const Clock::time_point written = Clock::now();
+        socket_.write(bytes);
+        socket_.flush();
+        socket_.waitForReadyRead();
+        socket_.readAll();
+        return arrival_.load() - written;
+    }
+
+private:
+    std::promise<quint16> port_;
+    std::atomic<Clock::time_point> arrival_;
+    const std::unique_ptr<QThread> receiver_{QThread::create([this] {
         QTcpServer server;
         server.listen(QHostAddress::LocalHost);
-        port.set_value(server.serverPort());
+        port_.set_value(server.serverPort());
         server.waitForNewConnection(-1);
         for (QTcpSocket* peer = server.nextPendingConnection(); peer->waitForReadyRead(-1); peer->flush()) {
-            arrival = Clock::now();
+            arrival_ = Clock::now();
             peer->write(peer->readAll());
         }
-    }));
-    receiver->start();
+    })};
+    QTcpSocket socket_;
+};
 
-    QTcpSocket socket;
-    socket.connectToHost(QHostAddress::LocalHost, port.get_future().get());
-    socket.waitForConnected();
-    socket.setSocketOption(QAbstractSocket::LowDelayOption, 1);
-    const double seconds = MedianSeconds([&] {
-        const Clock::time_point written = Clock::now();
-        socket.write(bytes);
-        socket.flush();
-        socket.waitForReadyRead();
-        socket.readAll();
-        return arrival.load() - written;
-    });
-    socket.close();
-    receiver->wait();
-    return seconds;
-}
-
-const Figure latency("orders: commit click to the exchange / bare loopback write", 10, "x", [] {
+const Figure latency("orders: commit click to the exchange / bare loopback write", 3, "x", [] {
     Desk desk(10);
-    const double seconds = desk.ClickToExchange();
-    return seconds / BareWrite(desk.lastRequest);
+    BareLink link;
+    desk.Click();
+    const std::vector<double> medians =
+        MedianSeconds({[&] { return desk.Click(); }, [&] { return link.Write(desk.lastRequest); }});
+    return medians[0] / medians[1];
 });
 
 const Figure scaling("orders: commit click to the exchange, 1,000 open orders / 10", 1.5, "x", [] {

@@ -33,6 +33,15 @@ public:
     double best = std::numeric_limits<double>::infinity();
 };
 
+double BestOfRuns(const std::function<void(benchmark::State&)>& body, double runSeconds, int runs)
+{
+    benchmark::ClearRegisteredBenchmarks();
+    benchmark::RegisterBenchmark("figure", body)->UseRealTime()->MinTime(runSeconds)->Repetitions(runs);
+    BestTimeReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    return reporter.best;
+}
+
 } // namespace
 
 Figure::Figure(const char* name, double bound, const char* unit, std::function<double()> measure)
@@ -46,11 +55,12 @@ Figure::Figure(const char* name, double bound, const char* unit, std::function<d
 
 double Seconds(const std::function<void(benchmark::State&)>& body)
 {
-    benchmark::ClearRegisteredBenchmarks();
-    benchmark::RegisterBenchmark("figure", body)->UseRealTime()->MinTime(0.1)->Repetitions(5);
-    BestTimeReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    return reporter.best;
+    return BestOfRuns(body, 0.1, 5);
+}
+
+double BestSeconds(const std::function<void(benchmark::State&)>& body)
+{
+    return BestOfRuns(body, 0.005, 60);
 }
 
 int main(int argc, char** argv)

@@ -18,3 +18,7 @@ struct Figure {
 
 /// The wall time of one iteration of `body`'s state loop: the best of several runs.
 double Seconds(const std::function<void(benchmark::State&)>& body);
+
+/// The same for a body of well under a millisecond, on a machine that other work shares: the best of many short runs,
+/// since a long one takes in whatever else ran.
+double BestSeconds(const std::function<void(benchmark::State&)>& body);

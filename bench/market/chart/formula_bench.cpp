@@ -3,6 +3,8 @@
 #include "market/formula/tech_class.h"
 
 #include <cmath>
+#include <functional>
+#include <limits>
 
 namespace {
 
@@ -64,46 +66,97 @@ void PlainHighest(const Doubles& x, int n, Doubles& result)
     }
 }
 
-/// A whole run of a formula that calls the function once.
-double FormulaSeconds(const char* function, int n)
+/// Each side is measured in turn a few times, so that a busy spell of the machine does not fall on one side alone.
+double BestRatio(const std::function<void(benchmark::State&)>& first,
+                 const std::function<void(benchmark::State&)>& second)
 {
-    BarSource source;
-    source.AppendValues("close", RandomWalk(BARS));
-    TTechClass pane(source);
-    pane.Compile(QString("R:=%1(CLOSE,%2)").arg(function).arg(n));
-    return Seconds([&](benchmark::State& state) {
-        for (auto _ : state)
-            benchmark::DoNotOptimize(pane.Execute());
-    });
+    constexpr int ROUNDS = 3;
+    double firstSeconds = std::numeric_limits<double>::infinity();
+    double secondSeconds = firstSeconds;
+    for (int round = 0; round < ROUNDS; ++round) {
+        firstSeconds = std::min(firstSeconds, BestSeconds(first));
+        secondSeconds = std::min(secondSeconds, BestSeconds(second));
+    }
+    return firstSeconds / secondSeconds;
 }
 
-double AgainstPlainLoop(const char* function, PlainLoop loop)
+/// Whole runs of a formula that calls the function once.
+struct FormulaRuns {
+    FormulaRuns(const char* function, int n)
+    {
+        source.AppendValues("close", RandomWalk(BARS));
+        pane.Compile(QString("R:=%1(CLOSE,%2)").arg(function).arg(n));
+    }
+
+    void operator()(benchmark::State& state)
+    {
+        for (auto _ : state)
+            benchmark::DoNotOptimize(pane.Execute());
+    }
+
+    BarSource source;
+    TTechClass pane{source};
+};
+
+double AgainstPlainLoop(const char* function, PlainLoop loop, int n)
 {
-    int n = 20;
     benchmark::DoNotOptimize(n);
     Doubles x(BARS);
     Doubles result(BARS);
     std::ranges::transform(RandomWalk(BARS), x.begin(), &Currency::ToDouble);
-    return FormulaSeconds(function, n) / Seconds([&](benchmark::State& state) {
-               for (auto _ : state) {
-                   loop(x, n, result);
-                   benchmark::DoNotOptimize(result.data());
-               }
-           });
+    FormulaRuns formula(function, n);
+    return BestRatio(std::ref(formula), [&](benchmark::State& state) {
+        for (auto _ : state) {
+            loop(x, n, result);
+            benchmark::DoNotOptimize(result.data());
+        }
+    });
 }
 
 double AcrossWindows(const char* function)
 {
-    const double ratio = FormulaSeconds(function, 250) / FormulaSeconds(function, 5);
+    FormulaRuns longWindow(function, 250);
+    FormulaRuns shortWindow(function, 5);
+    const double ratio = BestRatio(std::ref(longWindow), std::ref(shortWindow));
     return std::max(ratio, 1 / ratio);
 }
 
+double MA(int n)
+{
+    return AgainstPlainLoop("MA", PlainMean, n);
+}
+
+double EMA(int n)
+{
+    return AgainstPlainLoop("EMA", PlainExponentialMean, n);
+}
+
+double WMA(int n)
+{
+    return AgainstPlainLoop("WMA", PlainWeightedMean, n);
+}
+
+double STD(int n)
+{
+    return AgainstPlainLoop("STD", PlainDeviation, n);
+}
+
+double HHV(int n)
+{
+    return AgainstPlainLoop("HHV", PlainHighest, n);
+}
+
 const Figure FIGURES[] = {
-    {"formula: MA of 50,000 bars / plain loop", 3, "x", [] { return AgainstPlainLoop("MA", PlainMean); }},
-    {"formula: EMA of 50,000 bars / plain loop", 3, "x", [] { return AgainstPlainLoop("EMA", PlainExponentialMean); }},
-    {"formula: WMA of 50,000 bars / plain loop", 3, "x", [] { return AgainstPlainLoop("WMA", PlainWeightedMean); }},
-    {"formula: STD of 50,000 bars / plain loop", 3, "x", [] { return AgainstPlainLoop("STD", PlainDeviation); }},
-    {"formula: HHV of 50,000 bars / plain loop", 3, "x", [] { return AgainstPlainLoop("HHV", PlainHighest); }},
+    {"formula: MA of 50,000 bars, N = 20 / plain loop", 1.3, "x", [] { return MA(20); }},
+    {"formula: MA of 50,000 bars, N = 250 / plain loop", 1.3, "x", [] { return MA(250); }},
+    {"formula: EMA of 50,000 bars, N = 20 / plain loop", 1.3, "x", [] { return EMA(20); }},
+    {"formula: EMA of 50,000 bars, N = 250 / plain loop", 1.3, "x", [] { return EMA(250); }},
+    {"formula: WMA of 50,000 bars, N = 20 / plain loop", 1.3, "x", [] { return WMA(20); }},
+    {"formula: WMA of 50,000 bars, N = 250 / plain loop", 1.3, "x", [] { return WMA(250); }},
+    {"formula: STD of 50,000 bars, N = 20 / plain loop", 1.3, "x", [] { return STD(20); }},
+    {"formula: STD of 50,000 bars, N = 250 / plain loop", 1.3, "x", [] { return STD(250); }},
+    {"formula: HHV of 50,000 bars, N = 20 / plain loop", 1.3, "x", [] { return HHV(20); }},
+    {"formula: HHV of 50,000 bars, N = 250 / plain loop", 1.3, "x", [] { return HHV(250); }},
     {"formula: MA, slower / faster of N = 5 and 250", 1.3, "x", [] { return AcrossWindows("MA"); }},
     {"formula: EMA, slower / faster of N = 5 and 250", 1.3, "x", [] { return AcrossWindows("EMA"); }},
     {"formula: WMA, slower / faster of N = 5 and 250", 1.3, "x", [] { return AcrossWindows("WMA"); }},

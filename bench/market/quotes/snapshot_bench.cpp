@@ -3,8 +3,44 @@
 #include "market/quotes/market_manager.h"
 #include "sandbox/exchange/feed/feed_records.h"
 
+#include <atomic>
 #include <bit>
+#include <limits>
 #include <random>
+
+// Every allocation of the process passes through here, Qt's and the standard library's as well, and is counted. They
+// are seen from the libraries only when they are exported.
+extern "C" {
+void* __libc_malloc(std::size_t size);
+void* __libc_calloc(std::size_t count, std::size_t size);
+void* __libc_realloc(void* memory, std::size_t size);
+}
+
+namespace {
+
+std::atomic<std::int64_t> allocations = 0;
+
+} // namespace
+
+extern "C" {
+__attribute__((visibility("default"))) void* malloc(std::size_t size) noexcept
+{
+    allocations.fetch_add(1, std::memory_order_relaxed);
+    return __libc_malloc(size);
+}
+
+__attribute__((visibility("default"))) void* calloc(std::size_t count, std::size_t size) noexcept
+{
+    allocations.fetch_add(1, std::memory_order_relaxed);
+    return __libc_calloc(count, size);
+}
+
+__attribute__((visibility("default"))) void* realloc(void* memory, std::size_t size) noexcept
+{
+    allocations.fetch_add(1, std::memory_order_relaxed);
+    return __libc_realloc(memory, size);
+}
+}
 
 namespace {
 
@@ -52,7 +88,7 @@ double ApplySeconds(int wares)
     TMarketManageClass manager;
     ListWares(manager, wares);
     const Pushes pushes = MakePushes(wares);
-    return Seconds([&](benchmark::State& state) {
+    return BestSeconds([&](benchmark::State& state) {
         for (auto _ : state) {
             for (const QByteArray& push : pushes)
                 manager.WareList().ApplyData(DataKind::Snapshot, push, true);
@@ -84,12 +120,25 @@ std::uint64_t SumOfNumbers(const QByteArray& push)
 double ScanSeconds(int wares)
 {
     const Pushes pushes = MakePushes(wares);
-    return Seconds([&](benchmark::State& state) {
+    return BestSeconds([&](benchmark::State& state) {
         for (auto _ : state) {
             for (const QByteArray& push : pushes)
                 benchmark::DoNotOptimize(SumOfNumbers(push));
         }
     });
+}
+
+/// Each is measured in turn a few times, so that a busy spell of the machine does not fall on one side alone.
+double ApplyingAgainstScanning()
+{
+    constexpr int ROUNDS = 3;
+    double applying = std::numeric_limits<double>::infinity();
+    double scanning = applying;
+    for (int round = 0; round < ROUNDS; ++round) {
+        applying = std::min(applying, ApplySeconds(50));
+        scanning = std::min(scanning, ScanSeconds(50));
+    }
+    return applying / scanning;
 }
 
 double SortsAPush()
@@ -105,8 +154,26 @@ double SortsAPush()
     return sorts;
 }
 
-const Figure applying("quotes: decoding and applying a record of 12 fields / scanning its numbers", 20, "x",
-                      [] { return ApplySeconds(50) / ScanSeconds(50); });
+/// Once the wares have seen a quote, as they have soon after the market opens.
+double AllocationsPerRecord()
+{
+    TMarketManageClass manager;
+    ListWares(manager, 50);
+    const Pushes pushes = MakePushes(50);
+    for (const QByteArray& push : pushes)
+        manager.WareList().ApplyData(DataKind::Snapshot, push, true);
+    const std::int64_t before = allocations;
+    for (int round = 0; round < 10; ++round) {
+        for (const QByteArray& push : pushes)
+            manager.WareList().ApplyData(DataKind::Snapshot, push, true);
+    }
+    return static_cast<double>(allocations - before) / (10 * pushes.size() * RECORDS);
+}
+
+const Figure applying("quotes: decoding and applying a record of 12 fields / scanning its numbers", 10, "x",
+                      ApplyingAgainstScanning);
+
+const Figure allocating("quotes: allocations in decoding and applying a record", 0, "", AllocationsPerRecord);
 
 const Figure scaling("quotes: a snapshot record, 5,000 wares / 50 wares", 2, "x",
                      [] { return ApplySeconds(5000) / ApplySeconds(50); });

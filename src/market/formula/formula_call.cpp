@@ -64,10 +64,11 @@ std::optional<Operand> FormulaCall::SeriesOrNumber(int index)
     return std::nullopt;
 }
 
-std::span<Currency> FormulaCall::Result(int length)
+std::span<Currency> FormulaCall::Result(int length, bool overwritten)
 {
-    const std::span<Currency> values = pane_.NewSeries(ResultName(), length).Values;
-    return values.first(std::min(length, BarCount()));
+    const int handedOut = std::min(length, BarCount());
+    const std::span<Currency> values = pane_.NewSeries(ResultName(), length, overwritten ? handedOut : 0).Values;
+    return values.first(handedOut);
 }
 
 FormulaOutput& FormulaCall::Output()

@@ -39,8 +39,9 @@ public:
     std::optional<int> Count(int index) const;     ///< That number's whole part.
     std::optional<Operand> SeriesOrNumber(int index);
 
-    /// The values of the result series, which gets `length` of them. No more than `BarCount` are handed out.
-    std::span<Currency> Result(int length);
+    /// The values of the result series, which gets `length` of them. No more than `BarCount` are handed out. With
+    /// `overwritten` the caller writes every value handed out, so that they need not be set to 0 first.
+    std::span<Currency> Result(int length, bool overwritten = false);
     FormulaOutput& Output();
     void SetConstant(const QString& text) { Output().Constants.insert(ResultName(), text); }
 

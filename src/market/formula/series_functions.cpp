@@ -8,8 +8,10 @@
 
 namespace {
 
+enum class Writes { SomeBars, EveryBar };
+
 /// F(X,N).
-template <void (*function)(window::Input, int, window::Output)>
+template <void (*function)(window::Input, int, window::Output), Writes writes = Writes::SomeBars>
 bool Window(FormulaCall& call)
 {
     const std::optional<int> n = call.Count(1);
@@ -18,7 +20,7 @@ bool Window(FormulaCall& call)
     const TValueList* x = call.Series(0);
     if (!x)
         return call.Undefined(0);
-    const window::Output result = call.Result(x->Count());
+    const window::Output result = call.Result(x->Count(), writes == Writes::EveryBar);
     function(window::Input(x->Values).first(result.size()), *n, result);
     return true;
 }
@@ -134,20 +136,20 @@ bool SmoothedMean(FormulaCall& call)
 }
 
 constexpr NamedRoutine FUNCTIONS[] = {
-    {"ma", Window<window::Mean>},
-    {"sum", Window<window::Sum>},
-    {"count", Window<window::CountPositive>},
-    {"ref", Window<window::Earlier>},
-    {"ema", Window<window::ExponentialMean>},
-    {"expma", Window<window::ExponentialMean>},
+    {"ma", Window<window::Mean, Writes::EveryBar>},
+    {"sum", Window<window::Sum, Writes::EveryBar>},
+    {"count", Window<window::CountPositive, Writes::EveryBar>},
+    {"ref", Window<window::Earlier, Writes::EveryBar>},
+    {"ema", Window<window::ExponentialMean, Writes::EveryBar>},
+    {"expma", Window<window::ExponentialMean, Writes::EveryBar>},
     {"dma", DynamicMean},
     {"sma", SmoothedMean},
-    {"wma", Window<window::WeightedMean>},
-    {"forecast", Window<window::Forecast>},
-    {"xma", Window<window::CenteredMean>},
-    {"hhv", Window<window::Highest>},
-    {"llv", Window<window::Lowest>},
-    {"slope", Window<window::Slope>},
+    {"wma", Window<window::WeightedMean, Writes::EveryBar>},
+    {"forecast", Window<window::Forecast, Writes::EveryBar>},
+    {"xma", Window<window::CenteredMean, Writes::EveryBar>},
+    {"hhv", Window<window::Highest, Writes::EveryBar>},
+    {"llv", Window<window::Lowest, Writes::EveryBar>},
+    {"slope", Window<window::Slope, Writes::EveryBar>},
     {"backset", Window<window::BackSet>},
     {"filter", Window<window::Filter>},
     {"std", Window<window::SampleDeviation>},

@@ -141,11 +141,16 @@ TValueList* SeriesStore::Derive(const QString& lowerName) const
     return nullptr;
 }
 
-TValueList& SeriesStore::NewSeries(const QString& name, int count)
+TValueList& SeriesStore::NewSeries(const QString& name, int count, int written)
 {
-    TValueList* existing = Resolve(name);
-    TValueList& series = existing ? *existing : results_.FindOrAdd(LowerCase(name));
+    if (TValueList* existing = Resolve(name)) {
+        existing->Values.resize(count);
+        return *existing;
+    }
+    TValueList& series = results_.FindOrAdd(LowerCase(name), written > 0);
+    const int held = std::min(series.Count(), count);
     series.Values.resize(count);
+    std::fill(series.Values.begin() + std::clamp(written, 0, held), series.Values.begin() + held, Currency());
     return series;
 }
 

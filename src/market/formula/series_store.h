@@ -47,8 +47,9 @@ public:
     /// Also knows the aliases, lets "close" stand in for missing prices, and derives the parts of "date" and "time".
     const TValueList* GetSeries(const QString& name) const { return Resolve(name); }
 
-    /// The series of that name with `count` values, a source series too; new values are 0.
-    TValueList& NewSeries(const QString& name, int count);
+    /// The series of that name with `count` values, a source series too; new values are 0. The caller writes the
+    /// first `written`, which in a series made anew are left as its memory held them.
+    TValueList& NewSeries(const QString& name, int count, int written = 0);
 
     int GetDataLen(const QString& name = {}) const; ///< Without a name, the number of bars.
     int GetCloseCount() const;

@@ -9,7 +9,7 @@ TValueList* SeriesList::Find(const QString& name) const
     return nullptr;
 }
 
-TValueList& SeriesList::FindOrAdd(const QString& name)
+TValueList& SeriesList::FindOrAdd(const QString& name, bool keepValues)
 {
     if (TValueList* found = Find(name))
         return *found;
@@ -17,7 +17,8 @@ TValueList& SeriesList::FindOrAdd(const QString& name)
         series_.push_back(std::make_unique<TValueList>());
     TValueList& series = *series_[count_++];
     series.Name = name;
-    series.Values.clear();
+    if (!keepValues)
+        series.Values.clear();
     series.Trimmable = true;
     return series;
 }

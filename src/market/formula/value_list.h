@@ -29,7 +29,9 @@ struct TValueList {
 class SeriesList {
 public:
     TValueList* Find(const QString& name) const;
-    TValueList& FindOrAdd(const QString& name);
+
+    /// A series that is added empty, or with `keepValues` with whatever values the memory that it takes over held.
+    TValueList& FindOrAdd(const QString& name, bool keepValues = false);
     void Clear();
 
     /// Empties the list but keeps the memory for the series that are added next.

@@ -4,6 +4,7 @@
 #include "market/formula/value_list.h"
 
 #include <algorithm>
+#include <bit>
 #include <vector>
 
 namespace window {
@@ -39,6 +40,61 @@ void Slide(Input x, int n, Output result, Term term, Finish finish)
 }
 
 constexpr auto RAW = [](Currency value) { return value.Raw(); };
+
+/// Bars that are summed and then divided together, few enough to stay in the nearest cache between the two passes.
+constexpr int BLOCK = 512;
+
+/// Up to this size `StoreQuotient` divides in floating point.
+constexpr std::uint64_t SMALL = std::uint64_t(1) << 51;
+
+/// No less than the size of a value, less 1: its bits, inverted when it is negative. Several are bounded by their OR.
+std::uint64_t Size(Currency value)
+{
+    return static_cast<std::uint64_t>(value.Raw() ^ (value.Raw() >> 63));
+}
+
+std::uint64_t Sizes(Input x)
+{
+    std::uint64_t sizes = 0;
+    for (const Currency value : x)
+        sizes |= Size(value);
+    return sizes;
+}
+
+/// A double whose unit in the last place is 1. An integer of up to 2^51 in size added to its bits gives the double of
+/// their sum, and back, without a conversion that would stop the compiler from working on several values at once.
+constexpr double WHOLE = 0x1.8p52;
+constexpr std::int64_t WHOLE_BITS = std::bit_cast<std::int64_t>(WHOLE);
+
+/// Divides values of up to 2^51 in size in place, rounded as `StoreQuotient` rounds them.
+void DivideSmall(Output values, double divisor)
+{
+    for (Currency& value : values) {
+        const double numerator = std::bit_cast<double>(value.Raw() + WHOLE_BITS) - WHOLE;
+        value = Currency::FromRaw(std::bit_cast<std::int64_t>(numerator / divisor + WHOLE) - WHOLE_BITS);
+    }
+}
+
+/// From bar `first` on, stores the sum that `step (carried, bar)` moves to each bar and answers, divided by `divisor`,
+/// a block of bars at a time, for as long as every value of `x` is below `limit` in size. Answers the bar at which it
+/// stopped, where it leaves `carried`.
+template <typename Carried, typename Step>
+int DivideSmallSums(Input x, int first, std::uint64_t limit, std::int64_t divisor, Carried& carried, Step step,
+                    Output result)
+{
+    int bar = first;
+    if (limit == 0 || Sizes(x.first(first)) >= limit)
+        return bar;
+    for (int end; bar < Length(x); bar = end) {
+        end = std::min(bar + BLOCK, Length(x));
+        if (Sizes(x.subspan(bar, end - bar)) >= limit)
+            break;
+        for (int i = bar; i < end; ++i)
+            result[i] = Currency::FromRaw(static_cast<std::int64_t>(step(carried, i)));
+        DivideSmall(result.subspan(bar, end - bar), static_cast<double>(divisor));
+    }
+    return bar;
+}
 
 /// A window of `n + 1` bars that starts within a block of that size ends within the next. So its extreme is the
 /// better of one from its start to the block's end and one from there to its own end.
@@ -93,10 +149,7 @@ void FromBarN(Input x, int n, Output result, Compute compute)
 /// Whether sums over `n` bars fit into 64 bits, and so their squares into 128.
 bool SumsFit(Input x, int n)
 {
-    std::uint64_t bits = 0;
-    for (const Currency value : x)
-        bits |= static_cast<std::uint64_t>(value.Raw() ^ (value.Raw() >> 63));
-    return bits < static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max() / (n + 1));
+    return Sizes(x) < static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max() / (n + 1));
 }
 
 /// For values of which no market knows: the sum of the squared deviations of a window from its mean.
@@ -154,7 +207,31 @@ void SlideSpread(Input x, int n, Output result, std::int64_t divisor)
 
 void Mean(Input x, int n, Output result)
 {
-    Slide(x, n, result, RAW, [](Int128 sum, int bars) { return StoreQuotient(sum, bars); });
+    if (n < 1)
+        return Zero(result);
+    Int128 sum = 0;
+    int i = 0;
+    for (; i < std::min(n, Length(x)); ++i) {
+        sum += x[i].Raw();
+        result[i] = StoreQuotient(sum, i + 1);
+    }
+
+    // The sums of n values of less than SMALL / n stay small, and can be divided several at once.
+    struct Sums {
+        std::uint64_t sum;
+    } carried{static_cast<std::uint64_t>(sum)};
+    const auto step = [&](Sums& sums, int bar) {
+        return sums.sum += static_cast<std::uint64_t>(x[bar].Raw()) - static_cast<std::uint64_t>(x[bar - n].Raw());
+    };
+    if (const int stop = DivideSmallSums(x, i, SMALL / n, n, carried, step, result); stop > i) {
+        i = stop;
+        sum = static_cast<std::int64_t>(carried.sum);
+    }
+
+    for (; i < Length(x); ++i) {
+        sum += Int128(x[i].Raw()) - x[i - n].Raw();
+        result[i] = StoreQuotient(sum, n);
+    }
 }
 
 void Sum(Input x, int n, Output result)
@@ -181,13 +258,34 @@ void Earlier(Input x, int n, Output result)
 
 void ExponentialMean(Input x, int n, Output result)
 {
-    Currency mean;
-    for (int i = 0; i < Length(x); ++i) {
-        if (i == 0)
-            mean = x[0];
-        else
-            mean = n == -1 ? Currency() : StoreQuotient(Int128(x[i].Raw()) * 2 + Int128(mean.Raw()) * (n - 1), n + 1);
-        result[i] = mean;
+    if (x.empty())
+        return;
+    result[0] = x[0];
+    if (n == -1)
+        return Zero(result.subspan(1));
+
+    // Each mean waits for the one before it, so the time is that of the step from one to the next, and a division
+    // would be most of it. A product with the reciprocal guesses the quotient instead, and the remainder, exact while
+    // the numerator is small, tells whether the guess is the nearest integer; a half, or a value too large, is divided
+    // exactly. Every mean lies between the values before it, so the numerator is small while they are.
+    const double weight = n - 1.0;
+    const double divisor = n + 1.0;
+    const double reciprocal = 1 / divisor;
+    const double limit = n >= 1 ? static_cast<double>(SMALL) / divisor : 0;
+    double mean = static_cast<double>(x[0].Raw());
+    for (int i = 1; i < Length(x); ++i) {
+        const auto value = static_cast<double>(x[i].Raw());
+        if (std::fabs(value) < limit && std::fabs(mean) < limit) [[likely]] {
+            const double numerator = 2 * value + weight * mean;
+            const double guess = numerator * reciprocal + WHOLE - WHOLE;
+            if (std::fabs(numerator - guess * divisor) * 2 < divisor) [[likely]] {
+                mean = guess;
+                result[i] = Currency::FromRaw(static_cast<std::int64_t>(guess));
+                continue;
+            }
+        }
+        result[i] = StoreQuotient(Int128(x[i].Raw()) * 2 + Int128(result[i - 1].Raw()) * (n - 1), n + 1);
+        mean = static_cast<double>(result[i].Raw());
     }
 }
 
@@ -204,6 +302,25 @@ void WeightedMean(Input x, int n, Output result)
         weighted += Int128(x[i].Raw()) * (i + 1);
         result[i] = StoreQuotient(weighted, weights(i + 1));
     }
+
+    // A weighted sum of values of less than SMALL / weights(n) stays small, and so does the plain one.
+    struct Sums {
+        std::uint64_t sum;
+        std::uint64_t weighted;
+    } carried{static_cast<std::uint64_t>(sum), static_cast<std::uint64_t>(weighted)};
+    const auto step = [&](Sums& sums, int bar) {
+        const auto value = static_cast<std::uint64_t>(x[bar].Raw());
+        sums.weighted += value * n - sums.sum;
+        sums.sum += value - static_cast<std::uint64_t>(x[bar - n].Raw());
+        return sums.weighted;
+    };
+    const std::uint64_t limit = SMALL / static_cast<std::uint64_t>(weights(n));
+    if (const int stop = DivideSmallSums(x, i, limit, weights(n), carried, step, result); stop > i) {
+        i = stop;
+        sum = static_cast<std::int64_t>(carried.sum);
+        weighted = static_cast<std::int64_t>(carried.weighted);
+    }
+
     for (; i < Length(x); ++i) {
         weighted += Int128(x[i].Raw()) * n - sum;
         sum += Int128(x[i].Raw()) - x[i - n].Raw();

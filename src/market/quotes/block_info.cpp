@@ -30,7 +30,9 @@ TBlockInfoRcd ReadBlock(const FieldList& record, int defaultLevel)
 template <typename Blocks>
 auto* FindIn(Blocks& blocks, const QString& id)
 {
-    const auto block = std::ranges::find_if(blocks, [&](const TBlockInfoRcd& each) { return SameText(each.id, id); });
+    // Ids are mostly written alike, which is quicker to see.
+    const auto block =
+        std::ranges::find_if(blocks, [&](const TBlockInfoRcd& each) { return each.id == id || SameText(each.id, id); });
     return block != blocks.end() ? &*block : nullptr;
 }
 
@@ -38,6 +40,7 @@ auto* FindIn(Blocks& blocks, const QString& id)
 
 void TBlockInfoClass::LoadFromImage()
 {
+    ++changes_;
     blocks_ = image_;
     std::ranges::stable_sort(blocks_, {}, &TBlockInfoRcd::order);
     emit manager_.OnBlockInfoChange();
@@ -50,6 +53,7 @@ const TBlockInfoRcd* TBlockInfoClass::FindBlock(const QString& blockId) const
 
 TBlockInfoRcd* TBlockInfoClass::FindBlock(const QString& blockId)
 {
+    ++changes_;
     return FindIn(blocks_, blockId);
 }
 
@@ -127,6 +131,7 @@ void TBlockInfoClass::Modify(const FieldList& record)
     TBlockInfoRcd* described = FindIn(image_, changed.id);
     if (!described) {
         image_.push_back(changed);
+        ++changes_;
         blocks_.emplace_back(changed).order = 0;
         return;
     }

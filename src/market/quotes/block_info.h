@@ -45,6 +45,9 @@ public:
     TBlockInfoRcd* FindBlock(const QString& blockId);
 
     int GetLevel(const QString& blockId) const;
+
+    /// Grows whenever a block may have changed, so that what is read from one can be kept until then.
+    std::uint64_t Changes() const { return changes_; }
     QString GetSessions(const QString& blockId) const;
 
     /// The ids of the shown blocks, each followed by a comma.
@@ -67,4 +70,5 @@ private:
     std::vector<TBlockInfoRcd> image_;
     QString version_;
     std::vector<TBlockInfoRcd> blocks_;
+    std::uint64_t changes_ = 0;
 };

@@ -109,13 +109,6 @@ bool TBlockClass::Admits(const QString& blockId) const
     return kind_ == ListKind::AllWares && manager_.FilterAdmits(blockId);
 }
 
-void TBlockClass::MoveTotals(const ListTotals& difference)
-{
-    totals_.volume += difference.volume;
-    totals_.amount += difference.amount;
-    totals_.holding += difference.holding;
-}
-
 void TBlockClass::CalcTotals()
 {
     if (updateCount_ > 0)

@@ -82,7 +82,12 @@ public:
     bool Admits(const QString& blockId) const;
 
     const ListTotals& Totals() const { return totals_; }
-    void MoveTotals(const ListTotals& difference);
+    void MoveTotals(const ListTotals& difference)
+    {
+        totals_.volume += difference.volume;
+        totals_.amount += difference.amount;
+        totals_.holding += difference.holding;
+    }
     void CalcTotals();
 
 private:

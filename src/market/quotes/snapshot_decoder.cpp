@@ -1,6 +1,7 @@
 #include "market/quotes/snapshot_decoder.h"
 
 #include <bit>
+#include <limits>
 #include <utility>
 
 namespace {
@@ -12,6 +13,7 @@ constexpr std::uint8_t KEY_PRESENT = 0x40;
 
 enum class FieldKind {
     Skipped,
+    Key,
     Whole,
     Money,      ///< Scaled by the ware's decimals.
     Hundredths, ///< Sixteen bits, with the sign in the lowest one.
@@ -28,7 +30,7 @@ constexpr auto FIELDS = [] {
     using namespace QuoteSlot;
     // clang-format off
     return std::array<TMapFieldDefine, SnapshotRecord::FIELD_COUNT>{{
-        {Skipped},
+        {Key},
         {Money, BuyPrice1}, {Money, BuyPrice1 + 1}, {Money, BuyPrice1 + 2},
         {Whole, BuyNum1}, {Whole, BuyNum1 + 1}, {Whole, BuyNum1 + 2},
         {Money, SalePrice1}, {Money, SalePrice1 + 1}, {Money, SalePrice1 + 2},
@@ -45,20 +47,30 @@ constexpr auto FIELDS = [] {
     // clang-format on
 }();
 
-/// `number` / 10^`decimals`; none beyond fixed point.
-std::optional<Currency> Scale(Int128 number, int decimals)
+/// The factors that scale a number of 0 to 4 decimals to fixed point.
+constexpr std::int64_t FACTORS[] = {10000, 1000, 100, 10, 1};
+constexpr int EXACT_DECIMALS = std::size(FACTORS) - 1;
+
+/// Fixed point has no room for the most negative 64-bit number.
+std::optional<Currency> Fixed(std::int64_t raw)
 {
-    constexpr std::int64_t FACTORS[] = {10000, 1000, 100, 10, 1};
-    constexpr int EXACT_DECIMALS = std::size(FACTORS) - 1;
+    return raw != std::numeric_limits<std::int64_t>::min() ? std::optional(Currency::FromRaw(raw)) : std::nullopt;
+}
+
+/// `number` / 10^`decimals`; none beyond fixed point.
+std::optional<Currency> Scale(std::int64_t number, int decimals)
+{
     // No 64-bit number has more digits than this leaves.
     constexpr int MOST_DECIMALS = 30;
 
-    if (decimals <= EXACT_DECIMALS)
-        return Currency::TryFromRaw(number * FACTORS[std::max(decimals, 0)]);
+    if (decimals <= EXACT_DECIMALS) [[likely]] {
+        std::int64_t raw = 0;
+        return __builtin_mul_overflow(number, FACTORS[std::max(decimals, 0)], &raw) ? std::nullopt : Fixed(raw);
+    }
     Int128 divisor = 1;
     for (int place = EXACT_DECIMALS; place < std::min(decimals, MOST_DECIMALS); ++place)
         divisor *= 10;
-    return Currency::TryFromRaw(DivideHalfEven(number, divisor));
+    return Currency::TryFromRaw(DivideHalfEven<Int128>(number, divisor));
 }
 
 std::optional<Currency> Convert(std::uint64_t number, FieldKind kind, int wareDecimals)
@@ -67,9 +79,11 @@ std::optional<Currency> Convert(std::uint64_t number, FieldKind kind, int wareDe
     case FieldKind::Money:
         return Scale(static_cast<std::int64_t>(number), wareDecimals);
     case FieldKind::Hundredths:
-        return Scale(static_cast<std::int16_t>((number >> 1) ^ -(number & 1)), 2);
+        return Currency::FromRaw(static_cast<std::int16_t>((number >> 1) ^ -(number & 1)) * FACTORS[2]);
     default:
-        return Scale(number, 0);
+        return number <= std::numeric_limits<std::int64_t>::max() / Currency::SCALE
+                   ? std::optional(Currency::FromRaw(static_cast<std::int64_t>(number) * Currency::SCALE))
+                   : std::nullopt;
     }
 }
 
@@ -98,6 +112,7 @@ bool TMapProtoClass::ReadRecord(SnapshotRecord& record)
         return false;
 
     record.count = 0;
+    std::size_t count = 0;
     int decimals = 0;
     for (std::size_t word = 0; word < bitmap.size() / WORD_SIZE; ++word) {
         // Shifted so that the word's first field is the top bit.
@@ -110,17 +125,21 @@ bool TMapProtoClass::ReadRecord(SnapshotRecord& record)
             if (!number)
                 return false;
 
-            if (field == 0) {
+            const TMapFieldDefine define = field < FIELDS.size() ? FIELDS[field] : TMapFieldDefine{};
+            if (define.kind == FieldKind::Skipped)
+                continue;
+            if (define.kind == FieldKind::Key) {
                 record.key = std::in_range<int>(*number) ? static_cast<int>(*number) : -1;
                 decimals = digits_(record.key);
-            } else if (field < FIELDS.size() && FIELDS[field].kind != FieldKind::Skipped) {
-                const std::optional<Currency> value = Convert(*number, FIELDS[field].kind, decimals);
-                if (!value)
-                    return false;
-                record.values[record.count++] = {FIELDS[field].slot, *value};
+                continue;
             }
+            const std::optional<Currency> value = Convert(*number, define.kind, decimals);
+            if (!value)
+                return false;
+            record.values[count++] = {define.slot, *value};
         }
     }
+    record.count = count;
     return true;
 }
 
@@ -138,15 +157,29 @@ std::span<const std::uint8_t> TMapProtoClass::ReadBitmap()
 
 std::optional<std::uint64_t> TMapProtoClass::ReadVarUInt()
 {
+    // Most numbers of a quote take one or two bytes.
+    if (end_ - next_ >= 2) [[likely]] {
+        const std::uint8_t first = next_[0];
+        const std::uint8_t second = next_[1];
+        if (!(first & MORE_FOLLOWS)) {
+            next_ += 1;
+            return first;
+        }
+        if (!(second & MORE_FOLLOWS)) {
+            next_ += 2;
+            return (first & ~MORE_FOLLOWS) | std::uint64_t(second) << 7;
+        }
+    }
+
     constexpr int LAST_SHIFT = 63;
     std::uint64_t number = 0;
     for (int shift = 0; next_ != end_; shift += 7) {
         const std::uint8_t byte = *next_++;
-        if (shift == LAST_SHIFT && byte > 1)
-            break;
         number |= std::uint64_t(byte & ~MORE_FOLLOWS) << shift;
         if (!(byte & MORE_FOLLOWS))
-            return number;
+            return shift < LAST_SHIFT || byte <= 1 ? std::optional(number) : std::nullopt;
+        if (shift == LAST_SHIFT)
+            break;
     }
     return std::nullopt;
 }

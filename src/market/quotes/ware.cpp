@@ -9,38 +9,77 @@
 #include "market/series/trend.h"
 #include "platform/environment.h"
 
+#include <limits>
+
 using namespace QuoteSlot;
 
 namespace {
 
 std::array<bool, QuoteSlot::COUNT> flashTable{};
 
+/// The order-book values, which a quote sets to 0 and, for a ware that is no index, works out again.
+constexpr int ORDER_VALUES[] = {OrderBuy, OrderSal, OrderRate, OrderDiff, OutSideNum};
+
 /// The last place kept by a rounding to 0, 1, 2, 3 or 4 decimals, in raw units.
 constexpr std::int64_t STEPS[] = {10000, 1000, 100, 10, 1};
+
+constexpr std::int64_t MOST = std::numeric_limits<std::int64_t>::max();
 
 /// A derived value that does not fit is 0.
 Currency Fitted(Int128 raw)
 {
-    return Currency::TryFromRaw(raw).value_or(0);
+    return raw >= -MOST && raw <= MOST ? Currency::FromRaw(static_cast<std::int64_t>(raw)) : Currency();
 }
 
-/// Divides in 64 bits where that will do, which is several times as fast.
+constexpr Int128 SMALL = Int128(1) << 51;
+
+bool IsSmall(Int128 value)
+{
+    return static_cast<unsigned __int128>(value + SMALL) < 2 * SMALL;
+}
+
+/// Below 2^51 a quotient of integers is never so near a half that its double could reach one, and adding this constant
+/// leaves a double no room for a fraction, so the sum is rounded as `DivideHalfEven` rounds.
+std::int64_t SmallQuotient(Int128 numerator, Int128 denominator)
+{
+    constexpr double NO_FRACTION = 0x1.8p52;
+    const double quotient = static_cast<double>(static_cast<std::int64_t>(numerator))
+                            / static_cast<double>(static_cast<std::int64_t>(denominator));
+    return static_cast<std::int64_t>(quotient + NO_FRACTION - NO_FRACTION);
+}
+
+/// Divides in floating point where that rounds alike, and else in 64 bits where that will do: each is several times as
+/// fast as the next.
 Int128 Quotient(Int128 numerator, Int128 denominator)
 {
+    if (IsSmall(numerator) && IsSmall(denominator) && denominator != 0) [[likely]]
+        return SmallQuotient(numerator, denominator);
     if (Currency::TryFromRaw(numerator) && Currency::TryFromRaw(denominator))
         return DivideHalfEven<std::int64_t>(numerator, denominator);
     return DivideHalfEven(numerator, denominator);
 }
 
-/// `part` / `whole` x 100, both in raw units; 0 unless `whole` is above 0.
-Currency Percent(Int128 part, Int128 whole, int decimals)
+/// `part` / `whole` x 100, both in raw units, to 2 or 4 decimals; 0 unless `whole` is above 0.
+template <int decimals>
+Currency Percent(Int128 part, Int128 whole)
 {
-    return whole > 0 ? Fitted(Quotient(part * (100 * Currency::SCALE / STEPS[decimals]), whole) * STEPS[decimals]) : 0;
+    static_assert(decimals == 2 || decimals == 4, "Only these keep a small quotient in range.");
+    constexpr std::int64_t STEP = STEPS[decimals];
+    if (whole <= 0)
+        return 0;
+    const Int128 numerator = part * (100 * Currency::SCALE / STEP);
+    if (IsSmall(numerator) && IsSmall(whole)) [[likely]]
+        return Currency::FromRaw(SmallQuotient(numerator, whole) * STEP);
+    return Fitted(Quotient(numerator, whole) * STEP);
 }
 
 Currency Product(Currency left, Currency right)
 {
-    return Fitted(Quotient(Int128(left.Raw()) * right.Raw(), Currency::SCALE));
+    const Int128 product = Int128(left.Raw()) * right.Raw();
+    // A division by a constant is a product, done in 64 bits where the product fits.
+    if (product >= -MOST && product <= MOST) [[likely]]
+        return Currency::FromRaw(DivideHalfEven<std::int64_t>(static_cast<std::int64_t>(product), Currency::SCALE));
+    return Fitted(DivideHalfEven<Int128>(product, Currency::SCALE));
 }
 
 Int128 Difference(Currency left, Currency right)
@@ -84,6 +123,7 @@ TWareClass::~TWareClass() = default;
 void TWareClass::SetInfo(const WareInfo& info)
 {
     info_ = info;
+    depthAsOf_.reset();
     regDateUnix_ = SecondsOfDate(info.listingDate);
     SetValue(QuoteSlot::IsExponent, info.isIndex ? 1 : 0);
 }
@@ -103,18 +143,21 @@ MarketSeconds TWareClass::GetTradeDateUnix() const
 
 void TWareClass::SetValue(int slot, Currency value)
 {
-    Store(slot, value, SlotFlashes(slot) ? TickCount() : 0);
+    changeType_ |= Store(slot, value, SlotFlashes(slot) ? TickCount() : 0);
 }
 
 void TWareClass::ApplyQuote(std::span<const SlotValue> values, std::int64_t tickCount)
 {
+    int changes = 0;
     for (const auto& [slot, value] : values)
-        Store(slot, value, tickCount);
-    for (const int slot : {OrderBuy, OrderSal, OrderRate, OrderDiff, OutSideNum})
-        Store(slot, 0, tickCount);
-    if (!IsExponent())
-        DeriveOrderValues(tickCount);
-    DeriveRates(tickCount);
+        changes |= Store(slot, value, tickCount);
+    if (IsExponent()) {
+        for (const int slot : ORDER_VALUES)
+            changes |= Store(slot, 0, tickCount);
+    } else {
+        changes |= DeriveOrderValues(tickCount);
+    }
+    changeType_ |= changes | DeriveRates(tickCount);
 
     if (TTechViewControl* chart = Chart())
         ShowQuoteOnChart(*chart);
@@ -227,11 +270,11 @@ void TWareClass::ShowTodayBar(TTechViewControl& chart) const
     AppendBars(chart, std::span(&bar, 1));
 }
 
-inline void TWareClass::Store(int slot, Currency value, std::int64_t tickCount)
+inline int TWareClass::Store(int slot, Currency value, std::int64_t tickCount)
 {
     const Currency old = values_[slot];
     if (value == old)
-        return;
+        return 0;
     if (isBlock_ && (slot == HoldNum || slot == ContNum || slot == ContMoney))
         MoveTotals(slot, value - old);
     if (slot == ContNum)
@@ -240,10 +283,22 @@ inline void TWareClass::Store(int slot, Currency value, std::int64_t tickCount)
 
     if (flashTable[slot]) {
         flashStamps_[slot] = tickCount;
-        changeType_ |= CHANGE_FLASHING;
-    } else {
-        changeType_ |= CHANGE_PLAIN;
+        return CHANGE_FLASHING;
     }
+    return CHANGE_PLAIN;
+}
+
+int TWareClass::StoreThroughZero(int slot, Currency value, std::int64_t tickCount)
+{
+    const bool changes = values_[slot] != 0 || value != 0;
+    values_[slot] = value;
+    if (!changes)
+        return 0;
+    if (flashTable[slot]) {
+        flashStamps_[slot] = tickCount;
+        return CHANGE_FLASHING;
+    }
+    return CHANGE_PLAIN;
 }
 
 void TWareClass::MoveTotals(int slot, Currency difference) const
@@ -256,7 +311,8 @@ void TWareClass::MoveTotals(int slot, Currency difference) const
     else if (slot == HoldNum)
         list.MoveTotals({.holding = difference.Round()});
     else
-        list.MoveTotals({.amount = Fitted(Quotient(difference.Raw(), STEPS[2]) * STEPS[2])});
+        list.MoveTotals(
+            {.amount = Fitted(Int128(DivideHalfEven<std::int64_t>(difference.Raw(), STEPS[2])) * STEPS[2])});
 }
 
 void TWareClass::AnnounceChange()
@@ -265,36 +321,53 @@ void TWareClass::AnnounceChange()
         manager_->DoWareChange(this, changeType_);
 }
 
-void TWareClass::DeriveOrderValues(std::int64_t tickCount)
+int TWareClass::QuoteDepth()
 {
-    const int depth = manager_ ? manager_->BlockInfo().GetLevel(info_.blockId) : LEVELS;
+    if (!manager_)
+        return LEVELS;
+    const TBlockInfoClass& blocks = manager_->BlockInfo();
+    if (depthAsOf_ != blocks.Changes()) {
+        depth_ = blocks.GetLevel(info_.blockId);
+        depthAsOf_ = blocks.Changes();
+    }
+    return depth_;
+}
+
+int TWareClass::DeriveOrderValues(std::int64_t tickCount)
+{
+    const int depth = QuoteDepth();
+    int changes = 0;
     Int128 bids = 0;
     Int128 asks = 0;
     for (int level = 0; level < std::min(depth, LEVELS); ++level) {
         bids += values_[BuyNum1 + level].Raw();
         asks += values_[SaleNum1 + level].Raw();
     }
-    Store(OrderBuy, Fitted(bids), tickCount);
-    Store(OrderSal, Fitted(asks), tickCount);
-    Store(OrderRate, Percent(bids - asks, bids + asks, 2), tickCount);
-    Store(OrderDiff, Fitted(bids - asks), tickCount);
+    changes |= StoreThroughZero(OrderBuy, Fitted(bids), tickCount);
+    changes |= StoreThroughZero(OrderSal, Fitted(asks), tickCount);
+    changes |= StoreThroughZero(OrderRate, Percent<2>(bids - asks, bids + asks), tickCount);
+    changes |= StoreThroughZero(OrderDiff, Fitted(bids - asks), tickCount);
 
     const Currency price = values_[NewPrice] > 0 ? values_[NewPrice] : values_[YClosePrice];
-    Store(StockMarket, Product(price, values_[HoldNum]), tickCount);
-    Store(FlowMarket, Product(price, values_[FlowNum]), tickCount);
-    Store(OutSideNum, Fitted(Difference(values_[ContNum], values_[InSideNum])), tickCount);
+    changes |= Store(StockMarket, Product(price, values_[HoldNum]), tickCount);
+    changes |= Store(FlowMarket, Product(price, values_[FlowNum]), tickCount);
+    changes |= StoreThroughZero(OutSideNum, Fitted(Difference(values_[ContNum], values_[InSideNum])), tickCount);
+    return changes;
 }
 
-void TWareClass::DeriveRates(std::int64_t tickCount)
+int TWareClass::DeriveRates(std::int64_t tickCount)
 {
-    Store(ChangeRate, Percent(values_[ContNum].Raw(), values_[HoldNum].Raw(), 4), tickCount);
+    int changes = 0;
+    changes |= Store(ChangeRate, Percent<4>(values_[ContNum].Raw(), values_[HoldNum].Raw()), tickCount);
 
     const Currency close = values_[YClosePrice];
     const std::int64_t step = STEPS[std::clamp(info_.decimals, 0, 4)];
     const bool traded = values_[NewPrice] > 0 && close > 0;
     const Currency change = traded ? Fitted(Quotient(Difference(values_[NewPrice], close), step) * step) : 0;
-    Store(UpLose, change, tickCount);
-    Store(UpLoseRate, Percent(change.Raw(), close.Raw(), 2), tickCount);
+    changes |= Store(UpLose, change, tickCount);
+    changes |= Store(UpLoseRate, Percent<2>(change.Raw(), close.Raw()), tickCount);
     if (close > 0)
-        Store(VibRate, Percent(Difference(values_[HighPrice], values_[LowPrice]), close.Raw(), 2), tickCount);
+        changes |=
+            Store(VibRate, Percent<2>(Difference(values_[HighPrice], values_[LowPrice]), close.Raw()), tickCount);
+    return changes;
 }

@@ -8,6 +8,7 @@
 #include <QString>
 
 #include <memory>
+#include <optional>
 #include <span>
 
 class TContDtlFullClass;
@@ -128,15 +129,23 @@ public:
     void ShowTodayBar(TTechViewControl& chart) const;
 
 private:
-    void Store(int slot, Currency value, std::int64_t tickCount);
+    // These answer the bits of `MarketChangeType` that their changes set. A quote gathers them before it keeps them,
+    // since a bit set in memory at every change would make each change wait for the last.
+    int Store(int slot, Currency value, std::int64_t tickCount);
+    /// As if the slot were set to 0 and then to `value`; for a slot that moves no totals.
+    int StoreThroughZero(int slot, Currency value, std::int64_t tickCount);
+    int DeriveOrderValues(std::int64_t tickCount);
+    int DeriveRates(std::int64_t tickCount);
+
     void MoveTotals(int slot, Currency difference) const;
+    int QuoteDepth(); ///< The levels of the order book that count, those of the ware's block.
     void AnnounceChange();
-    void DeriveOrderValues(std::int64_t tickCount);
-    void DeriveRates(std::int64_t tickCount);
 
     TMarketManageClass* manager_;
     WareInfo info_;
     int changeType_ = 0;
+    int depth_ = QuoteSlot::LEVELS;
+    std::optional<std::uint64_t> depthAsOf_; ///< The blocks' changes when `depth_` was read.
     bool isBlock_ = false;
     Currency preContNum_;
     QuoteValues values_{};

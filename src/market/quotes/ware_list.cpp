@@ -127,9 +127,14 @@ void TWareListClass::ApplySnapshot(const QByteArray& data)
 {
     const SortHold hold(manager_.CurrentList());
     const std::int64_t tickCount = TickCount();
-    TMapProtoClass decoder(data, [this](int key) { return GetDigitNum(key); });
+    // The decoder asks for the decimals of each record's ware, which is then the ware to apply it to.
+    TWareClass* ware = nullptr;
+    TMapProtoClass decoder(data, [&](int key) {
+        ware = FindWareByKey(key);
+        return ware ? ware->DigitNum() : 0;
+    });
     for (SnapshotRecord record; decoder.Decode(record);) {
-        if (TWareClass* ware = FindWareByKey(record.key))
+        if (ware)
             ware->ApplyQuote(record.Values(), tickCount);
     }
 }

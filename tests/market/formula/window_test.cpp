@@ -16,6 +16,14 @@ public:
     }
 
     Int128 Ma(int i) const { return Divide(Sum(i), std::min(n_, i + 1)); }
+
+    Int128 Ema(int i) const
+    {
+        Int128 mean = x_[0];
+        for (int k = 1; k <= i; ++k)
+            mean = Divide(Int128(x_[k]) * 2 + mean * (n_ - 1), n_ + 1);
+        return mean;
+    }
     Int128 Sum(int i) const { return Total(i - n_ + 1, i); }
     Int128 Hhv(int i) const { return i < n_ ? NoValue.Raw() : *std::max_element(&x_[i - n_], &x_[i] + 1); }
     Int128 Llv(int i) const { return i < n_ ? NoValue.Raw() : *std::min_element(&x_[i - n_], &x_[i] + 1); }
@@ -82,7 +90,52 @@ constexpr std::pair<const char*, Int128 (Naive::*)(int) const> FUNCTIONS[] = {
     {"STD", &Naive::Std}, {"VARP", &Naive::Varp}, {"STDP", &Naive::Stdp},   {"DEVSQ", &Naive::Devsq},
 };
 
+/// The series R of one function of X, from the definition.
+Series Defined(Int128 (Naive::*function)(int) const, const Raw& x, int n)
+{
+    const Naive naive(x, n);
+    Series values(x.size());
+    for (int i = 0; i < std::ssize(x); ++i)
+        values[i] = Currency::TryFromRaw((naive.*function)(i)).value_or(0);
+    return values;
+}
+
 } // namespace
+
+TEST_F(FormulaTest, LongSeriesAgreeExactlyWithTheDefinitions)
+{
+    // Longer than the stretches that are summed and divided together: prices; prices with an amount too large to divide
+    // in floating point far into them; and amounts of either sign, where EMA meets halves that a product with the
+    // reciprocal of N + 1 = 196 misses.
+    std::mt19937_64 random(11);
+    Raw prices(1700);
+    for (std::int64_t& price : prices)
+        price = 1'000'000 + std::uniform_int_distribution(-5'000, 5'000)(random) * 100;
+    Raw jump = prices;
+    jump[1300] = 4'000'000'000'000'000'255;
+    Raw halves(1700);
+    std::ranges::generate(halves, [&] { return std::uniform_int_distribution<std::int64_t>(-1e12, 1e12)(random); });
+
+    constexpr std::pair<const char*, Int128 (Naive::*)(int) const> DEFINITIONS[] = {
+        {"MA", &Naive::Ma}, {"EMA", &Naive::Ema}, {"WMA", &Naive::Wma}, {"STD", &Naive::Std}, {"HHV", &Naive::Hhv}};
+    const Raw* const SERIES[] = {&prices, &jump, &halves};
+    for (int series = 0; series < std::ssize(SERIES); ++series) {
+        const Raw& raw = *SERIES[series];
+        Series values(raw.size());
+        std::ranges::transform(raw, values.begin(), Currency::FromRaw);
+        source.Clear();
+        source.AppendValues("x", values);
+        for (const int n : {2, 20, 195, 250}) {
+            for (const auto& [name, definition] : DEFINITIONS) {
+                // The root of a spread of such an amount is good to a unit or so, here as in the definition.
+                if (&raw == &jump && name == std::string_view("STD"))
+                    continue;
+                const QString formula = QString("R:=%1(X,%2)").arg(name).arg(n);
+                EXPECT_EQ(Run(formula), Defined(definition, raw, n)) << formula << " of series " << series;
+            }
+        }
+    }
+}
 
 TEST_F(FormulaTest, SlidingWindowsAgreeExactlyWithRescanning)
 {

@@ -51,6 +51,20 @@ TEST_F(MarketTest, DerivedValuesFollowTheWareAndItsBlock)
     EXPECT_THAT(ValuesOf(Ware("01IX"), {OrderBuy, OutSideNum}), ElementsAre(0, 0));
 }
 
+TEST_F(MarketTest, TheOrderSumsFollowTheDepthOfTheBlockAsItChanges)
+{
+    const auto quote = [&] { Quote("01A1", {{BuyNum1, 1}, {BuyNum1 + 1, 2}, {BuyNum1 + 4, 4}}); };
+    quote();
+    EXPECT_EQ(Ware().GetValue(OrderBuy), 7);
+    manager.BlockInfo().AddData(BaseText("ST=M|BID=01|LV=2"), true);
+    quote();
+    EXPECT_EQ(Ware().GetValue(OrderBuy), 3);
+    manager.BlockInfo().AddData(BaseText("Ver=8|BID=01|LV=1|WL=01A1"), true);
+    manager.BlockInfo().LoadFromImage();
+    quote();
+    EXPECT_EQ(Ware().GetValue(OrderBuy), 1);
+}
+
 TEST_F(MarketTest, ADerivedValueThatDoesNotFitIsZero)
 {
     const Currency huge = 900'000'000'000'000;

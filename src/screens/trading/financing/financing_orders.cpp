@@ -36,15 +36,18 @@ OrderTicket FinancingTicket(const FinancingKind& kind, const Order& order, const
                  {"PRICE", order.price},
                  {"NUM", order.quantity},
                  {"OPENFLAT", kind.openFlat}},
-        .question = MessageText("m2010", order.wareId, order.PriceCaption(), order.quantity, caption),
-        .logNote = OrderLogNote(order, caption),
+        .question =
+            [order, caption] {
+                return MessageText("m2010", order.wareId, order.PriceCaption(), order.quantity, caption);
+            },
+        .logNote = [order, caption] { return OrderLogNote(order, caption); },
         .successText = [caption](const FieldList&) { return ValueText("v2037", caption); },
         .failureText = [caption](const QString& reason) { return ValueText("v2038", caption, reason); },
     };
     if (kind.IsCash()) {
         ticket.body.Add("MONEY", order.quantity);
-        ticket.question = ValueText("v2044");
-        ticket.logNote = ValueText("v2045", order.quantity);
+        ticket.question = [] { return ValueText("v2044"); };
+        ticket.logNote = [quantity = order.quantity] { return ValueText("v2045", quantity); };
     }
     return ticket;
 }

@@ -39,7 +39,7 @@ bool TfrnRZTransferDialog::Commit()
     ticket.body.Add("CONTNO", Holding.Text("CONTNO"));
     ticket.successText = [&](const FieldList&) { return ValueText("v0000", title); };
     ticket.failureText = [&](const QString& reason) { return ValueText("v0001", title, reason); };
-    if (IsShortcutOn(Shortcut::OrderMsgBoxFlag) && !Confirm(ticket.question))
+    if (IsShortcutOn(Shortcut::OrderMsgBoxFlag) && !Confirm(ticket.question()))
         return false;
 
     const OrderResult result = SendOrder(ticket);

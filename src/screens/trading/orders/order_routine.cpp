@@ -8,7 +8,6 @@
 OrderTicket SpotTicket(const Order& order)
 {
     const bool sellsToday = GetSelfParams().ConfigEx.SaleTotayFlag;
-    const QString sideWord = SideWord(order.side);
     return {
         .protocol = order.atMarket ? "PL_SJ_DownOrder" : "PL_XJ_DownOrder",
         .body = {{"WAREID", order.wareId},
@@ -17,10 +16,14 @@ OrderTicket SpotTicket(const Order& order)
                  {"PRICE", order.price},
                  {"NUM", order.quantity},
                  {"FLAT", sellsToday ? "B" : "A"}},
-        .question = sellsToday && order.side == Side::Sell
-                        ? MessageText("m2103", order.wareId, order.PriceCaption(), order.quantity)
-                        : MessageText("m2010", order.wareId, order.PriceCaption(), order.quantity, sideWord),
-        .logNote = OrderLogNote(order, sideWord),
+        .question =
+            [order, sellsToday] {
+                return sellsToday && order.side == Side::Sell
+                           ? MessageText("m2103", order.wareId, order.PriceCaption(), order.quantity)
+                           : MessageText("m2010", order.wareId, order.PriceCaption(), order.quantity,
+                                         SideWord(order.side));
+            },
+        .logNote = [order] { return OrderLogNote(order, SideWord(order.side)); },
         .successText = [](const FieldList& answer) { return ValueText("v1001", answer.Text("SERIALNO")); },
         .failureText = [](const QString& reason) { return ValueText("v1002", reason); },
     };
@@ -44,7 +47,7 @@ OrderResult SendOrder(const OrderTicket& ticket)
 
 OrderOutcome PlaceOrder(const OrderTicket& ticket, ResultBox box)
 {
-    if (GetSelfParams().ConfigEx.OrderMsgBoxFlag && !Confirm(ticket.question))
+    if (GetSelfParams().ConfigEx.OrderMsgBoxFlag && !Confirm(ticket.question()))
         return OrderOutcome::Declined;
 
     const OrderResult result = SendOrder(ticket);
@@ -56,7 +59,7 @@ OrderOutcome PlaceOrder(const OrderTicket& ticket, ResultBox box)
         return OrderOutcome::Failed;
     }
 
-    LogWorkInfo(LogKind::Order, result.text + u' ' + ticket.logNote);
+    LogWorkInfo(LogKind::Order, result.text + u' ' + ticket.logNote());
     // Before the box, whose event loop lets in the reports that have queued behind the answer.
     SendNotification(OrderQueryWindow, NOTIFY_ORDER_DONE, result.row.ToText());
     if (box == ResultBox::Always || GetSelfParams().ConfigEx.OrderOverMsgBoxFlag)

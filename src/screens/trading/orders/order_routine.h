@@ -8,12 +8,13 @@
 
 #include <functional>
 
-/// What is sent for an order, and what the trader is told about it.
+/// What is sent for an order, and what the trader is told about it. The texts are made only when they are needed, so
+/// that nothing but the request stands between a click and the exchange.
 struct OrderTicket {
     QString protocol;
     FieldList body;
-    QString question;
-    QString logNote;
+    std::function<QString()> question;
+    std::function<QString()> logNote;
     std::function<QString(const FieldList& answer)> successText;
     std::function<QString(const QString& reason)> failureText;
 };
