@@ -28,14 +28,19 @@ struct TDataInfo {
     QPointer<QWidget> window; ///< `OBJECT`, coming back: the caller owns it.
 };
 
+// Member by member, since a host's compiler may warn of the members that an initializer leaves out.
 inline void InitStringDataInfo(TDataInfo& info, const QString& text)
 {
-    info = {.kind = TDataInfo::TEXT, .text = text};
+    info = {};
+    info.kind = TDataInfo::TEXT;
+    info.text = text;
 }
 
 inline void InitListDataInfo(TDataInfo& info, const QStringList& list)
 {
-    info = {.kind = TDataInfo::OBJECT, .list = list};
+    info = {};
+    info.kind = TDataInfo::OBJECT;
+    info.list = list;
 }
 
 /// Where a text lies in the record "Trade.LoginRet": in code page 936, filled up with blanks or zeros.

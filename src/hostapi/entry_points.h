@@ -35,7 +35,8 @@ Q_DECL_EXPORT void OpenFundrail(QWidget* hostWindow, const char* serverHost, int
 /// The same with the servers of "Bank.ini".
 Q_DECL_EXPORT void OpenFundrailEx(QWidget* hostWindow, const char* userName);
 
-/// Registers the window that approves funds movements, and the text shown when it refuses.
+/// Registers the window that approves funds movements, and the text shown when it refuses. Null registers none, so that
+/// every movement is allowed; a window that has been destroyed since it was registered allows none.
 Q_DECL_EXPORT void SetFundrailVerify(QObject* window, const char* refusalText);
 
 Q_DECL_EXPORT void CloseAllForm();

@@ -11,7 +11,7 @@
 /// What a TCP service sends and receives: a 32-byte header and a body. Positions count from the first body byte.
 ///
 /// Header: 0-1 body length, low byte first; 2-3 command code, high byte first; 4-8 status; 9 'N' on an answer's last
-/// packet; 10 the sender's own byte; 11 '0'.
+/// packet; 10 the sender's own byte; 11 '0'; 12-31 zero.
 class TSocketPacket {
 public:
     static constexpr int HEADER_LENGTH = 32;

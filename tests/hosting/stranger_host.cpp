@@ -549,7 +549,8 @@ void Run(const QStringList& arguments)
     Await([&] { return Find(mainForm, "cmbWareID") && host.market.DeliveredAny(); },
           "the order pane is shown and the first quotes have arrived");
     QTest::qWait(500); // For them to be painted.
-    Check(frame.grab().save(arguments[5]), "the picture is saved in " + arguments[5]);
+    Check(QDir().mkpath(QFileInfo(arguments[5]).path()) && frame.grab().save(arguments[5]),
+          "the picture is saved in " + arguments[5]);
 
     Type(mainForm, "cmbWareID", "TEA01");
     Type(mainForm, "edtPrice", "102.02");
