@@ -49,6 +49,8 @@ set(CPACK_DEBIAN_LIBRARIES_PACKAGE_NAME quillon)
 set(CPACK_DEBIAN_LIBRARIES_PACKAGE_SHLIBDEPS ON)
 # The libraries name these in their texts, and open web pages with the engine's helper process.
 set(CPACK_DEBIAN_LIBRARIES_PACKAGE_DEPENDS "fonts-wqy-zenhei, qt6-qpa-plugins")
+# MIDI sounds are rendered with a General MIDI sound font; without one they are silent, and nothing fails.
+set(CPACK_DEBIAN_LIBRARIES_PACKAGE_RECOMMENDS "timgm6mb-soundfont | fluid-soundfont-gm")
 set(CPACK_DEBIAN_DEV_PACKAGE_NAME quillon-dev)
 set(CPACK_DEBIAN_DEV_PACKAGE_SECTION libdevel)
 set(CPACK_DEBIAN_DEV_PACKAGE_DEPENDS "quillon (= ${CPACK_PACKAGE_VERSION}), qt6-base-dev (>= 6.4)")
