@@ -32,6 +32,8 @@ public:
         // Our own pages are local files, and no page may reach the others.
         settings()->setAttribute(QWebEngineSettings::LocalContentCanAccessFileUrls, false);
         settings()->setAttribute(QWebEngineSettings::LocalContentCanAccessRemoteUrls, false);
+        // Or a click on a page would start whatever program the system has for an address such as "smb:".
+        settings()->setUnknownUrlSchemePolicy(QWebEngineSettings::DisallowUnknownUrlSchemes);
         if (schemes.isEmpty())
             return;
         QWebEngineScript script;

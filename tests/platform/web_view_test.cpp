@@ -3,7 +3,9 @@
 #include "sandbox/web/web_server.h"
 #include "tests/support/testing.h"
 
+#include <QDesktopServices>
 #include <QTemporaryDir>
+#include <QTest>
 
 TEST(WebView, PostsItsBytesRunsScriptsAndHandsOutInterceptedAddresses)
 {
@@ -66,3 +68,55 @@ TEST(WebView, AnOwnPageCannotReadAnotherLocalFile)
     ASSERT_TRUE(WaitFor([&] { return title.isValid(); }));
     EXPECT_EQ(title.toString(), "refused");
 }
+
+namespace {
+
+/// Stands in for the programs that the system would start for an address.
+class AddressHandler : public QObject {
+    Q_OBJECT
+
+public:
+    QStringList opened;
+
+public slots:
+    void Open(const QUrl& url) { opened += url.toString(); }
+};
+
+QString Evaluate(WebView& view, const QString& script)
+{
+    QVariant value;
+    view.RunScript(script, [&](const QVariant& result) { value = result; });
+    return WaitFor([&] { return value.isValid(); }) ? value.toString() : QString();
+}
+
+} // namespace
+
+TEST(WebView, APageHandsNoAddressToAnotherProgram)
+{
+    const QTemporaryDir folder;
+    ASSERT_TRUE(WriteFile(folder.filePath("links.html"), R"(<body style='margin: 0'>
+        <a href='xyzzy:run' style='position: absolute; left: 0; width: 100px; height: 100px'>other</a>
+        <a href='next.html' style='position: absolute; left: 100px; width: 100px; height: 100px'>next</a>)"));
+    ASSERT_TRUE(WriteFile(folder.filePath("next.html"), "<title>next</title>"));
+    const WebServer server(folder.path());
+    AddressHandler handler;
+    QDesktopServices::setUrlHandler("xyzzy", &handler, "Open");
+
+    WebView view;
+    view.resize(200, 100);
+    view.show();
+    ASSERT_TRUE(view.Navigate(server.Address("links.html")));
+    ASSERT_TRUE(WaitFor([&] { return view.IsLoaded(); }));
+    // Clicked by hand, since a page alone may not do it, on the engine's innermost widget, which takes the input. The
+    // next page comes after the other address would have gone.
+    QWidget* page = view.findChildren<QWidget*>().last();
+    for (const QPoint point : {QPoint(50, 50), QPoint(150, 50)}) {
+        QTest::mouseMove(page, point);
+        QTest::mouseClick(page, Qt::LeftButton, {}, point);
+    }
+    EXPECT_TRUE(WaitFor([&] { return Evaluate(view, "document.title") == "next"; }));
+    QDesktopServices::unsetUrlHandler("xyzzy");
+    EXPECT_THAT(handler.opened, testing::IsEmpty());
+}
+
+#include "web_view_test.moc"
