@@ -29,8 +29,9 @@ constexpr char TRADER[] = "100001";
 constexpr char UNKNOWN_OUTCOME[] = "指令是否已执行未知,请查询后再操作";
 /// Short, so that the runs that wait it out stay quick; long enough for an answer under the sanitizers.
 constexpr std::chrono::milliseconds ANSWER_TIMEOUT(600);
-/// What a wait may take beyond its time-out before it counts as a hang.
-constexpr std::chrono::milliseconds HANG_MARGIN(2000);
+/// What a run may take beyond one time-out before it counts as a wait that outlasted it: far more than the work around
+/// the wait, even under the sanitizers, and too little for a second wait of the time-out.
+constexpr std::chrono::milliseconds HANG_MARGIN(ANSWER_TIMEOUT / 2);
 
 bool WholeSweep()
 {
