@@ -251,7 +251,11 @@ TEST_P(OrderSweep, AnOrderIsNeverAFalseSuccessNorSentTwiceAndTheBooksAgree)
         std::ranges::set_difference(run.after.openOrders, run.before.openOrders, std::back_inserter(booked));
         const std::size_t sends = Script().Requests(exchange::LIMIT_ORDER).size();
 
-        figures.damagedSuccesses += run.success && !booked.empty() && serial != QString::number(booked[0]);
+        const bool damaged = run.success && !booked.empty() && serial != QString::number(booked[0]);
+        figures.damagedSuccesses += damaged;
+        // Only damage inside the body can change what a success says: a cut answer or a damaged header is no success.
+        const bool inBody = plan.plan.fault == Fault::FlipAnswer && plan.plan.at >= TSocketPacket::HEADER_LENGTH;
+        EXPECT_TRUE(inBody || !damaged) << serial.toStdString();
         Check(plan, run, !booked.empty(), sends);
         EXPECT_LE(booked.size(), 1u);
 
