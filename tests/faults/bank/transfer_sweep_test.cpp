@@ -139,7 +139,10 @@ public:
         const bool unknown = notices.value(notices.size() - 1).startsWith(LINK_FAILED);
         EXPECT_FALSE(!succeeded && booked == 1 && !unknown) << what << ": " << notices.join(u'/').toStdString();
         figures_.bookedRefusals += !succeeded && booked == 1 && !unknown;
-        figures_.damagedSuccesses += succeeded && rows_ != cleanRows_;
+        const bool damaged = succeeded && rows_ != cleanRows_;
+        figures_.damagedSuccesses += damaged;
+        // Only a changed byte can change what a success shows: a reply cut short, stalled or late is no success.
+        EXPECT_FALSE(damaged && plan.fault != Fault::FlipAnswer) << what << ": " << rows_.join(u'/').toStdString();
         CheckBooks(what);
     }
 
