@@ -386,12 +386,15 @@ TEST_F(BatchSweep, ACutBatchStopsAtOnceAndLeavesTheRowsAfterItAsTheyWere)
             sentPrices.insert(request.fields.Text("PRICE"));
 
         // Rows that say they were accepted were booked; the first that was not stops the batch; those after it are
-        // as they were parked.
+        // as they were parked; and a row that is as it was parked never went out.
         int accepted = 0;
         bool stopped = false;
         bool rowsAsParked = true;
+        bool parkedRowsUnsent = true; ///< No row that is as it was parked has gone out.
         for (std::size_t row = 0; row < 3; ++row) {
             const FieldList now = GetPrepData().GetRow(keys[row]);
+            if (now.ToText() == parked[row].ToText())
+                parkedRowsUnsent = parkedRowsUnsent && !sentPrices.contains(parked[row].Text("PRICE"));
             if (stopped) {
                 rowsAsParked = rowsAsParked && now.ToText() == parked[row].ToText();
             } else if (now.Text("STATUS") == "B" && now.Text("Memo").startsWith("委托成功")) {
@@ -405,13 +408,14 @@ TEST_F(BatchSweep, ACutBatchStopsAtOnceAndLeavesTheRowsAfterItAsTheyWere)
         ++figures.runs;
         figures.falseSuccesses += accepted > static_cast<int>(booked.size());
         figures.secondSends += sent.size() != sentPrices.size();
-        figures.disagreements += !run.agrees || !rowsAsParked;
+        figures.disagreements += !run.agrees || !rowsAsParked || !parkedRowsUnsent;
         figures.hangs += run.hung || run.stuck;
         EXPECT_FALSE(run.stuck);
         EXPECT_LE(accepted, static_cast<int>(booked.size()));
         EXPECT_EQ(sent.size(), sentPrices.size());
         EXPECT_TRUE(stopped);
         EXPECT_TRUE(rowsAsParked);
+        EXPECT_TRUE(parkedRowsUnsent);
         EXPECT_TRUE(run.agrees);
         EXPECT_FALSE(run.hung);
 
