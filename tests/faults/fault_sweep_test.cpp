@@ -29,8 +29,9 @@ constexpr char TRADER[] = "100001";
 constexpr char UNKNOWN_OUTCOME[] = "指令是否已执行未知,请查询后再操作";
 /// Short, so that the runs that wait it out stay quick; long enough for an answer under the sanitizers.
 constexpr std::chrono::milliseconds ANSWER_TIMEOUT(600);
-/// What a wait may take beyond its time-out before it counts as a hang.
-constexpr std::chrono::milliseconds HANG_MARGIN(2000);
+/// What a run may take beyond one time-out before it counts as a wait that outlasted it: far more than the work around
+/// the wait, even under the sanitizers, and too little for a second wait of the time-out.
+constexpr std::chrono::milliseconds HANG_MARGIN(ANSWER_TIMEOUT / 2);
 
 bool WholeSweep()
 {
@@ -250,7 +251,11 @@ TEST_P(OrderSweep, AnOrderIsNeverAFalseSuccessNorSentTwiceAndTheBooksAgree)
         std::ranges::set_difference(run.after.openOrders, run.before.openOrders, std::back_inserter(booked));
         const std::size_t sends = Script().Requests(exchange::LIMIT_ORDER).size();
 
-        figures.damagedSuccesses += run.success && !booked.empty() && serial != QString::number(booked[0]);
+        const bool damaged = run.success && !booked.empty() && serial != QString::number(booked[0]);
+        figures.damagedSuccesses += damaged;
+        // Only damage inside the body can change what a success says: a cut answer or a damaged header is no success.
+        const bool inBody = plan.plan.fault == Fault::FlipAnswer && plan.plan.at >= TSocketPacket::HEADER_LENGTH;
+        EXPECT_TRUE(inBody || !damaged) << serial.toStdString();
         Check(plan, run, !booked.empty(), sends);
         EXPECT_LE(booked.size(), 1u);
 
@@ -381,12 +386,15 @@ TEST_F(BatchSweep, ACutBatchStopsAtOnceAndLeavesTheRowsAfterItAsTheyWere)
             sentPrices.insert(request.fields.Text("PRICE"));
 
         // Rows that say they were accepted were booked; the first that was not stops the batch; those after it are
-        // as they were parked.
+        // as they were parked; and a row that is as it was parked never went out.
         int accepted = 0;
         bool stopped = false;
         bool rowsAsParked = true;
+        bool parkedRowsUnsent = true; ///< No row that is as it was parked has gone out.
         for (std::size_t row = 0; row < 3; ++row) {
             const FieldList now = GetPrepData().GetRow(keys[row]);
+            if (now.ToText() == parked[row].ToText())
+                parkedRowsUnsent = parkedRowsUnsent && !sentPrices.contains(parked[row].Text("PRICE"));
             if (stopped) {
                 rowsAsParked = rowsAsParked && now.ToText() == parked[row].ToText();
             } else if (now.Text("STATUS") == "B" && now.Text("Memo").startsWith("委托成功")) {
@@ -400,13 +408,14 @@ TEST_F(BatchSweep, ACutBatchStopsAtOnceAndLeavesTheRowsAfterItAsTheyWere)
         ++figures.runs;
         figures.falseSuccesses += accepted > static_cast<int>(booked.size());
         figures.secondSends += sent.size() != sentPrices.size();
-        figures.disagreements += !run.agrees || !rowsAsParked;
+        figures.disagreements += !run.agrees || !rowsAsParked || !parkedRowsUnsent;
         figures.hangs += run.hung || run.stuck;
         EXPECT_FALSE(run.stuck);
         EXPECT_LE(accepted, static_cast<int>(booked.size()));
         EXPECT_EQ(sent.size(), sentPrices.size());
         EXPECT_TRUE(stopped);
         EXPECT_TRUE(rowsAsParked);
+        EXPECT_TRUE(parkedRowsUnsent);
         EXPECT_TRUE(run.agrees);
         EXPECT_FALSE(run.hung);
 

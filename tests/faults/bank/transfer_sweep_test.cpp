@@ -17,7 +17,6 @@
 #include <iostream>
 
 using namespace fundrail;
-using namespace std::chrono_literals;
 using Fault = FaultProxy::Fault;
 
 namespace {
@@ -30,8 +29,9 @@ constexpr std::int64_t AMOUNT_REFUSED = 100'000'000;
 
 constexpr int CONNECT_TIME_OUT = 2000;
 constexpr int READ_TIME_OUT = 300;
-/// A transfer connects, sends and reads one frame; a hang would never end at all.
-constexpr auto LONGEST_RUN = std::chrono::milliseconds(CONNECT_TIME_OUT + 2 * READ_TIME_OUT) + 5s;
+/// A transfer connects on this machine at once, and then sends and reads within one read time-out. The margin is far
+/// more than the work around the wait, even under the sanitizers, and too little for a second wait of the time-out.
+constexpr auto LONGEST_RUN = std::chrono::milliseconds(READ_TIME_OUT + READ_TIME_OUT / 2);
 
 constexpr int PREFIX_LENGTH = 6;
 constexpr int HEADER_LENGTH = 100;
@@ -139,7 +139,10 @@ public:
         const bool unknown = notices.value(notices.size() - 1).startsWith(LINK_FAILED);
         EXPECT_FALSE(!succeeded && booked == 1 && !unknown) << what << ": " << notices.join(u'/').toStdString();
         figures_.bookedRefusals += !succeeded && booked == 1 && !unknown;
-        figures_.damagedSuccesses += succeeded && rows_ != cleanRows_;
+        const bool damaged = succeeded && rows_ != cleanRows_;
+        figures_.damagedSuccesses += damaged;
+        // Only a changed byte can change what a success shows: a reply cut short, stalled or late is no success.
+        EXPECT_FALSE(damaged && plan.fault != Fault::FlipAnswer) << what << ": " << rows_.join(u'/').toStdString();
         CheckBooks(what);
     }
 
