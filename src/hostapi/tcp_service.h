@@ -48,7 +48,8 @@ public:
     virtual bool SendAndWait(const TSocketPacket& request, TSocketPacket& answer) = 0;
     virtual bool Send(const TSocketPacket& packet) = 0;
 
-    /// Why the last request failed.
+    /// Why the last request failed. While a push whose status is not "00000" is handed to its listeners, its body: they
+    /// show this as the server's reason.
     virtual QString GetLastError() const = 0;
 
     /// True when the module is to show no notice of a failure.

@@ -232,6 +232,8 @@ private:
             return;
         const TSocketPacket packet = pushes_.front();
         pushes_.pop_front();
+        if (!packet.IsStatusOK())
+            lastError_ = FromCodePage(packet.GetBodyText());
         std::vector<ITCPListener*> listeners;
         for (const auto& [listener, registration] : registrations_)
             listeners.push_back(listener);
