@@ -134,6 +134,18 @@ bool TcpService::SendAndWait(const TSocketPacket& request, TSocketPacket& answer
     wait_ = Wait{request.GetCode()};
     const QDeadlineTimer deadline(answerTimeout_);
     while (!wait_->done && IsConnected() && !deadline.hasExpired()) {
+        // The interface waits on this answer, so its last packet is not held for the whole rest: one more look at the
+        // socket, which finds what the peer wrote with it, and then it is taken.
+        if (awaitingRest_ && restEndsWait_) {
+            const qsizetype before = input_.size();
+            if (socket_.waitForReadyRead(0))
+                ReadPackets();
+            if (awaitingRest_ && restEndsWait_ && input_.size() == before) {
+                restDeadline_ = QDeadlineTimer(0);
+                TakePackets();
+            }
+            continue;
+        }
         qint64 slice = deadline.remainingTime();
         if (awaitingRest_) // Rounded up, or the last part of a millisecond would be spent polling.
             slice = std::min(slice, (restDeadline_.remainingTimeNSecs() + 999'999) / 1'000'000);
@@ -197,11 +209,12 @@ void TcpService::ReadPackets()
 // right at its end: nothing more has arrived for a moment (a peer writes a packet in one piece, so its bytes come
 // together), or the peer has closed. A length made too short is then caught by the body bytes that follow it, and one
 // made too long by the header inside it or by a packet that does not end within the answer's time. The moment is kept
-// short, since every answer that ends the stream waits for it.
+// short, and the last packet of an answer that the interface waits for takes only one more look at the socket.
 void TcpService::TakePackets()
 {
     constexpr qsizetype HEADER_LENGTH = TSocketPacket::HEADER_LENGTH;
     awaitingRest_ = false;
+    restEndsWait_ = false;
     qsizetype taken = 0;
     while (taken < input_.size()) {
         const QByteArrayView rest = QByteArrayView(input_).sliced(taken);
@@ -220,6 +233,7 @@ void TcpService::TakePackets()
         const bool atRest = restDeadline_.hasExpired() || socket_.state() != QAbstractSocket::ConnectedState;
         if (next.isEmpty() ? !atRest : next.size() < HEADER_LENGTH) {
             awaitingRest_ = next.isEmpty();
+            restEndsWait_ = awaitingRest_ && EndsWait(packet);
             break;
         }
         if (!IsExpected(packet.GetCode()) && AnswerIsDue())
@@ -236,6 +250,14 @@ void TcpService::TakePackets()
         partTimer_.stop();
     else if (taken > 0 || !partTimer_.isActive())
         partTimer_.start(answerTimeout_);
+}
+
+bool TcpService::EndsWait(const TSocketPacket& packet) const
+{
+    // A late answer under the same code is taken first for the one that is owed.
+    return wait_ && !wait_->done && packet.GetCode() == wait_->code
+           && std::ranges::find(owedAnswers_, packet.GetCode()) == owedAnswers_.end()
+           && (packet.IsLast() || !packet.IsStatusOK());
 }
 
 bool TcpService::IsExpected(std::uint16_t code) const

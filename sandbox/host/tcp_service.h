@@ -70,6 +70,7 @@ private:
     void ReadPackets();
     void TakePackets();
     bool IsExpected(std::uint16_t code) const;
+    bool EndsWait(const TSocketPacket& packet) const;
     bool AnswerIsDue() const { return wait_ || !owedAnswers_.empty(); }
     void Lose(const QString& reason);
     void Route(TSocketPacket packet);
@@ -86,6 +87,7 @@ private:
     QByteArray input_;            ///< What has arrived and has not been taken as packets.
     QDeadlineTimer restDeadline_; ///< When the stream will have been at rest long enough.
     bool awaitingRest_ = false;   ///< A whole packet ends `input_`, and the stream has not yet rested.
+    bool restEndsWait_ = false;   ///< That packet would end the answer that is waited for.
     QTimer restTimer_;            ///< For that packet, from the event loop.
     QTimer partTimer_;            ///< A packet that has begun must end in time.
     QSet<std::uint16_t> posted_;  ///< Codes of the requests sent without waiting, whose answers may come.
