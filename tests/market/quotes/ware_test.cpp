@@ -1,5 +1,7 @@
 #include "tests/market/support/market_test.h"
 
+#include <random>
+
 using namespace QuoteSlot;
 
 namespace {
@@ -104,6 +106,66 @@ TEST(MarketTime, ImpossibleDatesAreZero)
     EXPECT_EQ(SecondsOfDate(19991231), 946598400u);
     for (const int date : {0, 999, 20230229, 20241301, 19691231, 99991231, -20240101})
         EXPECT_EQ(SecondsOfDate(date), 0u) << date;
+}
+
+TEST(WareRates, RatesAreTheExactQuotientsWhereverTheyAreDividedInFloatingPoint)
+{
+    // Each rate is F x P / Q in ten-thousandths, rounded half to even: ChangeRate with F = 10^6 (four decimals), the
+    // others with F = 10^4 and then to two decimals. Below 2^51 in size numerator and denominator are divided in
+    // floating point: ChangeRate's day volume meets that bound at about 225,000 units, the book's difference of
+    // OrderRate at 22.5 million. Each P straddles 2^51 / F, and one quotient in two is a half or beside one.
+    std::mt19937_64 random(41);
+    const auto uniform = [&](std::int64_t least, std::int64_t most) {
+        return std::uniform_int_distribution(least, most)(random);
+    };
+    // A numerator P of either sign and a denominator Q > 0 for the factor F, each a multiple of `step`.
+    const auto operands = [&](std::int64_t factor, std::int64_t step) -> std::pair<std::int64_t, std::int64_t> {
+        const std::int64_t size = ((std::int64_t(1) << 51) / factor) * uniform(1, 8) / 2;
+        const std::int64_t sign = uniform(0, 1) ? 1 : -1;
+        if (uniform(0, 1)) {
+            const std::int64_t q = uniform(1, std::int64_t(1) << 52) / step * step;
+            return {sign * (uniform(0, size) / step * step), std::max(q, step)};
+        }
+        // F x (2k + 1) t / (2 F t) is k + 1/2.
+        const std::int64_t odd = 2 * uniform(0, 4999) + 1;
+        const std::int64_t t = std::max<std::int64_t>(size / odd / (2 * step) * (2 * step), 2 * step);
+        return {sign * (odd * t + uniform(-1, 1) * step), 2 * factor * t};
+    };
+    const auto rounded = [](Int128 p, Int128 q, std::int64_t factor, std::int64_t step) {
+        return Currency::FromRaw(static_cast<std::int64_t>(DivideHalfEven<Int128>(p * factor, q) * step));
+    };
+
+    TWareClass ware;
+    for (int i = 0; i < 100'000; ++i) {
+        // A change of price is rounded to the ware's decimals before its rate is taken, and may be beyond 2^51 itself.
+        constexpr std::int64_t STEPS[] = {10'000, 100, 1};
+        const std::int64_t step = STEPS[i % 3];
+        ware.SetInfo({.decimals = 2 * (i % 3)});
+        const auto [volume, holding] = operands(1'000'000, 1);
+        const auto [difference, book] = operands(10'000, 2);
+        auto [change, close] = operands(10'000, step);
+        if (i % 4 == 0)
+            change = uniform(-(std::int64_t(1) << 53), std::int64_t(1) << 53);
+        const auto [range, _] = operands(10'000, 1);
+        const std::int64_t bids = (book + difference) / 2;
+        const std::int64_t asks = (book - difference) / 2;
+        const std::int64_t low = uniform(0, 1'000'000);
+        const SlotValue values[] = {
+            {ContNum, Currency::FromRaw(volume)},          {HoldNum, Currency::FromRaw(holding)},
+            {BuyNum1, Currency::FromRaw(bids / 3)},        {BuyNum1 + 4, Currency::FromRaw(bids - bids / 3)},
+            {SaleNum1 + 2, Currency::FromRaw(asks)},       {YClosePrice, Currency::FromRaw(close)},
+            {NewPrice, Currency::FromRaw(close + change)}, {LowPrice, Currency::FromRaw(low)},
+            {HighPrice, Currency::FromRaw(low + range)},
+        };
+        ware.ApplyQuote(values, 0);
+        const bool traded = close + change > 0;
+        const Currency upLose = traded ? rounded(change, step, 1, step) : 0;
+        ASSERT_THAT(ValuesOf(ware, {ChangeRate, OrderRate, UpLose, UpLoseRate, VibRate}),
+                    ElementsAre(rounded(volume, holding, 1'000'000, 1), rounded(difference, book, 10'000, 100), upLose,
+                                traded ? rounded(upLose.Raw(), close, 10'000, 100) : 0,
+                                rounded(range, close, 10'000, 100)))
+            << i;
+    }
 }
 
 } // namespace
