@@ -22,7 +22,9 @@ CancelResult SendCancel(const CancelRoute& route, const FieldList& order)
             route.singleProtocol,
             {{"WAREID", order.Text("WAREID")}, {"ORDERDATE", order.Text(route.dateField)}, {"ORDERNO", serial}}))
         return {true, ValueText("v1003", serial), RequestOutcome::Done};
-    return {false, ValueText("v1004", serial, request.GetLastError()), request.GetLastOutcome()};
+    const RequestOutcome outcome = request.GetLastOutcome();
+    return {false, ValueText(outcome == RequestOutcome::Unknown ? "v2071" : "v1004", serial, request.GetLastError()),
+            outcome};
 }
 
 void LogCancel(const CancelResult& result)

@@ -37,8 +37,13 @@ QString OrderLogNote(const Order& order, const QString& kind)
 OrderResult SendOrder(const OrderTicket& ticket)
 {
     TOperationDataGeneral request;
-    if (!request.Execute(ticket.protocol, ticket.body))
-        return {.text = ticket.failureText(request.GetLastError()), .outcome = request.GetLastOutcome()};
+    if (!request.Execute(ticket.protocol, ticket.body)) {
+        const RequestOutcome outcome = request.GetLastOutcome();
+        // The exchange may have the order: the trader reads that first, not a failure.
+        const QString text = outcome == RequestOutcome::Unknown ? ValueText("v2070", request.GetLastError())
+                                                                : ticket.failureText(request.GetLastError());
+        return {.text = text, .outcome = outcome};
+    }
     return {.accepted = true,
             .text = ticket.successText(request.Row()),
             .row = request.Row(),

@@ -78,10 +78,11 @@ SendResult SendApplication(const QString& key)
                                                           {"TOFIRM", row.Text("BFIRMID")},
                                                           {"PRICE", row.Text("PRICE")},
                                                           {"NUM", row.Text("NUM")}});
-    const SendResult result{accepted,
-                            StripMarkup(accepted ? ValueText("v2023", request.GetString("WATERID"))
-                                                 : ValueText("v2024", request.GetLastError())),
-                            request.GetLastOutcome()};
+    const RequestOutcome outcome = request.GetLastOutcome();
+    const QString text = accepted                             ? ValueText("v2023", request.GetString("WATERID"))
+                         : outcome == RequestOutcome::Unknown ? ValueText("v2072", request.GetLastError())
+                                                              : ValueText("v2024", request.GetLastError());
+    const SendResult result{accepted, StripMarkup(text), outcome};
     // Nothing went out.
     if (result.outcome == RequestOutcome::Unsent)
         GetGHSendData().AddRow(row);

@@ -126,7 +126,8 @@ TEST_F(Cancellation, ALostAnswerStopsTheCheckedCancelsAndKeepsTheRowsAfterIt)
     Click(screen, "btnRepeal");
     EXPECT_THAT(Sent(CANCEL_ORDER), SizeIs(1));
     EXPECT_THAT(grid.Column("SERIALNO"), ElementsAre("100001", "100002", "100003"));
-    EXPECT_THAT(LogTexts(LogKind::Cancel), SizeIs(1));
+    ASSERT_THAT(LogTexts(LogKind::Cancel), SizeIs(1));
+    EXPECT_TRUE(LogTexts(LogKind::Cancel)[0].contains("委托100001撤单结果未知:")) << LogTexts(LogKind::Cancel)[0];
     EXPECT_THAT(Reports(ReportKind::ProgressClosed), SizeIs(1));
 }
 

@@ -175,7 +175,8 @@ TEST_F(OrderEntry, AFailedOrderKeepsTheInputAndIsNeverSentAgain)
         EXPECT_TRUE(screen->FrameCommand->edtNum->hasFocus());
     }
     const QString unknown = boxes.last().text;
-    EXPECT_TRUE(unknown.endsWith("指令是否已执行未知,请查询后再操作")) << unknown;
+    EXPECT_TRUE(unknown.startsWith("委托结果未知:") && unknown.endsWith("指令是否已执行未知,请查询后再操作"))
+        << unknown;
 
     // The connection is now cut, and the order is known not to have gone out.
     ClickLater(screen);

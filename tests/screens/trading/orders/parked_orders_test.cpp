@@ -99,7 +99,8 @@ TEST_F(ParkedOrders, ALostConnectionStopsTheBatchAndTheRowInFlightAsksBeforeItGo
     const QStringList lines = SendParkedOrders(keys);
     EXPECT_THAT(Sent(LIMIT_ORDER), SizeIs(2));
     ASSERT_THAT(lines, SizeIs(3));
-    EXPECT_TRUE(lines[1].endsWith("指令是否已执行未知,请查询后再操作")) << lines[1];
+    EXPECT_TRUE(lines[1].contains("委托结果未知:") && lines[1].endsWith("指令是否已执行未知,请查询后再操作"))
+        << lines[1];
     EXPECT_EQ(lines[2], "批量发送已停止,其余1笔未发送");
 
     LoadSessionData();

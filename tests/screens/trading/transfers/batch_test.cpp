@@ -205,6 +205,7 @@ TEST_F(Batch, ALostAnswerStopsTheBatchAndItsRowAsksBeforeItGoesAgain)
     EXPECT_THAT(Stored(), ElementsAre("TEA01 C", "WIN01 A", "TEA02 A"));
     EXPECT_EQ(Reports(ReportKind::Notice).last(), "批量发送已停止,其余2笔未发送");
     EXPECT_EQ(GridDriver(screen).Cell(0, "STATUS"), "结果未知");
+    EXPECT_TRUE(GridDriver(screen).Cell(0, "MEMO").startsWith("发送结果未知:")) << GridDriver(screen).Cell(0, "MEMO");
     SaveScreen(screen, "transfer_unknown");
 
     LogIn();
