@@ -62,7 +62,6 @@ void LinkExchange(HostApplication& host, exchange::Exchange& exchange)
 {
     host.Ports().trade = exchange.TradePort();
     host.Ports().market = exchange.MarketPort();
-    exchange.WriteResources(host.GetResourceFolder());
 
     host.RegisterHostObject("Common.Orvane", std::make_unique<BusinessService>(host, exchange));
     host.RegisterService("RoRarar.Simple", [&](const QString& id, TDataInfo& info) {

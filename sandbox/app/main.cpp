@@ -46,11 +46,12 @@ bool AsksForServersOnly(int argc, char** argv)
 void Run(const QString& folder)
 {
     Sandbox sandbox(folder);
-    sandbox.Exchange().Run(exchange::MakeOpeningDeals);
     sandbox.Host().SetBoxHandler(ShowMessageBox);
+    // The libraries load while the exchange opens its books.
+    HostWindow window(sandbox.Host());
+    sandbox.Exchange().Run(exchange::MakeOpeningDeals);
     sandbox.Exchange().Run([](exchange::Venue& venue) { venue.feed.SetFrozen(false); });
 
-    HostWindow window(sandbox.Host());
     QObject::connect(&window, &HostWindow::Closed, qApp, [] { QApplication::exit(); });
     if (const QSize room = window.screen()->availableSize();
         room.width() >= window.width() && room.height() >= window.height() + TITLE_BAR_HEIGHT)

@@ -28,7 +28,8 @@ bool MakeHostForm(const QString& name, TDataInfo& info)
 Sandbox::Sandbox(const QString& folder)
     : installation_(folder)
     , web_(installation_.WebFolder())
-    , exchange_({exchange::ReadTraders(installation_.ProgramFolder() + "Sandbox.ini"), web_.Address()})
+    , exchange_({exchange::ReadTraders(installation_.ProgramFolder() + "Sandbox.ini"), web_.Address()},
+                installation_.ResourceFolder())
     , bank_(installation_.ProgramFolder() + "SandboxBank.ini", &marketAccounts_, web_.Address())
     , host_(installation_)
 {

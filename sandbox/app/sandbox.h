@@ -11,7 +11,8 @@
 /// and a host that knows where they listen. A `HostWindow` on that host loads the libraries.
 class Sandbox {
 public:
-    /// Raises an `Error` when the folder cannot be written or a server cannot start.
+    /// Raises an `Error` when the folder cannot be written or a server cannot start. The exchange opens its books
+    /// meanwhile: a call to it waits for that.
     explicit Sandbox(const QString& folder);
     ~Sandbox();
 

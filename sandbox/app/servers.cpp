@@ -16,11 +16,11 @@ int RunServers(const QString& folder)
     const Installation installation(folder);
     WebServer web(installation.WebFolder());
     const QString program = installation.ProgramFolder();
-    exchange::Exchange exchange({exchange::ReadTraders(program + "Sandbox.ini"), web.Address()});
+    exchange::Exchange exchange({exchange::ReadTraders(program + "Sandbox.ini"), web.Address()},
+                                installation.ResourceFolder());
     ExchangeAccounts marketAccounts(exchange);
     const bank::SimulatedBank bank(program + "SandboxBank.ini", &marketAccounts, web.Address());
 
-    exchange.WriteResources(installation.ResourceFolder());
     exchange.Run(exchange::MakeOpeningDeals);
     exchange.Run([](exchange::Venue& venue) { venue.feed.SetFrozen(false); });
 

@@ -7,7 +7,11 @@ namespace bank {
 Books::Books(const IniFile& seeds, IMarketAccounts* market)
     : market_(market)
 {
-    Seed(*this, seeds);
+    // One transaction for all the rows, which would otherwise each be one.
+    Transaction([&] {
+        Seed(*this, seeds);
+        return Reply();
+    });
 }
 
 MarketFunds Books::Funds(const QString& trader)

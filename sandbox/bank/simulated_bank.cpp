@@ -7,11 +7,14 @@ namespace bank {
 SimulatedBank::SimulatedBank(const QString& seedFile, IMarketAccounts* market, const QString& webRoot)
     : webRoot_(webRoot)
 {
-    thread_.Run([&] {
-        server_ = std::make_unique<BankServer>(IniFile(seedFile), market);
-        server_->books.webRoot = webRoot;
-        ports_ = server_->Ports();
-    });
+    // Meanwhile the exchange opens its books, and a host loads its libraries.
+    started_ = thread_
+                   .Post([this, seedFile, market] {
+                       server_ = std::make_unique<BankServer>(IniFile(seedFile), market);
+                       server_->books.webRoot = webRoot_;
+                       ports_ = server_->Ports();
+                   })
+                   .share();
 }
 
 SimulatedBank::~SimulatedBank()
@@ -35,6 +38,7 @@ void SimulatedBank::WriteAddresses(const QString& bankIni) const
 
 void SimulatedBank::Run(const std::function<void(BankServer&)>& work)
 {
+    started_.get();
     thread_.Run([&] { work(*server_); });
 }
 

@@ -10,13 +10,18 @@ namespace bank {
 /// A bank-transfer server on a thread of its own, since the library blocks the interface thread while it waits.
 class SimulatedBank {
 public:
-    /// `market` may be null; else it outlives the bank. Raises an `Error` when the bank cannot start.
+    /// `market` may be null; else it outlives the bank. Returns at once, and then opens the books and listens: the
+    /// ports and every call wait for that, and raise an `Error` when the bank cannot start.
     explicit SimulatedBank(const QString& seedFile, IMarketAccounts* market = nullptr, const QString& webRoot = {});
     ~SimulatedBank();
     Q_DISABLE_COPY_MOVE(SimulatedBank)
 
     /// Of the first or the second server.
-    int Port(int server = 0) const { return ports_.at(server); }
+    int Port(int server = 0) const
+    {
+        started_.get();
+        return ports_.at(server);
+    }
 
     /// Points the library's settings file at this bank. Raises an `Error` when it cannot be written.
     void WriteAddresses(const QString& bankIni) const;
@@ -39,6 +44,7 @@ private:
     ServerThread thread_{"bank"};
     std::unique_ptr<BankServer> server_;
     std::array<int, 2> ports_{};
+    std::shared_future<void> started_;
 };
 
 } // namespace bank

@@ -40,7 +40,6 @@ struct Exchange::Floor {
         , tradeListener(trade, FilterOf(script))
         , marketListener(venue.feed, FilterOf(script))
     {
-        venue.Transact([this] { OpenDepartments(venue); });
     }
 
     Venue venue;
@@ -49,9 +48,38 @@ struct Exchange::Floor {
     Listener marketListener;
 };
 
-Exchange::Exchange(Settings settings)
+Exchange::Exchange(Settings settings, const QString& resourceFolder)
 {
-    thread_.Run([&] { floor_ = std::make_unique<Floor>(std::move(settings), script_); });
+    // Opening the books is most of the simulators' start, so the caller goes on meanwhile: the bank opens its own, and
+    // a host loads its libraries. The listeners are made in the same task, and so serve no client before it ends.
+    auto listening = std::make_shared<std::promise<void>>();
+    listening_ = listening->get_future().share();
+    opened_ = thread_
+                  .Post([this, settings = std::move(settings), resourceFolder, listening]() mutable {
+                      Open(std::move(settings), resourceFolder, *listening);
+                  })
+                  .share();
+}
+
+void Exchange::Open(Settings settings, const QString& resourceFolder, std::promise<void>& listening)
+{
+    try {
+        floor_ = std::make_unique<Floor>(std::move(settings), script_);
+    } catch (...) {
+        listening.set_exception(std::current_exception());
+        throw;
+    }
+    tradePort_ = floor_->tradeListener.Port();
+    marketPort_ = floor_->marketListener.Port();
+    listening.set_value();
+    try {
+        floor_->venue.Transact([this] { OpenDepartments(floor_->venue); });
+        if (!resourceFolder.isEmpty())
+            floor_->venue.resources.Write(resourceFolder);
+    } catch (...) {
+        floor_.reset(); // Books that did not open serve no client.
+        throw;
+    }
 }
 
 Exchange::~Exchange()
@@ -61,12 +89,14 @@ Exchange::~Exchange()
 
 quint16 Exchange::TradePort() const
 {
-    return floor_->tradeListener.Port();
+    listening_.get();
+    return tradePort_;
 }
 
 quint16 Exchange::MarketPort() const
 {
-    return floor_->marketListener.Port();
+    listening_.get();
+    return marketPort_;
 }
 
 void Exchange::WriteResources(const QString& folder)
@@ -137,11 +167,13 @@ void Exchange::CutConnections(quint16 port)
 
 void Exchange::Transact(const std::function<void(Venue&)>& work)
 {
+    Opened();
     thread_.Run([&] { floor_->venue.Transact([&] { work(floor_->venue); }); });
 }
 
 void Exchange::ForEachConnection(quint16 port, const std::function<void(Connection&)>& action)
 {
+    Opened();
     thread_.Run([&] {
         for (Connection* connection :
              (port == TradePort() ? floor_->tradeListener : floor_->marketListener).Connections())

@@ -18,8 +18,10 @@ struct Credentials {
 /// waits for its turn between the clients' requests, and passes on a `Refusal`.
 class Exchange {
 public:
-    /// Raises an `Error` when it cannot start.
-    explicit Exchange(Settings settings);
+    /// Returns at once, and then listens, opens its books and writes the reference tables into `resourceFolder`
+    /// unless it is empty: a call or a client is served only after that. The ports wait until it listens, and raise
+    /// an `Error` when it cannot; an `Error` in opening closes the listeners, and every call raises it.
+    Exchange(Settings settings, const QString& resourceFolder);
     ~Exchange();
     Q_DISABLE_COPY_MOVE(Exchange)
 
@@ -63,9 +65,17 @@ private:
     void Transact(const std::function<void(Venue&)>& work);
     void ForEachConnection(quint16 port, const std::function<void(Connection&)>& action);
 
+    void Open(Settings settings, const QString& resourceFolder, std::promise<void>& listening);
+    /// Waits for the opening, and raises its `Error`.
+    void Opened() const { opened_.get(); }
+
     Script script_;
     ServerThread thread_{"exchange"};
     std::unique_ptr<Floor> floor_;
+    std::shared_future<void> listening_;
+    std::shared_future<void> opened_;
+    quint16 tradePort_ = 0;
+    quint16 marketPort_ = 0;
 };
 
 } // namespace exchange

@@ -18,11 +18,15 @@ ServerThread::~ServerThread()
 
 void ServerThread::Run(const std::function<void()>& work)
 {
-    std::unique_lock lock(mutex_);
-    std::future<void> done = tasks_.emplace(std::cref(work)).get_future();
+    Post(std::cref(work)).get();
+}
+
+std::future<void> ServerThread::Post(std::function<void()> work)
+{
+    const std::scoped_lock lock(mutex_);
+    std::future<void> done = tasks_.emplace(std::move(work)).get_future();
     QCoreApplication::postEvent(this, new QEvent(QEvent::User));
-    lock.unlock();
-    done.get();
+    return done;
 }
 
 void ServerThread::customEvent(QEvent*)

@@ -16,6 +16,10 @@ public:
     /// Runs `work` on the thread and waits for it; what it raises is raised here.
     void Run(const std::function<void()>& work);
 
+    /// Queues `work` behind what was handed over before, and does not wait: its end, or what it raised, is in the
+    /// future given.
+    std::future<void> Post(std::function<void()> work);
+
 private:
     void customEvent(QEvent*) override;
 

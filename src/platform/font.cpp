@@ -26,7 +26,9 @@ QString StandInFor(const QString& family)
 QFont FontSpec::ToQFont() const
 {
     QFont font = MakeFont(name, size, style);
-    font.setFixedPitch(pitch == 2);
+    // Only a pitch that is asked for, since one that is set makes the font a face of its own, set up again.
+    if (pitch != 0)
+        font.setFixedPitch(pitch == 2);
     return font;
 }
 

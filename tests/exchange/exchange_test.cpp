@@ -193,6 +193,16 @@ TEST_F(ExchangeTest, AScriptedMishapStrikesOnce)
     EXPECT_EQ(Ask(QUERY_OPEN_ORDERS).size(), 5);
 }
 
+TEST(ExchangeStart, ServesAClientOnlyOnceItsBooksAreOpenAndTheirTablesWritten)
+{
+    const QTemporaryDir folder;
+    Sandbox sandbox(folder.path()); // Which does not wait for the exchange to open.
+    const Trader trader = ReadTraders(sandbox.Files().ProgramFolder() + "Sandbox.ini").front();
+    ASSERT_TRUE(sandbox.Host().Login(trader.id, trader.password));
+    EXPECT_TRUE(
+        ReadTextFile(sandbox.Files().ResourceFolder() + "FileList.ini").value_or("").contains("TB_VQ_WARE.Dat"));
+}
+
 TEST_F(ExchangeTest, TheHostReachesHistoriesFunctionsAndResources)
 {
     TDataInfo info;

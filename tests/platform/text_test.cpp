@@ -121,6 +121,15 @@ TEST(Fonts, TheDefaultHasTheWidthsThatLayoutsExpect)
     EXPECT_EQ(QFontMetrics(font).horizontalAdvance("0123456789"), 60);
 }
 
+TEST(Fonts, OnlyAPitchThatIsAskedForIsSet)
+{
+    EXPECT_EQ(FontFromText("宋体,9,B,0").ToQFont(), MakeFont("宋体", 9, {.bold = true}));
+    EXPECT_TRUE(FontFromText("宋体,9,,2").ToQFont().fixedPitch());
+    const QFont variable = FontFromText("宋体,9,,1").ToQFont();
+    EXPECT_FALSE(variable.fixedPitch());
+    EXPECT_NE(variable, MakeFont("宋体", 9));
+}
+
 TEST(Fonts, AnEmptyFieldKeepsItsValueButClearsTheStyle)
 {
     const FontSpec base = FontFromText("Tahoma;12,bI");

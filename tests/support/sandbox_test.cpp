@@ -18,6 +18,8 @@ SandboxTest::SandboxTest()
     environment_.playTone = [this](int hertz, int) { playedTones += hertz; };
 
     sandbox = std::make_unique<Sandbox>(folder_.path());
+    // A test starts with the books open, before it moves the clock or changes the folder.
+    Exchange().Run([](exchange::Venue&) {});
     Host().SetBoxHandler([this](BoxKind kind, const QString& text) {
         boxes.append({kind, text});
         return !onBox || onBox({kind, text});

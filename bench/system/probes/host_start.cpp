@@ -57,9 +57,10 @@ int main(int argc, char** argv)
     Sandbox sandbox(QApplication::arguments().value(1));
     const exchange::Trader trader = exchange::ReadTraders(sandbox.Files().ProgramFolder() + "Sandbox.ini").front();
     {
-        // A host has shown a window of its own before it loads the libraries, and so has set its fonts up.
+        // A host has shown a window of its own before it loads the libraries, and so has set its fonts up: the
+        // sandbox's own font, as its program sets it.
+        QApplication::setFont(MakeFont("微软雅黑"));
         QLabel own("演示交易客户端");
-        own.setFont(MakeFont("微软雅黑"));
         own.show();
         own.repaint();
     }

@@ -1,6 +1,7 @@
 // Starts the sandbox in the folder given, logs in, paints the main window with its first quotes, and ends.
 
 #include "platform/application.h"
+#include "platform/font.h"
 #include "sandbox/app/sandbox.h"
 #include "sandbox/exchange/feed/market_commands.h"
 #include "sandbox/host/host_window.h"
@@ -37,6 +38,7 @@ int main(int argc, char** argv)
 {
     PrepareApplication();
     const QApplication application(argc, argv);
+    QApplication::setFont(MakeFont("微软雅黑")); // As the sandbox's program does.
     Sandbox sandbox(QApplication::arguments().value(1));
     HostWindow window(sandbox.Host());
     window.show();
