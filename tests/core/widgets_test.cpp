@@ -95,7 +95,8 @@ TEST_F(KeyDispatch, EnterClicksTheFocusedButtonOfTheFormItIsOfferedTo)
     int clicks = 0;
     QObject::connect(ok, &QAbstractButton::clicked, [&] { ++clicks; });
     QWidgetList handled;
-    const auto handlers = [&](QWidget* control, int&) { handled << control; };
+    const KeyHandlers handlers{[&](QWidget* control, int&) { handled << control; },
+                               [](const QAbstractButton* button) { return qobject_cast<const TQ7BitBtn*>(button); }};
     int key = Qt::Key_Return;
 
     price->setFocus();
