@@ -89,9 +89,8 @@ void TQ7FlatTabSet::SetTabIndex(int index)
 {
     if (index == tabIndex_ || index < -1 || index >= tabs_.Count())
         return;
-    bool allowChange = true;
     const QPointer<QObject> alive = this;
-    if (!Fire(this, &TQ7FlatTabSet::OnChange, index, allowChange) || !allowChange || !alive || index >= tabs_.Count())
+    if (!Allows(onChange, index) || !alive || index >= tabs_.Count())
         return;
     if (RightEdge(GetTabRect(index)) + 1 > TabsEnd())
         SetFirstIndex(firstIndex_ + 1);

@@ -215,7 +215,10 @@ void TFrameKLine::ConnectBars()
         popFormula->popup(button->mapToGlobal(QPoint(0, button->height())));
     });
 
-    connect(TabSetBK, &TQ7FlatTabSet::OnChange, this, [this](int index) { SelectBlockTab(index); });
+    TabSetBK->onChange = [this](int index) {
+        SelectBlockTab(index);
+        return true;
+    };
     connect(EventsOf(TabSetBK), &ControlEvents::OnMouseDown, this, [this] {
         if (!pnlWork->isHidden())
             Grid->setFocus();
