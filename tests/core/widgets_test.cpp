@@ -8,6 +8,9 @@
 #include "platform/ini_file.h"
 #include "tests/core/support/session_test.h"
 
+#include <QCheckBox>
+#include <QDialog>
+#include <QMenu>
 #include <QTreeWidget>
 
 namespace {

@@ -4,6 +4,8 @@
 #include "tests/support/sandbox_test.h"
 #include "tests/support/scripted_peer.h"
 
+#include <QLabel>
+#include <QLineEdit>
 #include <QProcess>
 #include <QShortcut>
 

@@ -4,6 +4,7 @@
 
 #include "sandbox/exchange/commands.h"
 
+#include <QLabel>
 #include <QTabBar>
 #include <QTabWidget>
 

@@ -27,6 +27,7 @@
 #include "screens/framework/market/market_tool_bar.h"
 #include "screens/framework/market/ui_market_grid.h"
 
+#include <QKeyEvent>
 #include <QScrollBar>
 
 namespace {
