@@ -79,7 +79,8 @@ TQ7FlatTabSet::TQ7FlatTabSet(QWidget* parent)
 
 void TQ7FlatTabSet::SetTabs(const QStringList& captions)
 {
-    const QStringList copy = captions; // They may be this set's own.
+    // They may be this set's own.
+    const QStringList copy = captions; // NOLINT(performance-unnecessary-copy-initialization)
     tabs_.Clear();
     tabs_.AddStrings(copy);
     SetTabIndex(0);

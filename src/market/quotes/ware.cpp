@@ -28,7 +28,7 @@ Currency Fitted(Int128 raw)
 Int128 Quotient(Int128 numerator, Int128 denominator)
 {
     if (Currency::TryFromRaw(numerator) && Currency::TryFromRaw(denominator))
-        return DivideHalfEven<std::int64_t>(numerator, denominator);
+        return DivideHalfEven(static_cast<std::int64_t>(numerator), static_cast<std::int64_t>(denominator));
     return DivideHalfEven(numerator, denominator);
 }
 

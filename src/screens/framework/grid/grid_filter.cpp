@@ -124,7 +124,7 @@ ValueTest MakeTest(const GridColumn& column, FilterOperator op, const QStringLis
 QString DescribeCondition(const FilterCondition& condition, const QString& caption)
 {
     const FilterOperatorInfo& info = InfoOf(condition.op);
-    const QString start = caption + u' ' + info.caption;
+    QString start = caption + u' ' + info.caption;
     if (info.valueCount == 0)
         return start;
     return start + u' '

@@ -33,7 +33,7 @@ TChartStyle StyleOf(ChartPeriod period)
 
 std::optional<WareRef> TFrameKLine::RequireShownWare()
 {
-    const std::optional<WareRef> ware = ShownWare();
+    std::optional<WareRef> ware = ShownWare();
     if (!ware)
         ShowError(MessageText(NO_WARE_SELECTED));
     return ware;
