@@ -17,12 +17,12 @@ ROOT = Path(__file__).resolve().parent.parent
 BUILD = ROOT / "build" / "tidy"
 FOLDERS = ("src/", "sandbox/", "tests/", "bench/")
 
-# Level 1 but two. The properties are there so that captions, themes and key handling find them by name
+# Level 1 but three. The properties are there so that captions, themes and key handling find them by name
 # (QObject::property); nothing binds to them, so a NOTIFY signal would have no receiver. qstring-ref asks for
-# QStringRef, which Qt 6 no longer has.
-CLAZY_CHECKS = "level1,no-qproperty-without-notify,no-qstring-ref"
-# GoogleTest's TEST and the benchmarks' figures register themselves through global objects.
-CLAZY_CHECKS_OF_TESTS = CLAZY_CHECKS + ",no-non-pod-global-static"
+# QStringRef, which Qt 6 no longer has. non-pod-global-static is about work done when a library loads: the globals of
+# the libraries are empty holders (unique_ptr, lists) whose destruction at unload is wanted, and GoogleTest's TEST and
+# the benchmarks' figures register themselves through global objects.
+CLAZY_CHECKS = "level1,no-qproperty-without-notify,no-qstring-ref,no-non-pod-global-static"
 
 # Debian's clazy is built on clang 14, which stops with an error in these files; clang-tidy reads them. It cannot
 # instantiate libstdc++ 12's std::ranges algorithms on these ranges, nor capture a structured binding in a lambda.
@@ -46,8 +46,7 @@ def tool_command(tool, name):
     if tool == "tidy":
         return ["clang-tidy-16", "--quiet", "-p", str(BUILD), name]
     # The compile flags' -Werror makes each of clazy's warnings an error.
-    checks = CLAZY_CHECKS_OF_TESTS if name.startswith(("tests/", "bench/")) else CLAZY_CHECKS
-    return ["clazy-standalone", "-p", str(BUILD), f"-checks={checks}", name]
+    return ["clazy-standalone", "-p", str(BUILD), f"-checks={CLAZY_CHECKS}", name]
 
 
 def run(tool, name):

@@ -144,7 +144,7 @@ private:
         Type(Screen(), "edtPrice", "95");
         Type(Screen(), "edtNum", "1");
         Click(Screen(), "btnCommit");
-        const QString serial = OpenOrders().last();
+        const QString serial = OpenOrders().constLast();
         if (++placed_ % 3 == 1) {
             Exchange().Fill(serial.toLongLong());
             filled_ += serial;

@@ -25,7 +25,8 @@ int FullYear(const QString& digits)
 
 QDate ParseDateText(const QString& text)
 {
-    const QRegularExpression pattern(R"(^(\d{1,4}) *[-/] *(\d{1,2}) *[-/] *(\d{1,2})( +\d{1,2}(:\d{1,2}){1,2})?$)");
+    static const QRegularExpression pattern(
+        R"(^(\d{1,4}) *[-/] *(\d{1,2}) *[-/] *(\d{1,2})( +\d{1,2}(:\d{1,2}){1,2})?$)");
     const QRegularExpressionMatch match = pattern.match(Trim(text));
     if (!match.hasMatch())
         return {};
