@@ -34,7 +34,7 @@ double ResidentMegabytes()
 class QuotePump {
 public:
     explicit QuotePump(exchange::Exchange& exchange)
-        : thread_([this, &exchange](std::stop_token stop) {
+        : thread_([this, &exchange](const std::stop_token& stop) {
             for (auto due = std::chrono::steady_clock::now(); !stop.stop_requested(); due += PUSH_INTERVAL) {
                 std::this_thread::sleep_until(due);
                 exchange.Run([this](exchange::Venue& venue) { PushBatch(venue.feed); });
@@ -144,7 +144,7 @@ private:
         Type(Screen(), "edtPrice", "95");
         Type(Screen(), "edtNum", "1");
         Click(Screen(), "btnCommit");
-        const QString serial = OpenOrders().last();
+        const QString serial = OpenOrders().constLast();
         if (++placed_ % 3 == 1) {
             Exchange().Fill(serial.toLongLong());
             filled_ += serial;

@@ -46,7 +46,8 @@ QSqlRecord RequirePermission(Books& books, const Request& request, const QString
 
 qint64 RequireAmount(const QString& text)
 {
-    if (!text.contains(QRegularExpression(R"(\A[1-9]\d{0,13}\z)")))
+    static const QRegularExpression amount(R"(\A[1-9]\d{0,13}\z)");
+    if (!text.contains(amount))
         throw Refusal{"10006", "金额无效"};
     return text.toLongLong();
 }

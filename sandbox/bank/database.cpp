@@ -57,7 +57,7 @@ Reply Database::Transaction(const std::function<Reply()>& work)
 {
     database_.transaction();
     auto undo = qScopeGuard([this] { database_.rollback(); });
-    const Reply reply = work();
+    Reply reply = work();
     database_.commit();
     undo.dismiss();
     return reply;

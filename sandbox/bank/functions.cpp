@@ -42,7 +42,7 @@ Reply Login(Books& books, const Request& request)
     if (const QString page = customer.value("WebLogin").toString(); !page.isEmpty())
         throw Refusal{"21030", WebAddress(books, page, request)};
 
-    const Reply accounts = books.Table(
+    Reply accounts = books.Table(
         "SELECT BankID, BankName, CustBankAcctNo, BankID = '999' AS MoneyType, 'M001' AS CompId, BankType, ? AS Url,"
         " FirmBankNo, TradeFuncList, TradeFuncPwd, Fee = 0 AS IfRate"
         " FROM Accounts JOIN Banks USING (BankID) WHERE CustTradeID = ? ORDER BY Accounts.rowid",

@@ -25,7 +25,7 @@ public:
     using Function = std::function<QString(Venue&, const Call&)>; ///< Gives the message of its success.
     using Pusher = std::function<void(const QString& trader, std::uint16_t code, const DataSet& rows)>;
 
-    explicit Venue(Settings settings);
+    explicit Venue(Settings chosen);
     Q_DISABLE_COPY_MOVE(Venue)
 
     const Settings settings;

@@ -6,6 +6,8 @@
 #include <QApplication>
 #include <QKeyEvent>
 
+#include <span>
+
 namespace {
 
 constexpr std::chrono::seconds PAUSE(1);

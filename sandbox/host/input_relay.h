@@ -6,7 +6,7 @@
 class HostApplication;
 
 /// The `VirtualKey` of a key, or 0.
-int ToVirtualKey(QKeyCombination key);
+int ToVirtualKey(QKeyCombination combination);
 
 /// While it lives, the modules hear of the user's keys, mouse moves and pauses.
 class InputRelay : public QObject {

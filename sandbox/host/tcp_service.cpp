@@ -313,6 +313,7 @@ void TcpService::DeliverPushes()
             lastError_ = FromCodePage(packet.GetBodyText());
 
         std::vector<ITCPListener*> listeners;
+        listeners.reserve(registrations_.size());
         for (const Registration& registration : registrations_)
             listeners.push_back(registration.listener);
         for (ITCPListener* listener : listeners) {

@@ -93,7 +93,7 @@ public:
 
     QByteArray Read(qsizetype count)
     {
-        const QByteArray bytes = body_.mid(position_, std::max<qsizetype>(count, 0));
+        QByteArray bytes = body_.mid(position_, std::max<qsizetype>(count, 0));
         position_ += bytes.size();
         return bytes;
     }

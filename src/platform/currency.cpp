@@ -44,7 +44,7 @@ std::optional<Currency> Currency::Parse(QStringView text)
         raw = raw * 10 + (i < digits.size() ? digits[i] - '0' : 0);
     if (kept < digits.size()) {
         const bool moreFollows = std::any_of(digits.begin() + kept + 1, digits.end(), [](char c) { return c != '0'; });
-        raw = DivideHalfEven<Int128>(raw * 100 + (digits[kept] - '0') * 10 + moreFollows, 100);
+        raw = DivideHalfEven<Int128>(raw * 100 + Int128(digits[kept] - '0') * 10 + moreFollows, 100);
     }
     return TryFromRaw(number->negative ? -raw : raw);
 }

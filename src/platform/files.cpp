@@ -11,7 +11,7 @@ namespace {
 
 QString ResolveForWriting(const QString& path)
 {
-    const QString resolved = ResolvePath(path);
+    QString resolved = ResolvePath(path);
     QDir().mkpath(QFileInfo(resolved).absolutePath());
     return resolved;
 }
@@ -20,7 +20,7 @@ QString ResolveForWriting(const QString& path)
 
 QString ResolvePath(const QString& path)
 {
-    const QString plain = QString(path).replace(u'\\', u'/');
+    QString plain = QString(path).replace(u'\\', u'/');
     if (plain.isEmpty() || QFileInfo::exists(plain))
         return plain;
 

@@ -130,11 +130,6 @@ void IniFile::WriteBool(const QString& section, const QString& key, bool value)
     WriteInteger(section, key, value);
 }
 
-void IniFile::DeleteKey(const QString& section, const QString& key)
-{
-    Apply([section = section.toUtf8(), key = key.toUtf8()](Document& document) { document.Delete(section, key); });
-}
-
 void IniFile::EraseSection(const QString& section)
 {
     Apply([section = section.toUtf8()](Document& document) { document.Delete(section, nullptr); });

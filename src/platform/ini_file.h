@@ -46,7 +46,6 @@ public:
     void WriteString(const QString& section, const QString& key, const QString& value);
     void WriteInteger(const QString& section, const QString& key, std::int64_t value);
     void WriteBool(const QString& section, const QString& key, bool value);
-    void DeleteKey(const QString& section, const QString& key);
     void EraseSection(const QString& section);
 
     [[nodiscard]] bool Save(QString* error = nullptr);

@@ -33,7 +33,7 @@ QByteArray Numeral(int trail)
 
 QByteArray SpellPair(int lead, int trail, int flags)
 {
-    const QByteArray unknown = flags & PINYIN_MARK_UNKNOWN ? "?" : "";
+    QByteArray unknown = flags & PINYIN_MARK_UNKNOWN ? "?" : "";
     if (lead == 0xFF || trail == 0xFF)
         return unknown;
 

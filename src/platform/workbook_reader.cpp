@@ -131,7 +131,8 @@ std::vector<NumberFormat> CellFormats(const pugi::xml_node styles)
 int ColumnOf(const QString& reference)
 {
     int column = 0;
-    for (const QChar letter : UpperCase(reference)) {
+    const QString letters = UpperCase(reference);
+    for (const QChar letter : letters) {
         if (letter < u'A' || letter > u'Z' || column > MAX_COLUMN)
             break;
         column = column * 26 + (letter.unicode() - u'A' + 1);

@@ -93,8 +93,8 @@ TEST_F(DateEdit, KeysMoveByCellAndEnterPicks)
 
 TEST_F(DateEdit, HandlersVetoAndCancellingABlankEditGivesToday)
 {
-    QObject::connect(edit, &TQ7DateEdit::OnMonthChanging, [](QDate, bool& allow) { allow = false; });
-    QObject::connect(edit, &TQ7DateEdit::OnDayChanging, [](QDate day, bool& allow) { allow = day.dayOfWeek() < 6; });
+    edit->onMonthChanging = [](QDate) { return false; };
+    edit->onDayChanging = [](QDate day) { return day.dayOfWeek() < 6; };
     TQ7Calendar* calendar = Open();
     Press(Qt::Key_Up);
     EXPECT_EQ(calendar->GetFocusCell(), 4);

@@ -104,10 +104,10 @@ TEST_F(NumericEdit, ARefusedLeaveKeepsTheFocusAndStopsTheClick)
 {
     auto* send = Add<TQ7Button>();
     edit->SetMax(100);
-    QObject::connect(edit, &TQ7NumericEdit::OnRangeError, [&](Currency entered, Currency adjusted, bool& autoCorrect) {
+    edit->onRangeError = [&](Currency entered, Currency adjusted) {
         log.append(entered.ToString() + ">" + adjusted.ToString());
-        autoCorrect = false;
-    });
+        return false;
+    };
     Watch(EventsOf(edit), &ControlEvents::OnExit, "exit");
     Watch(send, &TQ7Button::OnClick, "sent");
     const auto clickSend = [&] {

@@ -43,8 +43,11 @@ protected:
     {
         tabs->setFixedWidth(200);
         tabs->SetTabs({"农产品", "金属(&M)", "能源化工", "林产品", "自选商品", "全部商品"});
-        Watch(tabs, &TQ7FlatTabSet::OnChange, "change");
         Watch(tabs, &TQ7FlatTabSet::OnClick, "click");
+        tabs->onChange = [this](int) {
+            log.append("change");
+            return true;
+        };
     }
 
     TQ7FlatTabSet* tabs = Add<TQ7FlatTabSet>();
@@ -52,7 +55,10 @@ protected:
 
 TEST_F(TabSet, AsksBeforeItChanges)
 {
-    QObject::connect(tabs, &TQ7FlatTabSet::OnChange, [](int tab, bool& allow) { allow = tab != 2; });
+    tabs->onChange = [this](int tab) {
+        log.append("change");
+        return tab != 2;
+    };
     Press(Qt::Key_M, Qt::AltModifier);
     QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->GetTabRect(2).center());
     EXPECT_EQ(tabs->GetTabIndex(), 1);

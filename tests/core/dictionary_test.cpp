@@ -71,6 +71,13 @@ TEST_F(Dictionary, AnUnknownKeyStandsForItself)
     EXPECT_THAT(boxes, ElementsAre(ShownBox{BoxKind::Question, "买入茶共3手?"}));
 }
 
+TEST_F(Dictionary, AShownTextIsNotLookedUpAgain)
+{
+    // A server's reason can be any text, a key among them.
+    ShowError("m1");
+    EXPECT_THAT(boxes, ElementsAre(ShownBox{BoxKind::Error, "m1"}));
+}
+
 TEST_F(Dictionary, ReadsGridColumnsAgainFromTheirElements)
 {
     TGridXML& grids = GetSelfParams().GridXML;

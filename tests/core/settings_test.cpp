@@ -143,7 +143,7 @@ TEST_F(Settings, WorkLogsFollowTheirSwitches)
     SetNow({{2024, 2, 29}, {15, 4, 5}});
     LogWorkError(LogKind::Order, "<b>买入</b><BR>失败");
     LogWorkInfo(LogKind::Market, "off by default");
-    GetParams().Logs.WriteDailyError("daily");
+    TLogsClass::WriteDailyError("daily");
     EXPECT_THAT(LogTexts(LogKind::Market), IsEmpty());
     EXPECT_THAT(ReadTextFile(UserFile("Logs/OrderLog.Log"))->toStdString(),
                 testing::MatchesRegex("lgError\0012024-02-29 15:04:[0-9]{2}\001买入 失败\r\n"));

@@ -17,7 +17,7 @@ TEST(FieldList, ReadsTheFirstItemOfANameInAnyCase)
     EXPECT_EQ(row.Text("URL"), "a=b");
     EXPECT_FALSE(row.Has("bare"));
     EXPECT_FALSE(row.Has(""));
-    EXPECT_EQ(row.ToLines().last(), "bare");
+    EXPECT_EQ(row.ToLines().constLast(), "bare");
 }
 
 TEST(FieldList, AChangeLeavesTheOtherValuesAlone)

@@ -8,6 +8,9 @@
 #include "platform/ini_file.h"
 #include "tests/core/support/session_test.h"
 
+#include <QCheckBox>
+#include <QDialog>
+#include <QMenu>
 #include <QTreeWidget>
 
 namespace {
@@ -95,7 +98,8 @@ TEST_F(KeyDispatch, EnterClicksTheFocusedButtonOfTheFormItIsOfferedTo)
     int clicks = 0;
     QObject::connect(ok, &QAbstractButton::clicked, [&] { ++clicks; });
     QWidgetList handled;
-    const auto handlers = [&](QWidget* control, int&) { handled << control; };
+    const KeyHandlers handlers{[&](QWidget* control, int&) { handled << control; },
+                               [](const QAbstractButton* button) { return qobject_cast<const TQ7BitBtn*>(button); }};
     int key = Qt::Key_Return;
 
     price->setFocus();

@@ -5,6 +5,8 @@
 #include "tests/support/sandbox_test.h"
 #include "tests/support/scripted_peer.h"
 
+#include <QLabel>
+#include <QLineEdit>
 #include <QProcess>
 #include <QShortcut>
 

@@ -17,6 +17,7 @@ TEST(XlsWriter, ALargeSheetComesBackWholeAndAnOversizedOneIsRefused)
 {
     // Over 7 MB, where the container's header can no longer list its own table.
     std::vector<SheetRow> rows;
+    rows.reserve(3000);
     for (int row = 0; row < 3000; ++row)
         rows.push_back({QString::number(row) + QString(1300, u'金'), double(row)});
     const QTemporaryDir folder;

@@ -7,6 +7,7 @@
 #include "tests/core/support/session_test.h"
 
 #include <QDir>
+#include <QHBoxLayout>
 
 using testing::ElementsAre;
 

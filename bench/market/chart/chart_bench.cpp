@@ -4,6 +4,7 @@
 #include "market/formula/formula_library.h"
 
 #include <QApplication>
+#include <QDate>
 #include <QMouseEvent>
 
 namespace {

@@ -37,7 +37,7 @@ void PlainWeightedMean(const Doubles& x, int n, Doubles& result)
         const int bars = std::min(i + 1, n);
         weighted += bars * x[i] - (i < n ? 0 : sum);
         sum += x[i] - (i < n ? 0 : x[i - n]);
-        result[i] = weighted / (bars * (bars + 1) / 2);
+        result[i] = weighted / (bars * (bars + 1) / 2.0);
     }
 }
 

@@ -8,6 +8,7 @@
 #include "sandbox/exchange/feed/feed_records.h"
 #include "screens/framework/market/ui_market_grid.h"
 
+#include <QApplication>
 #include <QHeaderView>
 #include <QTableWidget>
 #include <QTemporaryDir>

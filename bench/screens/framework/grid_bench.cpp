@@ -42,6 +42,7 @@ template <typename Row>
 std::vector<Row> MakeRows(int count, Row (*makeRow)(int, int))
 {
     std::vector<Row> rows;
+    rows.reserve(count);
     for (int row = 0; row < count; ++row)
         rows.push_back(makeRow(row, 0));
     return rows;
@@ -121,6 +122,7 @@ void PushRow(benchmark::State& state)
     grid.resize(1000, 400);
     grid.show();
     std::vector<QString> pushes;
+    pushes.reserve(2 * std::size_t(FEW_ROWS));
     for (int push = 0; push < 2 * FEW_ROWS; ++push)
         pushes.push_back(RowText(push % FEW_ROWS * (ROWS / FEW_ROWS), push / FEW_ROWS));
     data.Merge(pushes.front());

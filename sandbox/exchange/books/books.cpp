@@ -105,6 +105,7 @@ DataSet Books::Select(const QString& sql, Cells arguments)
         table.AddField(FieldOf(columns.fieldName(column)));
     while (query.next()) {
         std::vector<Value> values;
+        values.reserve(columns.count());
         for (int column = 0; column < columns.count(); ++column)
             values.push_back(FromSql(query.value(column), table.Fields()[column].type));
         table.Append(std::move(values));

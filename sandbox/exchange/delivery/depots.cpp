@@ -52,7 +52,7 @@ enum ConfigRow {
 /// The id of the area's ancestor at that level, or its own.
 QString AreaAtLevel(const QString& id, int level)
 {
-    return id.left(2 * level).leftJustified(id.size(), u'0');
+    return id.left(qsizetype(2) * level).leftJustified(id.size(), u'0');
 }
 
 DataSet AreaTable()

@@ -71,7 +71,7 @@ SnapshotFields SnapshotOf(const WareMarket& market)
     const auto money = [&](Currency value) { return Scaled(value, market.Ware().decimals); };
     const auto count = [](std::int64_t value) { return static_cast<std::uint64_t>(value); };
     const auto at = [&](const std::vector<FeedLevel>& side, int level) {
-        return level <= std::min<int>(market.Depth(), side.size()) ? side[level - 1] : FeedLevel();
+        return level <= std::min(market.Depth(), static_cast<int>(side.size())) ? side[level - 1] : FeedLevel();
     };
     const auto bid = [&](int level) { return money(at(quote.book.bids, level).price); };
     const auto ask = [&](int level) { return money(at(quote.book.asks, level).price); };

@@ -113,6 +113,7 @@ std::vector<SeedBlock> SeedBlocks()
 std::vector<SeedWare> SeedWares(int count)
 {
     std::vector<SeedWare> wares;
+    wares.reserve(count);
     for (int position = 0; position < count; ++position)
         wares.push_back(MakeWare(position));
     if (!wares.empty()) {

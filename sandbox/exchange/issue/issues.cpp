@@ -127,9 +127,9 @@ void SeedIssues(Books& books)
 {
     const auto add = [&](Cell id, Cell name, Cell unit, Cell mode, Currency price, Currency spread, int quantity,
                          int quota) {
-        books.Execute(
-            "INSERT INTO issues VALUES(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
-            {id, name, unit, mode, price, price - spread, price + spread, quantity, quota, BookDate(10), BookDate(-5)});
+        books.Execute("INSERT INTO issues VALUES(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
+                      {std::move(id), std::move(name), std::move(unit), std::move(mode), price, price - spread,
+                       price + spread, quantity, quota, BookDate(10), BookDate(-5)});
     };
     add("NEW01", "古树普洱", "饼", "D", 88, 0, 200000, 2000);
     add("NEW02", "陈年花雕", "坛", "J", 150, 15, 50000, 500);
@@ -141,7 +141,7 @@ void SeedTrader(Books& books, const QString& trader)
 {
     const auto purchase = [&](Cell ware, int daysAgo, Currency price, int quantity, int won, Cell status) {
         books.Execute("INSERT INTO purchases VALUES(NULL, ?, ?, ?, '09:45:00', ?, ?, 0, ?, ?)",
-                      {trader, ware, BookDate(daysAgo), price, quantity, won, status});
+                      {trader, std::move(ware), BookDate(daysAgo), price, quantity, won, std::move(status)});
     };
     purchase("NEW01", 8, 88, 1000, 100, "B");
     purchase("NEW02", 6, 152, 200, 0, "C");
@@ -150,7 +150,7 @@ void SeedTrader(Books& books, const QString& trader)
 
     const auto subscription = [&](Cell ware, int daysAgo, int quantity, Cell state) {
         books.Execute("INSERT INTO subscriptions VALUES(NULL, ?, ?, ?, 'A', ?, ?)",
-                      {trader, ware, BookDate(daysAgo), quantity, state});
+                      {trader, std::move(ware), BookDate(daysAgo), quantity, std::move(state)});
     };
     subscription("NEW01", 7, 100, "Y");
     subscription("NEW03", 3, 50, "N");

@@ -32,7 +32,7 @@ QString Fields::Text(const QString& name) const
 
 QString Fields::Required(const QString& name) const
 {
-    const QString text = Text(name);
+    QString text = Text(name);
     if (text.isEmpty())
         throw Refusal(Format("请求缺少字段%s", name));
     return text;

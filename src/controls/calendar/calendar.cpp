@@ -117,8 +117,7 @@ void TQ7Calendar::SetDate(QDate date)
 bool TQ7Calendar::ChangeMonth(int months)
 {
     const QDate month = month_.addMonths(months);
-    bool allowChange = true;
-    if (!IsBank() && (!Fire(this, &TQ7Calendar::OnMonthChanging, month, allowChange) || !allowChange))
+    if (!IsBank() && !Allows(onMonthChanging, month))
         return false;
     SetAndRepaint(this, month_, month);
     return true;
@@ -160,8 +159,7 @@ void TQ7Calendar::StepFocusCell(int cells)
 void TQ7Calendar::PickFocusCell()
 {
     const QDate date = DateOfCell(focusCell_);
-    bool allowChange = true;
-    if (!IsBank() && (!Fire(this, &TQ7Calendar::OnDayChanging, date, allowChange) || !allowChange))
+    if (!IsBank() && !Allows(onDayChanging, date))
         return;
     SetDate(date);
     Fire(this, &TQ7Calendar::OnChange, true);
@@ -191,12 +189,12 @@ void TQ7Calendar::DrawDays(QPainter& painter)
         const QDate date = DateOfCell(cell);
         const QRect rect = GetCellRect(cell);
         const Color color = date.month() == month_.month() ? ColumnColor(cell % COLUMNS) : clSilver;
-        bool defaultDraw = true;
+        bool drawn = false;
         painter.save();
         painter.setPen(ToQColor(color));
-        if (!IsBank())
-            Fire(this, &TQ7Calendar::OnCustomDrawDay, painter, date, rect, defaultDraw);
-        if (defaultDraw)
+        if (!IsBank() && onCustomDrawDay)
+            RunHandler([&] { drawn = onCustomDrawDay(painter, date, rect); });
+        if (!drawn)
             painter.drawText(rect.translated(0, -1), Qt::AlignCenter | Qt::TextDontClip, QString::number(date.day()));
         painter.restore();
     }

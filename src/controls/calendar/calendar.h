@@ -7,6 +7,8 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <functional>
+
 /// A month of days in 7 x 6 cells, with each day's lunar date as its hint.
 class TQ7Calendar : public QWidget, public ControlInput {
     Q_OBJECT
@@ -28,7 +30,7 @@ public:
     /// The first day of the month shown.
     QDate GetMonth() const { return month_; }
 
-    /// False when `OnMonthChanging` refuses.
+    /// False when `onMonthChanging` refuses.
     bool ChangeMonth(int months);
 
     int GetFocusCell() const { return focusCell_; }
@@ -38,12 +40,15 @@ public:
 
     bool WantsDialogKey(int) const override { return true; }
 
+    /// Asked before another month is shown, and before a day is picked; false refuses.
+    std::function<bool(QDate month)> onMonthChanging;
+    std::function<bool(QDate day)> onDayChanging;
+    /// Draws a day's cell with the pen of its colour; false leaves the drawing to the calendar.
+    std::function<bool(QPainter& painter, QDate date, const QRect& rect)> onCustomDrawDay;
+
 signals:
     /// A day was picked, or else the user gave up.
     void OnChange(bool changed);
-    void OnMonthChanging(QDate date, bool& allowChange);
-    void OnDayChanging(QDate date, bool& allowChange);
-    void OnCustomDrawDay(QPainter& painter, QDate date, const QRect& rect, bool& defaultDraw);
 
 protected:
     void paintEvent(QPaintEvent* event) override;

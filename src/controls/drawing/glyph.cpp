@@ -11,7 +11,8 @@ void DrawTransparentBitmap(QPainter& painter, const QImage& bitmap, const QRect&
         return;
     QImage copy = bitmap.copy(source).scaled(target.size()).convertToFormat(QImage::Format_ARGB32);
     auto* pixels = reinterpret_cast<QRgb*>(copy.bits());
-    std::replace(pixels, pixels + copy.width() * copy.height(), ToQColor(transparent).rgba(), qRgba(0, 0, 0, 0));
+    std::replace(pixels, pixels + qsizetype(copy.width()) * copy.height(), ToQColor(transparent).rgba(),
+                 qRgba(0, 0, 0, 0));
     painter.drawImage(target.topLeft(), copy);
 }
 

@@ -54,8 +54,8 @@ public:
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override
     {
         int height = box_->IsOwnerDrawn() ? box_->itemHeight_ : FontLineHeight(box_->font()) + 2;
-        if (box_->style_ == csOwnerDrawVariable)
-            Fire(box_, &TQ7CustomComboBox::OnMeasureItem, index.row(), height);
+        if (box_->style_ == csOwnerDrawVariable && box_->onMeasureItem)
+            RunHandler([&] { height = box_->onMeasureItem(index.row(), height); });
         return {QStyledItemDelegate::sizeHint(option, index).width(), height};
     }
 
@@ -379,9 +379,9 @@ void TQ7CustomComboBox::DrawItem(QPainter& painter, int index, const QRect& rect
     const bool highlighted = selected && index >= 0;
     const Color text = highlighted ? clHighlightText : isEnabled() ? FontColorOf(this) : clGrayText;
     FillRect(painter, rect, highlighted ? clHighlight : GetColor());
-    if (index >= 0 && IsOwnerDrawn() && isSignalConnected(QMetaMethod::fromSignal(&TQ7CustomComboBox::OnDrawItem))) {
+    if (index >= 0 && IsOwnerDrawn() && onDrawItem) {
         painter.setPen(ToQColor(text));
-        Fire(this, &TQ7CustomComboBox::OnDrawItem, painter, index, rect, selected);
+        RunHandler([&] { onDrawItem(painter, index, rect, selected); });
     } else {
         DrawText(painter, rect.adjusted(2, 0, 0, 0), Qt::AlignVCenter | Qt::TextSingleLine, itemText(index), text);
     }

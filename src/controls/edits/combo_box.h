@@ -93,6 +93,11 @@ public:
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override { return FieldSize(60); }
 
+    // Of the owner-drawn styles: draws an item with the pen of its text's colour, and gives an item's height from the
+    // box's own (csOwnerDrawVariable).
+    std::function<void(QPainter& painter, int index, const QRect& rect, bool selected)> onDrawItem;
+    std::function<int(int index, int height)> onMeasureItem;
+
 signals:
     // The user has changed the selection or the text. One pick can fire `OnChange` twice.
     void OnChange();
@@ -106,10 +111,6 @@ signals:
     void OnMatch();
     void OnNotInList();
     void OnDeleteItem(const QVariant& data);
-
-    // Of the owner-drawn styles.
-    void OnDrawItem(QPainter& painter, int index, const QRect& rect, bool selected);
-    void OnMeasureItem(int index, int& height);
 
 protected:
     virtual void Click();

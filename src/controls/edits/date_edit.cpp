@@ -1,5 +1,6 @@
 #include "controls/edits/date_edit.h"
 
+#include "controls/input/handlers.h"
 #include "platform/environment.h"
 #include "platform/text.h"
 
@@ -24,7 +25,8 @@ int FullYear(const QString& digits)
 
 QDate ParseDateText(const QString& text)
 {
-    const QRegularExpression pattern(R"(^(\d{1,4}) *[-/] *(\d{1,2}) *[-/] *(\d{1,2})( +\d{1,2}(:\d{1,2}){1,2})?$)");
+    static const QRegularExpression pattern(
+        R"(^(\d{1,4}) *[-/] *(\d{1,2}) *[-/] *(\d{1,2})( +\d{1,2}(:\d{1,2}){1,2})?$)");
     const QRegularExpressionMatch match = pattern.match(Trim(text));
     if (!match.hasMatch())
         return {};
@@ -117,9 +119,11 @@ void TQ7DateEdit::CreatePopup()
     popup_ = new TQ7PopCalendar(this);
     TQ7Calendar* calendar = popup_->GetCalendar();
     calendar->SetVariant(variant_);
-    connect(calendar, &TQ7Calendar::OnMonthChanging, this, &TQ7DateEdit::OnMonthChanging);
-    connect(calendar, &TQ7Calendar::OnDayChanging, this, &TQ7DateEdit::OnDayChanging);
-    connect(calendar, &TQ7Calendar::OnCustomDrawDay, this, &TQ7DateEdit::OnCustomDrawDay);
+    calendar->onMonthChanging = [this](QDate month) { return Allows(onMonthChanging, month); };
+    calendar->onDayChanging = [this](QDate day) { return Allows(onDayChanging, day); };
+    calendar->onCustomDrawDay = [this](QPainter& painter, QDate date, const QRect& rect) {
+        return onCustomDrawDay && onCustomDrawDay(painter, date, rect);
+    };
     connect(popup_, &TQ7PopCalendar::OnClose, this, &TQ7DateEdit::PopupClosed);
 }
 

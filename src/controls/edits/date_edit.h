@@ -37,11 +37,10 @@ public:
 
     QSize minimumSizeHint() const override;
 
-signals:
     // Those of the calendar.
-    void OnMonthChanging(QDate date, bool& allowChange);
-    void OnDayChanging(QDate date, bool& allowChange);
-    void OnCustomDrawDay(QPainter& painter, QDate date, const QRect& rect, bool& defaultDraw);
+    std::function<bool(QDate month)> onMonthChanging;
+    std::function<bool(QDate day)> onDayChanging;
+    std::function<bool(QPainter& painter, QDate date, const QRect& rect)> onCustomDrawDay;
 
 protected:
     void DoButtonClick() override;

@@ -151,7 +151,7 @@ std::optional<Currency> TQ7NumericEdit::CheckRangeValue(Currency value)
     if (adjusted == value)
         return value;
     bool autoCorrect = true;
-    if (!Fire(this, &TQ7NumericEdit::OnRangeError, value, adjusted, autoCorrect))
+    if (onRangeError && !RunHandler([&] { autoCorrect = onRangeError(value, adjusted); }))
         return min_;
     return autoCorrect ? std::optional(adjusted) : std::nullopt;
 }

@@ -48,9 +48,8 @@ public:
     void SetMax(Currency value);
     void SetCheckRange(bool on) { checkRange_ = on; }
 
-signals:
-    /// Clearing `autoCorrect` keeps the entered value, and the focus in the edit.
-    void OnRangeError(Currency entered, Currency adjusted, bool& autoCorrect);
+    /// Asked when a value is out of range: false keeps the entered value, and the focus in the edit.
+    std::function<bool(Currency entered, Currency adjusted)> onRangeError;
 
 protected:
     void DoEnter(Qt::FocusReason reason) override;

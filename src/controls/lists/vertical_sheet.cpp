@@ -37,7 +37,7 @@ void DrawDownwards(QPainter& painter, int top, const QString& text)
     for (const QChar character : text) {
         const int advance = metrics.horizontalAdvance(character);
         painter.save();
-        painter.translate(CAPTION_CENTER, top + advance / 2);
+        painter.translate(CAPTION_CENTER, top + advance / 2); // NOLINT(bugprone-integer-division): whole pixels
         if (character.unicode() < FIRST_UPRIGHT_CHARACTER)
             painter.rotate(90);
         painter.drawText(-advance / 2, (metrics.ascent() - metrics.descent()) / 2, character);

@@ -28,5 +28,6 @@ void TQ7Container::paintEvent(QPaintEvent*)
     QPainter painter(this);
     FillRect(painter, rect(), GetColor());
     painter.drawImage(rect(), picture_);
-    Fire(this, &TQ7Container::OnPaint, painter);
+    if (onPaint)
+        RunHandler([&] { onPaint(painter); });
 }

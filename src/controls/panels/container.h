@@ -5,6 +5,7 @@
 
 #include <QImage>
 
+#include <functional>
 #include <optional>
 
 /// A plain background or a stretched picture, whose frame is a contents margin on the chosen sides.
@@ -26,8 +27,8 @@ public:
 
     QSize sizeHint() const override { return layout() ? QWidget::sizeHint() : QSize(250, 150); }
 
-signals:
-    void OnPaint(QPainter& painter);
+    /// Paints over the colour and the picture.
+    std::function<void(QPainter& painter)> onPaint;
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -79,7 +79,8 @@ TQ7FlatTabSet::TQ7FlatTabSet(QWidget* parent)
 
 void TQ7FlatTabSet::SetTabs(const QStringList& captions)
 {
-    const QStringList copy = captions; // They may be this set's own.
+    // They may be this set's own.
+    const QStringList copy = captions; // NOLINT(performance-unnecessary-copy-initialization)
     tabs_.Clear();
     tabs_.AddStrings(copy);
     SetTabIndex(0);
@@ -89,9 +90,8 @@ void TQ7FlatTabSet::SetTabIndex(int index)
 {
     if (index == tabIndex_ || index < -1 || index >= tabs_.Count())
         return;
-    bool allowChange = true;
     const QPointer<QObject> alive = this;
-    if (!Fire(this, &TQ7FlatTabSet::OnChange, index, allowChange) || !allowChange || !alive || index >= tabs_.Count())
+    if (!Allows(onChange, index) || !alive || index >= tabs_.Count())
         return;
     if (RightEdge(GetTabRect(index)) + 1 > TabsEnd())
         SetFirstIndex(firstIndex_ + 1);

@@ -7,11 +7,12 @@
 #include <QTimer>
 #include <QVariant>
 
+#include <functional>
 #include <vector>
 
 class TQ7FlatTabSet;
 
-/// The captions of a tab set, each with an object of its user's. Changes move the selection without asking `OnChange`.
+/// The captions of a tab set, each with an object of its user's. Changes move the selection without asking `onChange`.
 class TQ7FlatTabList {
 public:
     explicit TQ7FlatTabList(TQ7FlatTabSet& owner)
@@ -57,7 +58,7 @@ public:
 
     int GetTabIndex() const { return tabIndex_; }
 
-    /// Asks `OnChange`, selects the tab (-1: none), brings it into view and fires `OnClick`.
+    /// Asks `onChange`, selects the tab (-1: none), brings it into view and fires `OnClick`.
     void SetTabIndex(int index);
 
     int GetFirstIndex() const { return firstIndex_; }
@@ -102,8 +103,10 @@ public:
 
     QSize sizeHint() const override;
 
+    /// Asked before the selection changes; false refuses.
+    std::function<bool(int newTab)> onChange;
+
 signals:
-    void OnChange(int newTab, bool& allowChange);
     void OnClick();
 
 protected:

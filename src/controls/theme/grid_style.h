@@ -2,6 +2,8 @@
 
 #include <QProxyStyle>
 
+class QStyleOptionSlider;
+
 /// The flat look of grids in the theme's colours: border, headers, sorting marks, buttons and scroll bars.
 /// A header section is filled with its palette's `Button` colour.
 class GridStyle : public QProxyStyle {

@@ -18,22 +18,22 @@ QString CodeText(const QString& table, const QString& code, const QString& fallb
     return GetSelfParams().Values.ReadString(table, code, fallback);
 }
 
-void ShowInfo(const QString& keyOrText)
+void ShowInfo(const QString& text)
 {
-    GetSelfParams().Message.ShowInfo(keyOrText);
+    TMessBoxClass::ShowInfo(text);
 }
 
-void ShowWarning(const QString& keyOrText)
+void ShowWarning(const QString& text)
 {
-    TMessBoxClass::ShowWarning(MessageText(keyOrText));
+    TMessBoxClass::ShowWarning(text);
 }
 
-void ShowError(const QString& keyOrText)
+void ShowError(const QString& text)
 {
-    GetSelfParams().Message.ShowError(keyOrText);
+    TMessBoxClass::ShowError(text);
 }
 
-bool Confirm(const QString& keyOrText)
+bool Confirm(const QString& question)
 {
-    return GetSelfParams().Message.Ask(keyOrText) == IHostApplication::ANSWER_YES;
+    return TMessBoxClass::Ask(question) == IHostApplication::ANSWER_YES;
 }

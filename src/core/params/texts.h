@@ -27,8 +27,9 @@ QString ValueText(const QString& key, const Arguments&... arguments)
 /// A code's description in a table such as "BSFlag".
 QString CodeText(const QString& table, const QString& code, const QString& fallback = {});
 
-// Each takes a key of "Message" or a finished text, and runs the event loop.
-void ShowInfo(const QString& keyOrText);
-void ShowWarning(const QString& keyOrText);
-void ShowError(const QString& keyOrText);
-[[nodiscard]] bool Confirm(const QString& keyOrText);
+// Each shows a finished text in one of the host's boxes, and runs the event loop. A key is looked up by the caller,
+// once: ShowError(MessageText("m2003")).
+void ShowInfo(const QString& text);
+void ShowWarning(const QString& text);
+void ShowError(const QString& text);
+[[nodiscard]] bool Confirm(const QString& question);

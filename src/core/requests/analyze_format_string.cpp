@@ -49,6 +49,7 @@ FieldList TAnalyzeFormatString::GetRow(int position) const
 std::vector<FieldList> TAnalyzeFormatString::Rows() const
 {
     std::vector<FieldList> rows;
+    rows.reserve(GetCount());
     for (int position = 0; position < GetCount(); ++position)
         rows.push_back(GetRow(position));
     return rows;

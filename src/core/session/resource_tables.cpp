@@ -42,7 +42,7 @@ public:
 
     QString ReadToken()
     {
-        const QString token = FromCodePage(ReadBytes(rest_.indexOf(TOKEN_END)));
+        QString token = FromCodePage(ReadBytes(rest_.indexOf(TOKEN_END)));
         ReadBytes(1);
         return token;
     }

@@ -57,7 +57,7 @@ FieldList FieldList::Parse(const QString& text, QChar separator)
     return list;
 }
 
-FieldList& FieldList::Add(const QString& name, FieldValue value)
+FieldList& FieldList::Add(const QString& name, const FieldValue& value)
 {
     names_ << name;
     values_ += value.text;
@@ -73,11 +73,11 @@ FieldList& FieldList::Add(const FieldList& others)
     return *this;
 }
 
-FieldList& FieldList::Set(const QString& name, FieldValue value)
+FieldList& FieldList::Set(const QString& name, const FieldValue& value)
 {
     const int index = IndexOf(name);
     if (index < 0)
-        return Add(name, std::move(value));
+        return Add(name, value);
     const qsizetype length = ValueAt(index).size();
     values_.replace(ends_[index] - length, length, value.text);
     for (int i = index; i < Count(); ++i)

@@ -79,9 +79,9 @@ public:
     /// Splits a text of NAME=value items. Never build a request from typed values this way.
     static FieldList Parse(const QString& text, QChar separator = FIELD_SEPARATOR);
 
-    FieldList& Add(const QString& name, FieldValue value);
+    FieldList& Add(const QString& name, const FieldValue& value);
     FieldList& Add(const FieldList& others);
-    FieldList& Set(const QString& name, FieldValue value); ///< In place, or else at the end.
+    FieldList& Set(const QString& name, const FieldValue& value); ///< In place, or else at the end.
     void Remove(const QString& name);
 
     bool Has(const QString& name) const { return IndexOf(name) >= 0; }

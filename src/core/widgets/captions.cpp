@@ -127,7 +127,8 @@ bool HasDoubleByteCharacter(const QString& text)
 QString ReadLines(const IniFile& file, const QString& section)
 {
     // No section has more lines than keys, whatever its count claims.
-    const int count = std::min<qsizetype>(file.ReadInteger(section, "Count"), file.ReadSection(section).size());
+    const int count =
+        static_cast<int>(std::min<qsizetype>(file.ReadInteger(section, "Count"), file.ReadSection(section).size()));
     QStringList lines;
     for (int i = 0; i < count; ++i)
         lines << file.ReadString(section, "Item" + QString::number(i));

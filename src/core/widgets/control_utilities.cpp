@@ -55,7 +55,7 @@ bool HasProperty(const QObject* object, const char* name)
 
 bool IsFrame(const QObject* object)
 {
-    return InheritsFromName(object, "TFrameBase");
+    return qobject_cast<const ComponentOwner*>(object) != nullptr;
 }
 
 QObjectList OwnedComponents(const QWidget* form)
@@ -74,17 +74,17 @@ bool ListHasWindow(const QWidget* control, const QObject* window)
     return false;
 }
 
-bool DispatchKeyToActiveControl(QWidget* form, int& key, QWidget* ownerForm, const KeyHandlers& runHandlers)
+bool DispatchKeyToActiveControl(QWidget* form, int& key, QWidget* ownerForm, const KeyHandlers& handlers)
 {
     const QPointer<QWidget> control = ownerForm ? ownerForm->focusWidget() : nullptr;
     if (!control || !OwnedComponents(form).contains(control))
         return false;
     SwitchOff(control, "TabOnEnter");
     SwitchOff(control, "AutoDropDown");
-    runHandlers(control, key);
+    handlers.run(control, key);
 
     auto* button = qobject_cast<QAbstractButton*>(control);
-    if (key != Qt::Key_Return || !InheritsFromName(button, "TQ7BitBtn"))
+    if (key != Qt::Key_Return || !button || !handlers.returnClicks(button))
         return false;
     key = 0;
     button->click();

@@ -6,12 +6,21 @@
 
 #include <functional>
 
+class QAbstractButton;
 class QLineEdit;
+
+/// A widget whose components are its own, as a frame's are: a walk over a form's components stops at it, and its
+/// caption is not a window title. The screens' frames lie above this layer, so they say so through this interface.
+class ComponentOwner {
+public:
+    virtual ~ComponentOwner() = default;
+};
+Q_DECLARE_INTERFACE(ComponentOwner, "Quillon.ComponentOwner")
 
 /// The class or one of its bases has that name, without regard to case.
 bool InheritsFromName(const QObject* object, const QString& className);
 bool HasProperty(const QObject* object, const char* name);
-bool IsFrame(const QObject* object); ///< A `TFrameBase`.
+bool IsFrame(const QObject* object); ///< A `ComponentOwner`.
 
 /// The widgets and actions that belong to a form or frame, without the insides of nested frames and windows.
 QObjectList OwnedComponents(const QWidget* form);
@@ -19,12 +28,17 @@ QObjectList OwnedComponents(const QWidget* form);
 /// `window` is one of the control's parents.
 bool ListHasWindow(const QWidget* control, const QObject* window);
 
-/// Runs a control's key-down and key-up handlers, which may change the key. The controls lie above this layer.
-using KeyHandlers = std::function<void(QWidget* control, int& key)>;
+/// What handing a key to a control needs of the controls, which lie above this layer.
+struct KeyHandlers {
+    /// Runs the control's key-down and key-up handlers, which may change the key.
+    std::function<void(QWidget* control, int& key)> run;
+    /// Whether `Qt::Key_Return` clicks the button (`TQ7BitBtn` does).
+    std::function<bool(const QAbstractButton* button)> returnClicks;
+};
 
 /// Hands a `Qt::Key` to the handlers of `ownerForm`'s focused control, when that belongs to `form`. `Qt::Key_Return`
-/// on a `TQ7BitBtn` clicks it, clears `key` and answers true.
-bool DispatchKeyToActiveControl(QWidget* form, int& key, QWidget* ownerForm, const KeyHandlers& runHandlers);
+/// on a button that it clicks clicks it, clears `key` and answers true.
+bool DispatchKeyToActiveControl(QWidget* form, int& key, QWidget* ownerForm, const KeyHandlers& handlers);
 
 /// Makes a window a frameless child that fills the panel.
 void EmbedWindow(QWidget* window, QWidget* panel);

@@ -72,8 +72,8 @@ void TRedTabSet::DeleteTab(int index)
 {
     const bool wasSelected = index == tabIndex_;
     tabs_.removeAt(index);
-    tabIndex_ = std::min<int>(tabIndex_, tabs_.size() - 1);
-    firstIndex_ = std::max(std::min<int>(firstIndex_, tabs_.size() - 1), 0);
+    tabIndex_ = std::min(tabIndex_, Count() - 1);
+    firstIndex_ = std::max(std::min(firstIndex_, Count() - 1), 0);
     TabsChanged();
     if (wasSelected)
         emit OnClick();
@@ -101,7 +101,9 @@ bool TRedTabSet::event(QEvent* event)
 {
     if (event->type() != QEvent::Shortcut)
         return QWidget::event(event);
-    Guarded([&] { SetTabIndex(accelerators_.indexOf(static_cast<QShortcutEvent*>(event)->shortcutId())); });
+    Guarded([&] {
+        SetTabIndex(static_cast<int>(accelerators_.indexOf(static_cast<QShortcutEvent*>(event)->shortcutId())));
+    });
     return true;
 }
 
@@ -134,7 +136,7 @@ void TRedTabSet::mousePressEvent(QMouseEvent* event)
 void TRedTabSet::resizeEvent(QResizeEvent*)
 {
     const int fitting = static_cast<int>(LayoutTabs(0, width() - look_.endMargin).size());
-    firstIndex_ = std::min<int>(firstIndex_, tabs_.size() - fitting);
+    firstIndex_ = std::min(firstIndex_, Count() - fitting);
     MakeSelectedVisible();
 }
 

@@ -52,6 +52,8 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    int Count() const { return static_cast<int>(tabs_.size()); }
+
     /// A tab's text area.
     struct PlacedTab {
         int index;

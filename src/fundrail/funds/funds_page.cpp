@@ -54,7 +54,8 @@ void FundsPage::SetUp()
 
 void FundsPage::AddRow(Column column, const QString& caption, QWidget* field, const QList<QWidget*>& extras)
 {
-    QLabel* label = MakeLabel("lbl" + field->objectName().remove(QRegularExpression("^(txt|edt)")), caption);
+    static const QRegularExpression fieldPrefix("^(txt|edt)");
+    QLabel* label = MakeLabel("lbl" + field->objectName().remove(fieldPrefix), caption);
     label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     label->setMinimumSize(LABEL_WIDTH, FIELD_SIZE.height());
     field->setFixedSize(FIELD_SIZE);

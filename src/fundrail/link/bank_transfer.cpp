@@ -173,9 +173,9 @@ QByteArray TBankTransfer::BuildPayload(const RequestKind& kind, const FieldValue
         names += name;
         texts += computed.value(name, values.value(name, field.section(u'=', 1)));
     }
-    for (const QString& name : values.keys()) {
-        if (!names.contains(name))
-            throw Error(Format("请求%s没有字段%s", kind.code, name));
+    for (auto name = values.keyBegin(); name != values.keyEnd(); ++name) {
+        if (!names.contains(*name))
+            throw Error(Format("请求%s没有字段%s", kind.code, *name));
     }
 
     const QByteArray body = BuildBody(names, texts);

@@ -173,7 +173,8 @@ void OpenHttp(TProxyTCPClient& client, const Endpoint& server)
         throw Error("HTTP代理的应答过长");
 
     const QString status = SplitLines(FromCodePage(*head)).value(0);
-    if (!status.contains(QRegularExpression(R"(^HTTP/\S+ +2\d\d\b)")))
+    static const QRegularExpression accepted(R"(^HTTP/\S+ +2\d\d\b)");
+    if (!status.contains(accepted))
         throw Error(Format("HTTP代理拒绝了连接请求(%s)", Trim(status)));
 }
 

@@ -49,7 +49,7 @@ std::optional<QByteArray> ReadKey()
 
 QByteArray CreateKey()
 {
-    const QByteArray key = RandomBytes(KEY_LENGTH);
+    QByteArray key = RandomBytes(KEY_LENGTH);
     QSaveFile file(KeyPath());
     // The permissions are narrowed before the key is in the file.
     const bool saved = EnsureFolder(QFileInfo(file.fileName()).path()) && file.open(QIODevice::WriteOnly)

@@ -23,7 +23,7 @@ Field ReadField(pugi::xml_node node)
 {
     const QString name = Attribute(node, "Name");
     const QString typeName = Attribute(node, "Type", "String");
-    const auto type = std::ranges::find_if(TYPE_NAMES, [&](QString known) { return SameText(known, typeName); });
+    const auto type = std::ranges::find_if(TYPE_NAMES, [&](const QString& known) { return SameText(known, typeName); });
     if (type == TYPE_NAMES.end())
         throw Error(Format("字段%s的类型%s无效", name, typeName));
     return {name, FieldType(type - TYPE_NAMES.begin()), IntAttribute(node, "Size")};

@@ -51,7 +51,8 @@ void DrawKLineValues(const PaneDrawing& pane)
     const double low = geometry.range.low;
     const double high = geometry.range.high;
     const int plotHeight = geometry.PlotBottom - geometry.PlotTop;
-    const std::optional<double> step = GridStep((high - low) / (plotHeight / GRID_DISTANCE + 1));
+    const std::optional<double> step =
+        GridStep((high - low) / (plotHeight / GRID_DISTANCE + 1)); // NOLINT(bugprone-integer-division): whole lines
     if (high == low || plotHeight <= 1 || !step)
         return;
 

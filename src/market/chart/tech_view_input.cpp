@@ -93,14 +93,13 @@ void TTechViewControl::mouseDoubleClickEvent(QMouseEvent* event)
     mousePressEvent(event);
     if (wasOnToggle || event->button() != Qt::LeftButton)
         return;
-    if (weiStyle_ == psInfo)
+    const bool onTitle = button_.kind == ChartButtonKind::WareTitle || button_.kind == ChartButtonKind::CqcxSwitch;
+    if (weiStyle_ == psInfo || (weiStyle_ == psBtn && onTitle))
         emit OnDblClick();
     else if (weiStyle_ != psBtn)
         SetShowCursor(!ShowCursor());
     else if (button_.kind == ChartButtonKind::InfoTicks)
         ShowContDtl();
-    else if (button_.kind == ChartButtonKind::WareTitle || button_.kind == ChartButtonKind::CqcxSwitch)
-        emit OnDblClick();
 }
 
 void TTechViewControl::mouseMoveEvent(QMouseEvent* event)

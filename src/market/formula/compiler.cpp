@@ -189,7 +189,7 @@ QString Translator::Temporary(const QString& text, bool inner)
 {
     if (QString found = FindTemp(text); !found.isEmpty())
         return found;
-    const QString name = NewName(inner);
+    QString name = NewName(inner);
     CompileExpression({name, ":=", text});
     return name;
 }

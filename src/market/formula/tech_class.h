@@ -32,7 +32,6 @@ public:
 
     /// Keeps a text for the user, once for each compiled formula. Whoever can show a box takes it.
     void Report(const QString& text);
-    bool HasMessages() const { return !messages_.isEmpty(); }
     QStringList TakeMessages();
 
 private:

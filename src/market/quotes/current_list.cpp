@@ -3,6 +3,7 @@
 #include "market/quotes/market_manager.h"
 #include "market/quotes/ware_property.h"
 #include "platform/code_page.h"
+#include "platform/error.h"
 #include "platform/text.h"
 
 #include <algorithm>
@@ -195,6 +196,7 @@ SortHold::SortHold(TBlockClass& list)
 
 SortHold::~SortHold()
 {
+    // A destructor must not throw; the list then stays unsorted until its next change.
     if (--list_.sortHolds_ == 0 && list_.sortNeeded_)
-        list_.Sort();
+        Guarded([this] { list_.Sort(); });
 }

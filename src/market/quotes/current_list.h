@@ -72,8 +72,6 @@ public:
     /// Sorts ascending by a new property, and turns the order round for the same one.
     void SortBy(const QString& name);
     void SetSortDesc(bool descending);
-    const QString& SortProperty() const { return sortName_; }
-    bool IsSortDesc() const { return descending_; }
 
     /// Sorts again when the ware's value of the sort property has changed; during a push, once at its end.
     void CheckSort(const TWareClass* ware);

@@ -31,11 +31,9 @@ public:
 
     /// Builds the wares, the blocks and the ex-rights records from the answers received.
     void LoadBaseData();
-    bool IsBaseDataReady() const { return baseDataReady_; }
     void SetBaseDataReady(bool ready) { baseDataReady_ = ready; }
 
     /// Block ids between commas (",01,02,"); empty admits all blocks.
-    const QString& BlockFilter() const { return blockFilter_; }
     void SetBlockFilter(const QString& filter);
     bool FilterAdmits(const QString& blockId) const;
 

@@ -55,7 +55,7 @@ Int128 Quotient(Int128 numerator, Int128 denominator)
     if (IsSmall(numerator) && IsSmall(denominator) && denominator != 0) [[likely]]
         return SmallQuotient(numerator, denominator);
     if (Currency::TryFromRaw(numerator) && Currency::TryFromRaw(denominator))
-        return DivideHalfEven<std::int64_t>(numerator, denominator);
+        return DivideHalfEven(static_cast<std::int64_t>(numerator), static_cast<std::int64_t>(denominator));
     return DivideHalfEven(numerator, denominator);
 }
 

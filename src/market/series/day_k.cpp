@@ -28,7 +28,8 @@ MarketSeconds OldestShownDay(const TTechViewControl& chart)
 int DaysWanted(TTechViewControl& chart)
 {
     const std::int64_t daysPerBar = RecordsPerBar(chart.GetPeriod(), chart.GetPeriodCount());
-    return std::min<std::int64_t>(daysPerBar * chart.History().barsWanted, std::numeric_limits<int>::max());
+    return static_cast<int>(
+        std::min<std::int64_t>(daysPerBar * chart.History().barsWanted, std::numeric_limits<int>::max()));
 }
 
 void DropBarsUpTo(TTechViewControl& chart, MarketSeconds day)

@@ -6,6 +6,8 @@
 #include "controls/cards/virtual_pictures.h"
 #include "platform/error.h"
 
+#include <QPainter>
+
 namespace {
 
 RowFields Row(QString text)

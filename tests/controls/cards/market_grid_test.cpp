@@ -5,6 +5,7 @@
 #include "platform/files.h"
 
 #include <QHeaderView>
+#include <QPainter>
 #include <QScrollBar>
 #include <QTemporaryDir>
 

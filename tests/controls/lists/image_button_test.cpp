@@ -3,6 +3,8 @@
 #include "controls/input/modal_form.h"
 #include "controls/lists/image_button.h"
 
+#include <QLineEdit>
+#include <QPainter>
 #include <QSignalSpy>
 
 namespace {

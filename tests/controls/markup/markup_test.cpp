@@ -5,6 +5,8 @@
 #include "controls/panels/html_label.h"
 #include "platform/font.h"
 
+#include <QPainter>
+
 namespace {
 
 TEST(Markup, PlainTextKeepsBreaksAndAnUnclosedTag)

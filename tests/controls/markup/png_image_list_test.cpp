@@ -2,6 +2,7 @@
 
 #include "controls/drawing/png_image_list.h"
 
+#include <QPainter>
 #include <QSignalSpy>
 
 namespace {

@@ -77,6 +77,7 @@ SessionTest::SessionTest()
 std::vector<std::intptr_t> MessageRecorder::Codes() const
 {
     std::vector<std::intptr_t> codes;
+    codes.reserve(messages.size());
     for (const WindowMessage& message : messages)
         codes.push_back(message.p2);
     return codes;

@@ -36,7 +36,7 @@ public:
 
     void ChooseBank(QWidget* form)
     {
-        EXPECT_EQ(TakeBoxes().last(), "10015 : 该交易商尚未签约银行,要进行签约吗?");
+        EXPECT_EQ(TakeBoxes().constLast(), "10015 : 该交易商尚未签约银行,要进行签约吗?");
         WhenShown("frm_DicCheckList", [](QWidget* popup) {
             auto* list = Child<QListWidget>(popup, "lb_List");
             EXPECT_EQ(list->count(), 3);

@@ -50,7 +50,7 @@ public:
         Type(form, "txtMoneyPass1", password);
         Type(form, "txtMoney1", amount);
         Click(form, "btnOk1");
-        return TakeBoxes().last();
+        return TakeBoxes().constLast();
     }
 
     /// That much has gone from the bank account to the exchange's books.

@@ -119,11 +119,12 @@ QStringList UnansweredRequests(exchange::Exchange& exchange)
 
 QStringList TypesRegisteredByTheLibraries()
 {
+    static const QRegularExpression LIBRARY_FILE("(Quillon|Fundrail)\\.so$");
     QStringList names;
     for (int id = QMetaType::User; id < QMetaType::User + MAX_USER_TYPES; ++id) {
         Dl_info place{};
         if (QMetaType::isRegistered(id) && dladdr(QMetaType(id).iface(), &place)
-            && QString(place.dli_fname).contains(QRegularExpression("(Quillon|Fundrail)\\.so$")))
+            && QString(place.dli_fname).contains(LIBRARY_FILE))
             names << QMetaType(id).name();
     }
     return names;

@@ -5,6 +5,9 @@
 #include "hostapi/host_codes.h"
 #include "sandbox/host/dialogs.h"
 
+#include <QLabel>
+#include <QLineEdit>
+
 using testing::ElementsAre;
 
 namespace {

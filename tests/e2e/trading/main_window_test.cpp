@@ -5,7 +5,10 @@
 #include "core/messages/module_messages.h"
 #include "platform/files.h"
 
+#include <QAbstractButton>
 #include <QDir>
+#include <QLabel>
+#include <QLineEdit>
 
 using testing::IsEmpty;
 

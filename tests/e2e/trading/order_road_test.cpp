@@ -4,6 +4,7 @@
 
 #include "sandbox/exchange/commands.h"
 
+#include <QLabel>
 #include <QTabBar>
 #include <QTabWidget>
 
@@ -124,7 +125,8 @@ void OrderRoad::BuyAtOnce()
     Type(Screen(), "cmbWareID", "TEA01");
     Settle();
     const auto* totals = Child<QLabel>(MainForm(), "lblSum");
-    EXPECT_TRUE(WaitFor([&] { return totals->text().contains(QRegularExpression("^总成交量 [1-9]")); }));
+    static const QRegularExpression traded("^总成交量 [1-9]");
+    EXPECT_TRUE(WaitFor([&] { return totals->text().contains(traded); }));
     SaveScreen(window.get(), "main_window");
 }
 

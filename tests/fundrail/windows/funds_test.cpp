@@ -12,6 +12,7 @@
 #include <QFontDialog>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPushButton>
 #include <QTabBar>
 #include <QTextEdit>
 

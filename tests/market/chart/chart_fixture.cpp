@@ -15,7 +15,7 @@ Currency Cents(std::int64_t cents)
 
 void SetFormulas(TTechViewControl& chart, const QStringList& names)
 {
-    chart.SetTechWindows(names.size());
+    chart.SetTechWindows(static_cast<int>(names.size()));
     for (int pane = 0; pane < names.size(); ++pane)
         EXPECT_TRUE(chart.SetFormula(pane, GetTechFormula().FindText(names[pane])));
 }

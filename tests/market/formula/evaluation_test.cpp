@@ -213,7 +213,7 @@ TEST_F(FormulaTest, ArbitraryTextsNeitherCrashNorHang)
     int compiled = 0;
     for (int round = 0; round < 5000; ++round) {
         QString formula;
-        for (int count = 1 + random() % 9; count > 0; --count)
+        for (auto count = 1 + random() % 9; count > 0; --count)
             formula += pieces[random() % pieces.size()];
         compiled += pane.Compile(formula);
     }

@@ -18,7 +18,7 @@ QByteArray Int32(qint32 number)
 QByteArray Packed(const QString& record)
 {
     const QByteArray stream = qCompress(ToCodePage(record)).sliced(4);
-    return Int32(stream.size()) + stream;
+    return Int32(static_cast<qint32>(stream.size())) + stream;
 }
 
 class FormulaLibrary : public ModuleTest {

@@ -53,7 +53,7 @@ public:
     Int128 Xma(int i) const
     {
         const int side = n_ - (n_ / 2 + 1);
-        const int last = std::min<int>(i + side, x_.size() - 1);
+        const int last = std::min(i + side, static_cast<int>(x_.size()) - 1);
         return Divide(Total(i - side, last), last - std::max(i - side, 0) + 1);
     }
 
@@ -62,7 +62,7 @@ public:
         const int h = i < n_ ? (i + 2) / 2 : (n_ + 1) / 2;
         Int128 divisor = 0;
         for (int j = i < n_ ? 0 : 1; j <= std::min(i, n_); ++j)
-            divisor += (h - j) * (h - j);
+            divisor += Int128(h - j) * (h - j);
         return Divide(h * (i < n_ ? Total(0, i) : Total(i - n_, i - 1)), divisor);
     }
 

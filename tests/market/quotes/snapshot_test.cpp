@@ -81,7 +81,10 @@ TEST_F(MarketTest, EveryFieldOfASnapshotReachesThePropertyOfItsName)
     // An index keeps the market values that it is sent.
     std::map<int, std::uint64_t> fields{{1, 3}};
     for (int field = 2; field <= names.size(); ++field)
-        fields[field] = field * (names[field - 1].contains("Rate") ? 200 : names[field - 1].contains("Num") ? 1 : 100);
+        fields[field] = std::uint64_t(field)
+                        * (names[field - 1].contains("Rate")  ? 200
+                           : names[field - 1].contains("Num") ? 1
+                                                              : 100);
     Apply(DataKind::Snapshot, Snapshot({{1, 99}, {16, 5}}) + Snapshot(fields));
 
     for (int field = 2; field <= names.size(); ++field) {

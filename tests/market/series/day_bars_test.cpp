@@ -211,7 +211,7 @@ TEST(ExRights, AdjustsTheDaysOnOneSideOfEachRecord)
         {20240131, {ckNormal, true}, 10, 12, 10},
         {20240301, {ckBefore, true}, 10, 12, 10},
         {20240229, {ckBefore, false}, 10, 10, 10},
-        {20240131, {ckBefore, true}, 10, (12 - 2 + 4) / 2 / 1.2, 24},
+        {20240131, {ckBefore, true}, 10, (12 - 2 + 4) / 2.0 / 1.2, 24},
         {20240131, {ckAfter, true}, 10, 12, 10},
         {20240201, {ckAfter, true}, 5, 2 * 12 - 4 + 2, 3},
         {20240301, {ckAfter, true}, 1, 2 * 14.4 - 4 + 2, 1},

@@ -72,7 +72,7 @@ QByteArray TicksPush(const std::vector<Tick>& ticks)
 
 QByteArray Snapshot(const std::map<int, std::uint64_t>& fields)
 {
-    QByteArray bytes(2 * ((fields.rbegin()->first + 14) / 15), '\0');
+    QByteArray bytes(qsizetype(2) * ((fields.rbegin()->first + 14) / 15), '\0');
     for (int word = 0; word + 2 < bytes.size(); word += 2)
         bytes[word] = '\x80';
     for (auto [field, value] : fields) {

@@ -102,11 +102,6 @@ void TfrmDialogFormBase::AddBottomControl(QWidget* control)
     buttonBar_->insertWidget(leftControls_++, control);
 }
 
-void TfrmDialogFormBase::AddBottomButton(QWidget* button)
-{
-    buttonBar_->insertWidget(buttonBar_->indexOf(btnOk), button);
-}
-
 void TfrmDialogFormBase::LayOutHeader()
 {
     PnlTop->setFixedHeight(HEADER_HEIGHT);

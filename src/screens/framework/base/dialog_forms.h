@@ -27,7 +27,6 @@ protected:
 
     /// Puts a control at the left of the button bar, or a further button before OK.
     void AddBottomControl(QWidget* control);
-    void AddBottomButton(QWidget* button);
 
 private:
     void LayOutHeader();

@@ -43,7 +43,7 @@ bool Require(bool sound, const QString& messageKey, QWidget* control)
 {
     if (sound)
         return true;
-    ShowError(messageKey);
+    ShowError(MessageText(messageKey));
     if (control)
         control->setFocus();
     return false;

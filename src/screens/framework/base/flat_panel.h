@@ -26,7 +26,6 @@ public:
     PanelBorder Border() const { return border_; }
     TSides BorderSides() const { return sides_; }
     void SetBorder(PanelBorder border, TSides sides = ALL_SIDES);
-    Color FlatColor() const { return flatColor_; }
     void SetFlatColor(Color color);
 
     QSize sizeHint() const override;

@@ -1,5 +1,6 @@
 #include "screens/framework/base/frame_base.h"
 
+#include "controls/buttons/button.h"
 #include "controls/input/handlers.h"
 #include "core/host/module_files.h"
 #include "core/params/words.h"
@@ -99,12 +100,14 @@ void TFrameBase::NavigateByKey(QWidget* form, KeyStroke& key)
     if (known == std::end(NAVIGATION_KEYS) || !isAncestorOf(focused))
         return;
 
-    const bool clicked = DispatchKeyToActiveControl(FrameOf(focused), key.key, form, [&](QWidget* control, int&) {
+    const auto runHandlers = [&](QWidget* control, int&) {
         const QPointer events = EventsOf(control);
         Fire(events.data(), &ControlEvents::OnKeyDown, key);
         if (events && key.key != 0)
             Fire(events.data(), &ControlEvents::OnKeyUp, key);
-    });
+    };
+    const auto returnClicks = [](const QAbstractButton* button) { return qobject_cast<const TQ7BitBtn*>(button); };
+    const bool clicked = DispatchKeyToActiveControl(FrameOf(focused), key.key, form, {runHandlers, returnClicks});
     if (!clicked && key.key != 0 && form->focusWidget())
         SelectNextControl(form->focusWidget(), known->second);
     key.Swallow();

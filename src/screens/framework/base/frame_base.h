@@ -1,6 +1,7 @@
 #pragma once
 
 #include "controls/input/key_stroke.h"
+#include "core/widgets/control_utilities.h"
 #include "hostapi/window_message.h"
 #include "screens/framework/base/builders.h"
 
@@ -9,8 +10,9 @@
 /// A screen inside another window. Make one with `CreateFrame` or `DesignFrame`, never with `new`.
 ///
 /// Its constructor makes the controls, and `InitFrame` binds them to data.
-class TFrameBase : public QWidget {
+class TFrameBase : public QWidget, public ComponentOwner {
     Q_OBJECT
+    Q_INTERFACES(ComponentOwner)
 
 public:
     /// The one-time set-up; later calls do nothing. The frame is shown even when `InitFrame` raises.

@@ -116,7 +116,7 @@ QWidget* DataGrid::MakeNavigator()
     auto* row = new QHBoxLayout(navigator);
     row->setContentsMargins({});
     row->setSpacing(1);
-    const auto addButton = [&](const char* name, const char* symbol, std::function<int()> targetRow) {
+    const auto addButton = [&](const char* name, const char* symbol, const std::function<int()>& targetRow) {
         auto* button = MakeGridButton(name, symbol, [this, targetRow] { view_->FocusRow(targetRow()); });
         button->setFixedSize(NAVIGATOR_BUTTON_SIZE);
         button->setFocusPolicy(Qt::NoFocus);

@@ -142,7 +142,7 @@ void TfmFilterControlDialog::Apply()
     model_.SetFilter(root_->Filter());
 }
 
-void TfmFilterControlDialog::Open()
+void TfmFilterControlDialog::Open() // NOLINT(bugprone-virtual-near-miss)
 {
     const QPointer alive(this);
     const auto file = AskOpenFile(this, FILE_FILTER);

@@ -17,7 +17,7 @@ public:
 private:
     void Edit(const GridFilter& filter);
     void Apply();
-    void Open();
+    void Open(); // NOLINT(bugprone-virtual-near-miss): opens a filter file, unlike QDialog::open
     void SaveAs();
 
     GridModel& model_;

@@ -67,7 +67,8 @@ ValueTest EqualTest(const GridColumn& column, const QString& text)
 ValueTest LikeTest(const GridColumn& column, const QString& pattern)
 {
     QString expression;
-    for (const QChar character : Trim(pattern))
+    const QString trimmed = Trim(pattern);
+    for (const QChar character : trimmed)
         expression += character == u'%' ? ".*" : character == u'_' ? "." : QRegularExpression::escape(character);
     const QRegularExpression matcher(QRegularExpression::anchoredPattern(expression),
                                      QRegularExpression::CaseInsensitiveOption);
@@ -124,7 +125,7 @@ ValueTest MakeTest(const GridColumn& column, FilterOperator op, const QStringLis
 QString DescribeCondition(const FilterCondition& condition, const QString& caption)
 {
     const FilterOperatorInfo& info = InfoOf(condition.op);
-    const QString start = caption + u' ' + info.caption;
+    QString start = caption + u' ' + info.caption;
     if (info.valueCount == 0)
         return start;
     return start + u' '
@@ -164,14 +165,16 @@ std::optional<GridFilter> FromJson(const QJsonObject& object)
     if (!object["conditions"].isArray())
         return std::nullopt;
     GridFilter filter{object["any"].toBool(), object["negated"].toBool()};
-    for (const QJsonValue item : object["conditions"].toArray()) {
+    const QJsonArray conditions = object["conditions"].toArray();
+    for (const QJsonValue& item : conditions) {
         const auto info = std::find_if(std::begin(OPERATORS), std::end(OPERATORS),
                                        [&](const auto& known) { return item["operator"].toString() == known.id; });
         if (info == std::end(OPERATORS))
             return std::nullopt;
         filter.conditions.push_back({item["field"].toString(), info->op, item["values"].toVariant().toStringList()});
     }
-    for (const QJsonValue item : object["groups"].toArray()) {
+    const QJsonArray groups = object["groups"].toArray();
+    for (const QJsonValue& item : groups) {
         auto group = FromJson(item.toObject());
         if (!group)
             return std::nullopt;

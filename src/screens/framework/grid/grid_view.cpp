@@ -119,6 +119,7 @@ void GridView::SetColumns(std::vector<GridColumn> columns, const std::vector<Fie
 std::vector<int> GridView::OrderedColumns() const
 {
     std::vector<int> columns;
+    columns.reserve(header_->count());
     for (int position = 0; position < header_->count(); ++position)
         columns.push_back(header_->logicalIndex(position));
     return columns;

@@ -27,6 +27,7 @@
 #include "screens/framework/market/market_tool_bar.h"
 #include "screens/framework/market/ui_market_grid.h"
 
+#include <QKeyEvent>
 #include <QScrollBar>
 
 namespace {
@@ -215,7 +216,10 @@ void TFrameKLine::ConnectBars()
         popFormula->popup(button->mapToGlobal(QPoint(0, button->height())));
     });
 
-    connect(TabSetBK, &TQ7FlatTabSet::OnChange, this, [this](int index) { SelectBlockTab(index); });
+    TabSetBK->onChange = [this](int index) {
+        SelectBlockTab(index);
+        return true;
+    };
     connect(EventsOf(TabSetBK), &ControlEvents::OnMouseDown, this, [this] {
         if (!pnlWork->isHidden())
             Grid->setFocus();

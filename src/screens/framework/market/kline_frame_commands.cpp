@@ -33,9 +33,9 @@ TChartStyle StyleOf(ChartPeriod period)
 
 std::optional<WareRef> TFrameKLine::RequireShownWare()
 {
-    const std::optional<WareRef> ware = ShownWare();
+    std::optional<WareRef> ware = ShownWare();
     if (!ware)
-        ShowError(NO_WARE_SELECTED);
+        ShowError(MessageText(NO_WARE_SELECTED));
     return ware;
 }
 
@@ -43,7 +43,7 @@ std::optional<WareRef> TFrameKLine::RequireFocusedRow()
 {
     if (Grid->FocusedWare())
         return ShownWare();
-    ShowError(NO_WARE_SELECTED);
+    ShowError(MessageText(NO_WARE_SELECTED));
     return std::nullopt;
 }
 
@@ -135,7 +135,7 @@ void TFrameKLine::SaveChartPicture()
 void TFrameKLine::SaveGridLayout()
 {
     if (Grid->SaveLayout(MarketLayoutFile()))
-        ShowInfo(LAYOUT_SAVED);
+        ShowInfo(MessageText(LAYOUT_SAVED));
 }
 
 void TFrameKLine::SetFullScreen(bool on)

@@ -4,6 +4,8 @@
 #include "core/params/words.h"
 #include "platform/ini_file.h"
 
+#include <QAbstractScrollArea>
+
 MarketMenuBuilder::MarketMenuBuilder(QMenu* menu, const IniFile& language, const char* section)
     : menu_(menu)
     , language_(language)

@@ -80,7 +80,7 @@ void TfrmMarketSet::PrepareForm()
 
 bool TfrmMarketSet::Commit()
 {
-    if (!Confirm(CONFIRM_SAVING))
+    if (!Confirm(MessageText(CONFIRM_SAVING)))
         return false;
     layout_.FixedNum = FixedNum();
     for (TColDataRcd& column : layout_.Columns)

@@ -65,7 +65,7 @@ QColor QuoteColor(const TColDataRcd& column, const TWareClass& ware)
 std::optional<QColor> FlashColor(int changeMode, std::int64_t age)
 {
     if (changeMode == 0)
-        return age <= PLAIN_FLASH_STEPS * FLASH_STEP_MS ? std::optional(QColor(Qt::blue)) : std::nullopt;
+        return age <= std::int64_t(PLAIN_FLASH_STEPS) * FLASH_STEP_MS ? std::optional(QColor(Qt::blue)) : std::nullopt;
     const std::int64_t step = std::max<std::int64_t>(age, 0) / FLASH_STEP_MS;
     if (step >= FADING_STEPS)
         return std::nullopt;

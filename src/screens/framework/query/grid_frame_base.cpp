@@ -57,7 +57,7 @@ void TFrameCxDBGridBase::CellDblClick(const QString& field)
         CallWithCurrentRow(OnCellDblClick);
 }
 
-void TFrameCxDBGridBase::CallWithCurrentRow(RowHandler handler) const
+void TFrameCxDBGridBase::CallWithCurrentRow(const RowHandler& handler) const
 {
     if (const auto row = CurrentRow(); row && handler)
         handler(*row);

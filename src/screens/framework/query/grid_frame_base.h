@@ -54,5 +54,5 @@ protected:
     virtual void CellDblClick(const QString& field);
 
 private:
-    void CallWithCurrentRow(RowHandler handler) const;
+    void CallWithCurrentRow(const RowHandler& handler) const;
 };

@@ -38,7 +38,7 @@ TfrmVQSGCommitDialog::TfrmVQSGCommitDialog(const GridRow& acquisition)
 
 bool TfrmVQSGCommitDialog::Commit()
 {
-    return CheckInput() && Confirm("m2039");
+    return CheckInput() && Confirm(MessageText("m2039"));
 }
 
 bool TfrmVQSGCommitDialog::CheckInput()

@@ -86,7 +86,7 @@ bool TfrmVQBuyBackDialog::Commit()
         .successText = MessageText("m2033"),
         .failureText = [](const QString& reason) { return MessageText("m2034", reason); },
     };
-    return Confirm("m2032") && application.Send();
+    return Confirm(MessageText("m2032")) && application.Send();
 }
 
 void TfrmVQBuyBackDialog::LayOutTerms()
@@ -148,7 +148,7 @@ void TVQFrameBuyBack::CreateLists()
 void TVQFrameBuyBack::OpenApplyDialog(const GridRow& holding)
 {
     if (SameText(holding.Text("ALLOWGOBACK"), "N"))
-        ShowError("m2029");
+        ShowError(MessageText("m2029"));
     else
         CreateForm<TfrmVQBuyBackDialog>(holding)->ShowModal();
 }
@@ -163,6 +163,6 @@ void TVQFrameBuyBack::CancelApplication(const GridRow& application)
         .successText = ValueText("v1008", serial),
         .failureText = [&](const QString& reason) { return ValueText("v1009", serial, reason); },
     };
-    if (Confirm("m2035") && withdrawal.Send())
+    if (Confirm(MessageText("m2035")) && withdrawal.Send())
         applications_->SetRowValue(application, "STATUS", WITHDRAWN);
 }

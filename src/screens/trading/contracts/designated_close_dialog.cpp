@@ -63,7 +63,7 @@ bool TfrnVQTransferDialog::Commit()
         ShowError(MessageText("m2114", request.GetLastError()));
         return false;
     }
-    ShowInfo("m2113");
+    ShowInfo(MessageText("m2113"));
     return true;
 }
 

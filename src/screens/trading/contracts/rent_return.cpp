@@ -45,13 +45,13 @@ bool TfrmVQRentDialog::Commit()
                            {"WATERID", rent_.Text("WATERID")},
                            {"FIRMID", GetParams().User.FirmID},
                            {"RENTTYPE", radHH->isChecked() ? GIVE_BACK : TAKE_DELIVERY}};
-    if (!Confirm("m2069"))
+    if (!Confirm(MessageText("m2069")))
         return false;
     if (const BusinessResult result = BusinessExecute(END_RENT, fields); !result) {
         ShowError(MessageText("m2071", result.message));
         return false;
     }
-    ShowInfo("m2070");
+    ShowInfo(MessageText("m2070"));
     return true;
 }
 

@@ -176,7 +176,7 @@ void AddressBookFrame::EditEntry(EditType type, const FieldList& row)
 void AddressBookFrame::SendEdit(EditType type, const FieldList& row)
 {
     const int typeCode = static_cast<int>(type);
-    if (!Confirm(EDIT_QUESTIONS[typeCode]))
+    if (!Confirm(MessageText(EDIT_QUESTIONS[typeCode])))
         return;
 
     FieldList fields{{"KEYID", row.Text("KEYID")}, {"EDITTYPE", typeCode}};

@@ -98,13 +98,14 @@ bool TfrmVQPickInfoEdit::Commit()
 {
     const EditTexts& texts = kind_ == PickEditKind::Depot ? DEPOT_TEXTS : PASSWORD_TEXTS;
     const FieldItem change = Change();
-    if (!Passes(this, change.value.isEmpty() ? std::optional(texts.blank) : std::nullopt) || !Confirm(texts.question))
+    if (!Passes(this, change.value.isEmpty() ? std::optional(texts.blank) : std::nullopt)
+        || !Confirm(MessageText(texts.question)))
         return false;
 
     const BusinessResult result = BusinessExecute(
         "151003", {{"FDATE", application_.Text("FDATE")}, {"WATERID", application_.Text("WATERID")}, change});
     if (result)
-        ShowInfo(texts.success);
+        ShowInfo(MessageText(texts.success));
     else
         ShowError(MessageText(texts.failure, result.message));
     return result.done;

@@ -192,7 +192,7 @@ bool TfrmVQPickUpDialog::Commit()
 {
     const PickUpApplication application = Application();
     terms_.depotTakesWare = DepotTakesWare(application.depotId, wareId_);
-    if (!Passes(this, CheckPickUp(application, terms_)) || !Confirm("m2026"))
+    if (!Passes(this, CheckPickUp(application, terms_)) || !Confirm(MessageText("m2026")))
         return false;
 
     const LoggedCommand command{.protocol = "PL_PickApply",

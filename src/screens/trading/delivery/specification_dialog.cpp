@@ -80,7 +80,7 @@ bool TfrmTZPSpecInfo::Commit()
     if (const DataSet* styles = FindDataSet(STYLE_TABLE))
         chosen_ = CountedSpecification(*styles, wareId_);
     if (chosen_.valueText.isEmpty())
-        ShowInfo("m2008");
+        ShowInfo(MessageText("m2008"));
     return !chosen_.valueText.isEmpty();
 }
 

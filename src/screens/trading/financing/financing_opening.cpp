@@ -42,7 +42,7 @@ bool CheckFinancingStatus()
         return true;
     }
     if (status.isEmpty())
-        ShowError("m2120");
+        ShowError(MessageText("m2120"));
     else if (status == "C" || status == "2")
         ShowApplied();
     else

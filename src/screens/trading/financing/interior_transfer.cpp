@@ -95,7 +95,7 @@ void TfrmRZInteriorFundrail::TakeAll(bool all)
 bool TfrmRZInteriorFundrail::CheckInput()
 {
     if (!rdb1_->isChecked() && !rdb2_->isChecked()) {
-        ShowError("m2117");
+        ShowError(MessageText("m2117"));
         return false;
     }
     // The whole balance goes out as the exchange wrote it: the edit's format could round it up.

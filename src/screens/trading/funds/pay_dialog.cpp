@@ -68,7 +68,7 @@ bool TfrmVQPayDialog::Commit()
     edtNum_->FinishEntry();
     const std::int64_t quantity = Quantity();
     return Require(quantity > 0, "m2052", edtNum_) && Require(quantity <= loan_.remaining, "m2053", edtNum_)
-           && Confirm("m2013");
+           && Confirm(MessageText("m2013"));
 }
 
 void TfrmVQPayDialog::ShowAmount()

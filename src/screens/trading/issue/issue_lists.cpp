@@ -71,7 +71,7 @@ void TFSFrameQueryOrderEx::InitFrame()
 
 void TFSFrameQueryOrderEx::Cancel(const GridRow& order)
 {
-    if (Suspended() || (IsShortcutOn(Shortcut::CancelMsgBoxFlag) && !Confirm("m2087")))
+    if (Suspended() || (IsShortcutOn(Shortcut::CancelMsgBoxFlag) && !Confirm(MessageText("m2087"))))
         return;
 
     const QString number = order.Text("ORDERNO");

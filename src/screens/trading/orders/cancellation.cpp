@@ -38,7 +38,7 @@ bool ConfirmCancel(const FieldList& order)
                                          order.Text("PRICE"), order.Text("NUM"));
     if (GetSelfParams().ConfigEx.CancelMsgBoxFlag && !Confirm(question))
         return false;
-    return !IsShortcutOn(Shortcut::CancelMsgBox2Flag) || Confirm("m2048");
+    return !IsShortcutOn(Shortcut::CancelMsgBox2Flag) || Confirm(MessageText("m2048"));
 }
 
 QString GroupQuestion(CancelGroup group, const QString& wareId)
@@ -92,10 +92,10 @@ QStringList CancelEach(const CancelRoute& route, const std::vector<FieldList>& o
                        const std::function<void(const FieldList&)>& cancelled)
 {
     if (orders.empty()) {
-        ShowError("m2049");
+        ShowError(MessageText("m2049"));
         return {};
     }
-    if (!Confirm("m2050"))
+    if (!Confirm(MessageText("m2050")))
         return {};
 
     QStringList lines;

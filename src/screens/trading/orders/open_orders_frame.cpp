@@ -99,7 +99,7 @@ void TVQFrameQueryOrder::CancelByKind(CancelGroup group)
     const QString wareId = Trim(edtWareID_->GetText());
     if (group == CancelGroup::OneWare && wareId.isEmpty()) {
         edtWareID_->setFocus();
-        return ShowError("m2003");
+        return ShowError(MessageText("m2003"));
     }
     const WindowHandle alive = FrameWindow();
     if (!CancelOrders(route_, group, wareId) || !alive)

@@ -63,7 +63,7 @@ TVQFrameDownOrder::TVQFrameDownOrder()
 {
 }
 
-TVQFrameDownOrder::TVQFrameDownOrder(OrderScreenParts parts)
+TVQFrameDownOrder::TVQFrameDownOrder(const OrderScreenParts& parts)
     : FrameMarketEx(parts.market)
     , FrameCommand(parts.command)
     , FrameQuery(parts.query)

@@ -42,7 +42,7 @@ public:
     TVQFrameQuery* const FrameQuery;
 
 protected:
-    explicit TVQFrameDownOrder(OrderScreenParts parts);
+    explicit TVQFrameDownOrder(const OrderScreenParts& parts);
 
     void InitFrame() override;
     void HandleMessage(WindowMessage& message) override;

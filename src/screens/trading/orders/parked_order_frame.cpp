@@ -144,7 +144,7 @@ void TVQFramePrepOrder::AddOrder()
 {
     const WindowHandle alive = FrameWindow();
     const std::optional<Order> order = FrameCommand->CheckInput();
-    if (!order || (GetSelfParams().ConfigEx.OrderMsgBoxFlag && !Confirm("m2072")) || !alive)
+    if (!order || (GetSelfParams().ConfigEx.OrderMsgBoxFlag && !Confirm(MessageText("m2072"))) || !alive)
         return;
     {
         // A list that cannot be saved still has the order.
@@ -152,7 +152,7 @@ void TVQFramePrepOrder::AddOrder()
         ParkOrder(*order);
     }
     if (GetSelfParams().ConfigEx.OrderOverMsgBoxFlag)
-        ShowInfo("m2078");
+        ShowInfo(MessageText("m2078"));
     if (alive)
         FrameCommand->AfterOrder(*order);
 }

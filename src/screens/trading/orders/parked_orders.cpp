@@ -51,11 +51,11 @@ bool ConfirmSending(const QStringList& keys)
 {
     const int most = GetSelfParams().ConfigEx.PrepMaxCount;
     if (keys.isEmpty())
-        ShowError("m2075");
+        ShowError(MessageText("m2075"));
     else if (most > 0 && keys.size() > most)
         ShowError(MessageText("m2096", most));
     else
-        return Confirm("m2076");
+        return Confirm(MessageText("m2076"));
     return false;
 }
 
@@ -123,10 +123,10 @@ QStringList SendParkedOrders(const QStringList& keys)
 bool DeleteParkedOrders(const QStringList& keys)
 {
     if (keys.isEmpty()) {
-        ShowError("m2073");
+        ShowError(MessageText("m2073"));
         return false;
     }
-    if (!Confirm("m2074"))
+    if (!Confirm(MessageText("m2074")))
         return false;
     for (const QString& key : keys)
         GetPrepData().Delete(key);

@@ -133,7 +133,7 @@ bool TfrmVQCustomLockNum::Commit()
         std::any_of(ratios.begin(), ratios.end(), [&](const auto& ratio) { return SameText(ratio.Name, name); });
     if (!name.isEmpty() && !taken)
         return true;
-    ShowError(name.isEmpty() ? "m2081" : "m2083");
+    ShowError(MessageText(name.isEmpty() ? "m2081" : "m2083"));
     edtName_->setFocus();
     return false;
 }

@@ -85,7 +85,7 @@ QWidget* TVQFrameParamsSet::MakeButtonBar()
     SetFontColor(note, clRed);
     QWidget* restore = MakeButton("btnDefault", "还原默认", [this] {
         LoadPage(Page->currentIndex());
-        ShowInfo("m2002");
+        ShowInfo(MessageText("m2002"));
     });
     QWidget* apply = MakeButton("btnApply", "应 用", [this] { Apply(Page->currentIndex()); });
 
@@ -104,7 +104,7 @@ QWidget* TVQFrameParamsSet::MakeButtonBar()
 void TVQFrameParamsSet::Apply(int index)
 {
     SavePage(index);
-    ShowInfo("m2001");
+    ShowInfo(MessageText("m2001"));
 }
 
 QList<SettingsPage*> TVQFrameParamsSet::PagesOf(int index) const

@@ -182,7 +182,7 @@ void HotKeysPage::AssignKey()
     if (!ware || key.isEmpty())
         return;
     if (FindChosen(DETAIL_COLUMN, key)) {
-        ShowError("m2038");
+        ShowError(MessageText("m2038"));
         edtHotKey->setFocus();
         edtHotKey->selectAll();
         return;

@@ -276,7 +276,7 @@ void TVQFrameOrderBase::Unlock()
 
 void TVQFrameOrderBase::LogOut()
 {
-    if (!Confirm("m2099"))
+    if (!Confirm(MessageText("m2099")))
         return;
     if (GetHostState().layout == HostLayout::NoMarketPane)
         return EndProcess();

@@ -18,11 +18,11 @@ bool TfrmVQTradeChangeAddDialog::Commit()
     if (!CheckReceiverAndWare() || !RequirePositive(edtPrice, "m2135") || !CheckQuantity())
         return false;
     const TransferApplication application{Receiver(), WareID(), WareName(), edtPrice->GetText(), Quantity()};
-    if (GetSelfParams().ConfigEx.OrderMsgBoxFlag && !Confirm("m2127"))
+    if (GetSelfParams().ConfigEx.OrderMsgBoxFlag && !Confirm(MessageText("m2127")))
         return false;
     // A row that could not be saved is in the table all the same, so a second try would add it twice.
     if (Guarded([&] { AddApplications({application}); }, ShowError))
-        ShowInfo("m2128");
+        ShowInfo(MessageText("m2128"));
     return true;
 }
 

@@ -49,11 +49,11 @@ bool MaySend(int count)
 {
     const int most = GetSelfParams().ConfigEx.GHMaxCount;
     if (count == 0)
-        ShowError("m2125");
+        ShowError(MessageText("m2125"));
     else if (most > 0 && count > most)
         ShowError(MessageText("m2096", most));
     else
-        return Confirm("m2126") && CreateForm<TfrmVQPasswordInput>()->ShowModal() == mrOk;
+        return Confirm(MessageText("m2126")) && CreateForm<TfrmVQPasswordInput>()->ShowModal() == mrOk;
     return false;
 }
 
@@ -134,8 +134,8 @@ void TVQFrameExcelImport::DeleteChecked()
 {
     const std::vector<GridRow> rows = CheckedRows();
     if (rows.empty())
-        return ShowError("m2123");
-    if (!Confirm("m2124"))
+        return ShowError(MessageText("m2123"));
+    if (!Confirm(MessageText("m2124")))
         return;
 
     const QuerySuspension suspension(*this);

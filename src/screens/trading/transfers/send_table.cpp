@@ -49,6 +49,7 @@ void AddApplications(const std::vector<TransferApplication>& applications)
     const QString date = TParams::GetCountDate();
     const QString time = TParams::GetServerTime().toString("hhmmss");
     std::vector<FieldList> rows;
+    rows.reserve(applications.size());
     for (const TransferApplication& application : applications) {
         rows.push_back({{"CHECK", 0},
                         {"WATERID", table.NewKey()},

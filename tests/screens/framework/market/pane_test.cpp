@@ -5,6 +5,7 @@
 #include "screens/framework/market/quote_model.h"
 
 #include <QHeaderView>
+#include <QMenu>
 
 PaneTest::PaneTest()
 {
@@ -86,7 +87,7 @@ QStringList PaneTest::ColumnIds() const
 
 void PaneTest::FocusWare(const QString& wareId) const
 {
-    const QModelIndex index = grid->model()->index(Column("WareID").indexOf(wareId), 1);
+    const QModelIndex index = grid->model()->index(static_cast<int>(Column("WareID").indexOf(wareId)), 1);
     QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(index).center());
 }
 

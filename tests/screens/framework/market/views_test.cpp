@@ -5,7 +5,9 @@
 #include "platform/environment.h"
 #include "platform/web_view.h"
 
+#include <QLineEdit>
 #include <QListView>
+#include <QMenu>
 #include <QTemporaryDir>
 #include <QTreeWidget>
 
@@ -330,6 +332,7 @@ TEST_F(MarketViews, TheOrderPaneFullScreenAndLoginAreAskedOfTheirOwners)
     QTest::mouseClick(label, Qt::LeftButton);
     Click(frame, "btnOrder");
     std::vector<std::intptr_t> shown;
+    shown.reserve(mainForm.messages.size());
     for (const WindowMessage& message : mainForm.messages)
         shown.push_back(message.p1);
     EXPECT_THAT(mainForm.Codes(), Each(NOTIFY_LAYOUT));

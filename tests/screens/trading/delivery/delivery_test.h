@@ -39,7 +39,8 @@ public:
         EXPECT_TRUE(WaitFor([&] {
             const QImage image = page->grab().toImage();
             const auto* pixels = reinterpret_cast<const QRgb*>(image.constBits());
-            return std::any_of(pixels, pixels + image.width() * image.height(), [&](QRgb p) { return p != *pixels; });
+            return std::any_of(pixels, pixels + qsizetype(image.width()) * image.height(),
+                               [&](QRgb p) { return p != *pixels; });
         }));
         SaveScreen(page->window(), picture);
     }

@@ -6,6 +6,7 @@
 #include "screens/trading/orders/two_panel_frame.h"
 #include "screens/trading/orders/volume_gauge.h"
 
+#include <QMenu>
 #include <QTreeWidget>
 
 using namespace std::chrono_literals;
