@@ -7,6 +7,35 @@
 
 #include <gmock/gmock.h>
 
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <thread>
+#include <unistd.h>
+
+namespace {
+
+constexpr auto EXIT_GRACE = std::chrono::seconds(60);
+
+/// A process that has run its tests but does not end is a fault of its own: rather than wait for the runner's
+/// time-out, it says so with the stacks of its threads, and ends with a failure.
+void WatchTheExit()
+{
+    std::thread([] {
+        std::this_thread::sleep_for(EXIT_GRACE);
+        std::fputs("The tests have ended, but the process has not ended within a minute. Its threads:\n", stderr);
+        std::fflush(nullptr);
+        const std::string stacks =
+            "gdb -p " + std::to_string(getpid()) + " -batch -nx -ex 'thread apply all bt' </dev/null 1>&2 2>/dev/null";
+        static_cast<void>(std::system(stacks.c_str()));
+        std::fflush(nullptr);
+        std::_Exit(EXIT_FAILURE);
+    }).detach();
+}
+
+} // namespace
+
 int main(int argc, char** argv)
 {
     testing::InitGoogleMock(&argc, argv);
@@ -33,6 +62,7 @@ int main(int argc, char** argv)
     quiet.playTone = [](int, int) {};
 
     const int result = RUN_ALL_TESTS();
+    WatchTheExit();
     RunDeferredDeletions();
     return result;
 }
