@@ -95,7 +95,8 @@ TEST(WebView, APageHandsNoAddressToAnotherProgram)
 {
     const QTemporaryDir folder;
     ASSERT_TRUE(WriteFile(folder.filePath("links.html"), R"(<body style='margin: 0'>
-        <a href='xyzzy:run' style='position: absolute; left: 0; width: 100px; height: 100px'>other</a>
+        <a href='xyzzy:run' onclick='window.clicked = true'
+           style='position: absolute; left: 0; width: 100px; height: 100px'>other</a>
         <a href='next.html' style='position: absolute; left: 100px; width: 100px; height: 100px'>next</a>)"));
     ASSERT_TRUE(WriteFile(folder.filePath("next.html"), "<title>next</title>"));
     const WebServer server(folder.path());
@@ -107,14 +108,20 @@ TEST(WebView, APageHandsNoAddressToAnotherProgram)
     view.show();
     ASSERT_TRUE(view.Navigate(server.Address("links.html")));
     ASSERT_TRUE(WaitFor([&] { return view.IsLoaded(); }));
-    // Clicked by hand, since a page alone may not do it, on the engine's innermost widget, which takes the input. The
-    // next page comes after the other address would have gone.
-    QWidget* page = view.findChildren<QWidget*>().last();
-    for (const QPoint point : {QPoint(50, 50), QPoint(150, 50)}) {
-        QTest::mouseMove(page, point);
-        QTest::mouseClick(page, Qt::LeftButton, {}, point);
-    }
-    EXPECT_TRUE(WaitFor([&] { return Evaluate(view, "document.title") == "next"; }));
+    // Clicked by hand, since a page alone may not do it, on the engine's innermost widget, which takes the input. A
+    // busy engine drops the clicks that come before its first frame, so each is given again until the page has seen
+    // it. The next page comes after the other address would have gone.
+    const auto clickUntil = [&](QPoint point, const std::function<bool()>& seen) {
+        return WaitFor([&] {
+            QWidget* page = view.findChildren<QWidget*>().last();
+            QTest::mouseMove(page, point);
+            QTest::mouseClick(page, Qt::LeftButton, {}, point);
+            QTest::qWait(50);
+            return seen();
+        });
+    };
+    EXPECT_TRUE(clickUntil({50, 50}, [&] { return Evaluate(view, "String(window.clicked === true)") == "true"; }));
+    EXPECT_TRUE(clickUntil({150, 50}, [&] { return Evaluate(view, "document.title") == "next"; }));
     QDesktopServices::unsetUrlHandler("xyzzy");
     EXPECT_THAT(handler.opened, testing::IsEmpty());
 }
