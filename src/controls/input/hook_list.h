@@ -26,6 +26,7 @@ public:
 
     void Add(const QObject* context, Hook hook)
     {
+        Q_ASSERT(context && hook);
         auto entry = std::make_shared<Entry>(Entry{context, std::move(hook)});
         state_->entries.push_back(entry);
         QObject::connect(context, &QObject::destroyed, context,
