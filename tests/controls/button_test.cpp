@@ -26,7 +26,7 @@ protected:
 
 TEST_F(Buttons, DialogKeysComeBeforeTheFocusedControl)
 {
-    Watch(EventsOf(other), &ControlEvents::OnKeyPress, "typed");
+    Watch(EventsOf(other)->onKeyPress, "typed");
     Press(Qt::Key_Return);
     Press(Qt::Key_Escape);
     Press(Qt::Key_O, Qt::AltModifier);
@@ -60,8 +60,8 @@ TEST_F(Buttons, AFocusedButtonOrMemoKeepsEnterFromTheDefault)
 TEST_F(Buttons, TheFormSeesEachKeyOnceAndCanSwallowIt)
 {
     const auto keys = DialogKeys::Of(&form);
-    Watch(keys.get(), &DialogKeys::OnKeyDown, "down");
-    QObject::connect(keys.get(), &DialogKeys::OnKeyPress, [](QChar& key) { key = key == u'x' ? QChar() : key; });
+    Watch(keys->onKeyDown, "down");
+    keys->onKeyPress.Add(&form, [](QChar& key) { key = key == u'x' ? QChar() : key; });
     Press(Qt::Key_F7);
     Type("xy");
     EXPECT_EQ(TakeLog(), "down down down");

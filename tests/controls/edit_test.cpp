@@ -91,10 +91,10 @@ TEST_F(Edits, MaxLengthCountsBytesAndLimitsOnlyTheUser)
 
 TEST_F(Edits, HandlersSwallowAndChangeKeys)
 {
-    QObject::connect(EventsOf(other), &ControlEvents::OnKeyPress, [](QChar& key) {
+    EventsOf(other)->onKeyPress.Add(&form, [](QChar& key) {
         key = key == u'。' ? QChar(u'.') : key == u'x' ? QChar() : key;
     });
-    QObject::connect(EventsOf(other), &ControlEvents::OnKeyDown, [](KeyStroke& key) {
+    EventsOf(other)->onKeyDown.Add(&form, [](KeyStroke& key) {
         if (key.Is(Qt::Key_Up))
             key.key = Qt::Key_Home;
         else if (key.Is(Qt::Key_Q))

@@ -4,6 +4,7 @@
 
 #include "controls/edits/edit.h"
 #include "controls/edits/field_layout.h"
+#include "controls/input/hook_list.h"
 #include "controls/input/modal_form.h"
 #include "platform/font.h"
 
@@ -67,6 +68,13 @@ protected:
     void Watch(Sender* sender, Signal signal, const QString& name)
     {
         QObject::connect(sender, signal, &form, [this, name] { log.append(name); });
+    }
+
+    /// From now on each value the hooks see adds `name` to `log`.
+    template <typename Value>
+    void Watch(HookList<Value>& hooks, const QString& name)
+    {
+        hooks.Add(&form, [this, name](Value&) { log.append(name); });
     }
 
     QString TakeLog() { return std::exchange(log, {}).join(u' '); }

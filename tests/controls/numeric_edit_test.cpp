@@ -58,7 +58,7 @@ TEST_F(NumericEdit, IntegersRefuseThePointButAPasteIsNotFiltered)
 {
     EXPECT_EQ(Enter("1.5"), "15");
     edit->setFocus();
-    Watch(EventsOf(edit), &ControlEvents::OnKeyPress, "key");
+    Watch(EventsOf(edit)->onKeyPress, "key");
     Press(Qt::Key_Return);
     EXPECT_EQ(TakeLog(), "key");
     Paste("¥1,002.5");

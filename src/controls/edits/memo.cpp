@@ -36,7 +36,7 @@ TQ7CustomMemo::TQ7CustomMemo(QWidget* parent)
     });
     connect(this, &QPlainTextEdit::cursorPositionChanged, this, &TQ7CustomMemo::ReportCaret);
     connect(this, &QPlainTextEdit::selectionChanged, this, &TQ7CustomMemo::ReportClipboard);
-    connect(Events(), &ControlEvents::OnKeyUp, this, &TQ7CustomMemo::ReportCaret);
+    Events()->onKeyUp.Add(this, [this](KeyStroke&) { ReportCaret(); });
     connect(Events(), &ControlEvents::OnMouseUp, this, &TQ7CustomMemo::ReportClipboard);
 }
 

@@ -89,7 +89,7 @@ bool ControlEvents::eventFilter(QObject* watched, QEvent* event)
         return FilterKeyPress(*static_cast<QKeyEvent*>(event));
     case QEvent::KeyRelease: {
         KeyStroke stroke = KeyStroke::Of(*static_cast<QKeyEvent*>(event));
-        Fire(this, &ControlEvents::OnKeyUp, stroke);
+        RunHandler([&] { onKeyUp.Run(stroke); });
         return !alive || stroke.key == 0;
     }
     case QEvent::InputMethod:
@@ -131,7 +131,7 @@ bool ControlEvents::FilterKeyPress(const QKeyEvent& event)
     const KeyStroke pressed = KeyStroke::Of(event);
     if (pressed.key != 0 && pressed.key != Qt::Key_unknown) {
         KeyStroke stroke = pressed;
-        const bool done = RunHandler([&] { input ? input->KeyDown(stroke) : emit OnKeyDown(stroke); });
+        const bool done = RunHandler([&] { input ? input->KeyDown(stroke) : onKeyDown.Run(stroke); });
         if (!done || !alive || stroke.key == 0)
             return true;
         if (stroke != pressed) {
@@ -145,7 +145,7 @@ bool ControlEvents::FilterKeyPress(const QKeyEvent& event)
     if (typed.isNull())
         return false;
     QChar character = typed;
-    const bool done = RunHandler([&] { input ? input->KeyPress(character) : emit OnKeyPress(character); });
+    const bool done = RunHandler([&] { input ? input->KeyPress(character) : onKeyPress.Run(character); });
     if (!done || !alive || character.isNull())
         return true;
     if (character == typed)
@@ -240,12 +240,12 @@ void ControlInput::DoExit()
 
 void ControlInput::KeyDown(KeyStroke& key)
 {
-    emit events_->OnKeyDown(key);
+    events_->onKeyDown.Run(key);
 }
 
 void ControlInput::KeyPress(QChar& key)
 {
-    emit events_->OnKeyPress(key);
+    events_->onKeyPress.Run(key);
 }
 
 void PostTabKey(QWidget* control)

@@ -1,12 +1,13 @@
 #pragma once
 
+#include "controls/input/hook_list.h"
 #include "controls/input/key_stroke.h"
 
 #include <QWidget>
 
 class QInputMethodEvent;
 
-/// The focus, key and mouse events of any widget, as signals that come before the widget's own handling:
+/// The focus, key and mouse events of any widget, as signals and hooks that come before the widget's own handling:
 ///
 ///     connect(EventsOf(price), &ControlEvents::OnExit, this, &OrderPanel::UpdateAmount);
 class ControlEvents : public QObject {
@@ -19,17 +20,19 @@ public:
     /// True from a refusal until the focus is back.
     static bool IsLeaveRefused(const QWidget* window);
 
+    // Keys are hooks, since a handler may change or swallow them. Every hook sees the key, a swallowed one too.
+
+    /// A swallowed key types nothing either.
+    HookList<KeyStroke> onKeyDown;
+    HookList<KeyStroke> onKeyUp;
+
+    /// Each typed character, an input method's too. `key = {}` swallows it.
+    HookList<QChar> onKeyPress;
+
 signals:
     // Window activation and pop-ups are neither.
     void OnEnter();
     void OnExit();
-
-    /// A swallowed key types nothing either.
-    void OnKeyDown(KeyStroke& key);
-    void OnKeyUp(KeyStroke& key);
-
-    /// Each typed character, an input method's too. `key = {}` swallows it.
-    void OnKeyPress(QChar& key);
 
     void OnMouseEnter();
     void OnMouseLeave();
@@ -67,8 +70,8 @@ private:
 /// Created by the first call and owned by the widget.
 ControlEvents* EventsOf(QWidget* widget);
 
-/// The base of a control that has rules of its own for focus and keys. Each default emits the signal of
-/// `ControlEvents`, so an override decides whether and when the screen's handler runs.
+/// The base of a control that has rules of its own for focus and keys. Each default emits the signal or runs the hooks
+/// of `ControlEvents`, so an override decides whether and when the screen's handlers run.
 class ControlInput {
 public:
     /// True for an Enter or Escape that must not go to the window's default or cancel button.

@@ -114,10 +114,10 @@ bool DialogKeys::OfferToTargets(const QKeyEvent& event, QWidget* receiver) const
 bool DialogKeys::Preview(const QKeyEvent& event)
 {
     KeyStroke stroke = KeyStroke::Of(event);
-    if (stroke.key != 0 && (!Fire(this, &DialogKeys::OnKeyDown, stroke) || stroke.key == 0))
+    if (stroke.key != 0 && (!RunHandler([&] { onKeyDown.Run(stroke); }) || stroke.key == 0))
         return true;
     QChar character = TypedCharacter(event);
-    return !character.isNull() && (!Fire(this, &DialogKeys::OnKeyPress, character) || character.isNull());
+    return !character.isNull() && (!RunHandler([&] { onKeyPress.Run(character); }) || character.isNull());
 }
 
 bool IsAccelerator(QChar character, const QString& caption)

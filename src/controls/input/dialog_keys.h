@@ -1,5 +1,6 @@
 #pragma once
 
+#include "controls/input/hook_list.h"
 #include "controls/input/key_stroke.h"
 
 #include <QPointer>
@@ -17,10 +18,9 @@ class DialogKeys : public QObject, public std::enable_shared_from_this<DialogKey
 public:
     static std::shared_ptr<DialogKeys> Of(QWidget* window);
 
-signals:
-    // The form's preview of the keys of all its controls. A handler may swallow a key.
-    void OnKeyDown(KeyStroke& key);
-    void OnKeyPress(QChar& key);
+    // The form's preview of the keys of all its controls. A hook may swallow a key, and the later ones still see it.
+    HookList<KeyStroke> onKeyDown;
+    HookList<QChar> onKeyPress;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

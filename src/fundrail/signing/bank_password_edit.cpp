@@ -7,7 +7,7 @@ BankPasswordEdit::BankPasswordEdit(QWidget* parent)
 {
     setInputMethodHints(Qt::ImhDigitsOnly | Qt::ImhSensitiveData | Qt::ImhNoPredictiveText);
     const auto caretToEnd = [this] { end(false); };
-    connect(Events(), &ControlEvents::OnKeyUp, this, caretToEnd);
+    Events()->onKeyUp.Add(this, [caretToEnd](KeyStroke&) { caretToEnd(); });
     connect(Events(), &ControlEvents::OnMouseUp, this, caretToEnd);
     connect(this, &TQ7Edit::OnChange, this, [this] { password_.truncate(text().size()); });
 }

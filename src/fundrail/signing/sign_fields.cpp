@@ -141,7 +141,7 @@ FieldControl* MakeField(const FieldSpec& spec)
 void FilterInput(QWidget* edit, const FieldSpec& spec)
 {
     if (spec.takes) {
-        QObject::connect(EventsOf(edit), &ControlEvents::OnKeyPress, edit, [takes = spec.takes](QChar& key) {
+        EventsOf(edit)->onKeyPress.Add(edit, [takes = spec.takes](QChar& key) {
             if (!takes(key))
                 key = {};
         });

@@ -256,7 +256,7 @@ TEST_F(BasesTest, KeysMoveBetweenFieldsAndReachTheirHandlersOnce)
     auto* frame = Open<Fields>();
     int seen = 0;
     int clicks = 0;
-    QObject::connect(EventsOf(frame->first), &ControlEvents::OnKeyDown, [&](KeyStroke&) { ++seen; });
+    EventsOf(frame->first)->onKeyDown.Add(panel.get(), [&](KeyStroke&) { ++seen; });
     QObject::connect(frame->button, &TQ7BitBtn::OnClick, [&] { ++clicks; });
     frame->first->setFocus();
     const std::pair<Qt::Key, QWidget*> moves[] = {{Qt::Key_Return, frame->second},

@@ -23,7 +23,7 @@ TQ7NumericEdit* MakeDecimalEdit(const QString& name, const QString& displayForma
 
 void LimitToCents(QLineEdit* edit)
 {
-    QObject::connect(EventsOf(edit), &ControlEvents::OnKeyPress, edit, [edit](QChar& key) {
+    EventsOf(edit)->onKeyPress.Add(edit, [edit](QChar& key) {
         if (key.isPrint() && !CheckDecimalKey(edit, key, CENT_DIGITS))
             key = {};
     });
@@ -31,7 +31,7 @@ void LimitToCents(QLineEdit* edit)
 
 void ClickOnEnter(QWidget* edit, QAbstractButton* button)
 {
-    QObject::connect(EventsOf(edit), &ControlEvents::OnKeyDown, button, [button](KeyStroke& key) {
+    EventsOf(edit)->onKeyDown.Add(button, [button](KeyStroke& key) {
         if (key.key == Qt::Key_Return) {
             key.Swallow();
             button->click();

@@ -101,7 +101,7 @@ void TfrmBase::showEvent(QShowEvent* event)
     PrepareOnce();
     if (!keys_) {
         keys_ = DialogKeys::Of(window());
-        connect(keys_.get(), &DialogKeys::OnKeyDown, this, [this](KeyStroke& key) {
+        keys_->onKeyDown.Add(this, [this](KeyStroke& key) {
             if (isWindow() || isAncestorOf(QApplication::focusWidget()))
                 FormKeyDown(key);
         });

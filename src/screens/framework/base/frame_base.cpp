@@ -102,9 +102,9 @@ void TFrameBase::NavigateByKey(QWidget* form, KeyStroke& key)
 
     const auto runHandlers = [&](QWidget* control, int&) {
         const QPointer events = EventsOf(control);
-        Fire(events.data(), &ControlEvents::OnKeyDown, key);
+        RunHandler([&] { events->onKeyDown.Run(key); });
         if (events && key.key != 0)
-            Fire(events.data(), &ControlEvents::OnKeyUp, key);
+            RunHandler([&] { events->onKeyUp.Run(key); });
     };
     const auto returnClicks = [](const QAbstractButton* button) { return qobject_cast<const TQ7BitBtn*>(button); };
     const bool clicked = DispatchKeyToActiveControl(FrameOf(focused), key.key, form, {runHandlers, returnClicks});

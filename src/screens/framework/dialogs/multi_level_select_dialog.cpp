@@ -175,7 +175,7 @@ void TfrmMultiLevelSelectDialog::SetUpLeafList()
         ed_Search->Clear();
         ed_Search->setFocus();
     });
-    connect(EventsOf(ed_Search), &ControlEvents::OnKeyUp, this, [this](KeyStroke& key) {
+    EventsOf(ed_Search)->onKeyUp.Add(this, [this](KeyStroke& key) {
         if (key.key != Qt::Key_Escape)
             return;
         key.Swallow();

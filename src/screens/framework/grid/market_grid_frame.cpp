@@ -103,8 +103,8 @@ void TFrameMarketGrid::InitFrame()
     connect(be_KeyWord, &TQ7ButtonEdit::OnChange, this, [this] { ApplySearch(Trim(be_KeyWord->GetText())); });
     connect(be_KeyWord, &TQ7ButtonEdit::OnButtonClick, be_KeyWord, &TQ7ButtonEdit::Clear);
     connect(EventsOf(be_KeyWord), &ControlEvents::OnEnter, be_KeyWord, &QLineEdit::selectAll);
-    connect(EventsOf(be_KeyWord), &ControlEvents::OnKeyUp, this, &TFrameMarketGrid::SearchKeyUp);
-    connect(EventsOf(be_KeyWord), &ControlEvents::OnKeyDown, this, [this](KeyStroke& key) {
+    EventsOf(be_KeyWord)->onKeyUp.Add(this, [this](const KeyStroke& key) { SearchKeyUp(key); });
+    EventsOf(be_KeyWord)->onKeyDown.Add(this, [this](KeyStroke& key) {
         if (key.key == Qt::Key_Escape) {
             key.Swallow();
             be_KeyWord->Clear();

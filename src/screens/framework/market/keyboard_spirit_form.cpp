@@ -39,7 +39,7 @@ TFrmKeyBoardSpirit::TFrmKeyBoardSpirit(TMarketManageClass& manager)
     Fill(this, MakeBody());
 
     connect(edtKey, &TQ7Edit::OnChange, this, &TFrmKeyBoardSpirit::Search);
-    connect(EventsOf(edtKey), &ControlEvents::OnKeyPress, this, [this](const QChar& key) {
+    EventsOf(edtKey)->onKeyPress.Add(this, [this](const QChar& key) {
         if (IsPrintable(key) && !edtKey->hasSelectedText())
             edtKey->end(false);
     });

@@ -33,7 +33,7 @@ TTZPFrameQueryBase::TTZPFrameQueryBase()
     ConditionLayout->addWidget(RzPanel1);
     btnExport->hide();
 
-    connect(EventsOf(cxGridDBTableView), &ControlEvents::OnKeyDown, this, [this](KeyStroke& key) {
+    EventsOf(cxGridDBTableView)->onKeyDown.Add(this, [this](KeyStroke& key) {
         if (key.Is(Qt::Key_H, Qt::ControlModifier | Qt::ShiftModifier))
             TMessBoxClass::ShowInfo(
                 Format("功能码：%s    节点名: %s    协议号：%s", functionCode_, GridID(), ProtocolText()));

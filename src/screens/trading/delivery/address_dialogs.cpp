@@ -89,7 +89,7 @@ TfrmVQRecvAddressDialog::TfrmVQRecvAddressDialog(const FieldList& entry)
     edtArea->SetAllowKeyEdit(false);
     edtArea->SetButtonKind(bkDropDown);
     connect(edtArea, &TQ7ButtonEdit::OnButtonClick, this, &TfrmVQRecvAddressDialog::ChooseArea);
-    connect(EventsOf(edtTel), &ControlEvents::OnKeyPress, this, [](QChar& key) {
+    EventsOf(edtTel)->onKeyPress.Add(this, [](QChar& key) {
         if (GetSelfParams().Config.TelNumberOnly && IsPrintable(key) && (key < u'0' || key > u'9'))
             key = {};
     });

@@ -67,8 +67,7 @@ void IssueDialog::ClearInput()
 
 void IssueDialog::MoveByArrows(QWidget* field)
 {
-    connect(EventsOf(field), &ControlEvents::OnKeyDown, this,
-            [this, field](KeyStroke& key) { ArrowKeyDown(field, key); });
+    EventsOf(field)->onKeyDown.Add(this, [this, field](KeyStroke& key) { ArrowKeyDown(field, key); });
 }
 
 void IssueDialog::ReportFailure(const QString& text)

@@ -102,7 +102,7 @@ void TVQFrameCommand::AfterOrder(const Order& order)
 void TVQFrameCommand::BindWareBoxes()
 {
     connect(cmbWareID, &TQ7ComboBox::OnChange, this, &TVQFrameCommand::WareTyped);
-    connect(EventsOf(cmbWareID), &ControlEvents::OnKeyUp, this, &TVQFrameCommand::ChooseByHotKey);
+    EventsOf(cmbWareID)->onKeyUp.Add(this, [this](const KeyStroke& key) { ChooseByHotKey(key); });
     connect(cmbWareName_, &TQ7ComboBox::OnChange, this, [this] {
         // By position, since two wares may share a name.
         cmbWareID->SetItemIndex(cmbWareName_->GetItemIndex());
@@ -132,7 +132,7 @@ void TVQFrameCommand::BindEdits()
     connect(spPrice_, &SpinButtons::OnStep, this, &TVQFrameCommand::StepPrice);
     connect(spNum_, &SpinButtons::OnStep, this,
             [this](int direction) { edtNum->SetValue(Stepped(edtNum, direction)); });
-    connect(EventsOf(edtPrice), &ControlEvents::OnKeyDown, this, [this](KeyStroke& key) {
+    EventsOf(edtPrice)->onKeyDown.Add(this, [this](KeyStroke& key) {
         if (key.Is(Qt::Key_Up) || key.Is(Qt::Key_Down)) {
             StepPrice(key.key == Qt::Key_Up ? 1 : -1);
             key.Swallow();

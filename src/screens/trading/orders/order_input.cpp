@@ -36,7 +36,7 @@ void PrepareEdit(TQ7NumericEdit* edit, QObject* context, bool& follows)
     edit->SetAllowBlank(true);
     edit->SetTabOnEnter(true);
     edit->Clear();
-    QObject::connect(EventsOf(edit), &ControlEvents::OnKeyDown, context, [&follows](KeyStroke& key) {
+    EventsOf(edit)->onKeyDown.Add(context, [&follows](KeyStroke& key) {
         if (IsTypingKey(key))
             follows = false;
     });
@@ -211,7 +211,7 @@ void LinkByArrowKeys(const QWidgetList& controls)
 {
     const qsizetype count = controls.size();
     for (qsizetype index = 0; index < count; ++index) {
-        QObject::connect(EventsOf(controls[index]), &ControlEvents::OnKeyDown, controls[index], [=](KeyStroke& key) {
+        EventsOf(controls[index])->onKeyDown.Add(controls[index], [=](KeyStroke& key) {
             if (!key.Is(Qt::Key_Right) && !key.Is(Qt::Key_Left))
                 return;
             const qsizetype step = key.key == Qt::Key_Right ? 1 : count - 1;
@@ -226,7 +226,7 @@ void LinkByArrowKeys(const QWidgetList& controls)
 
 void PickByDigitKeys(TQ7ComboBox* box)
 {
-    QObject::connect(EventsOf(box), &ControlEvents::OnKeyDown, box, [box](KeyStroke& key) {
+    EventsOf(box)->onKeyDown.Add(box, [box](KeyStroke& key) {
         const int index = key.key - Qt::Key_0;
         if (!IsDigit(key) || index >= box->count())
             return;

@@ -139,7 +139,7 @@ HotKeysPage::HotKeysPage()
 {
     edtHotKey->SetMaxLength(1);
     edtHotKey->setFixedWidth(HOT_KEY_WIDTH);
-    connect(EventsOf(edtHotKey), &ControlEvents::OnKeyPress, this, [](QChar& key) {
+    EventsOf(edtHotKey)->onKeyPress.Add(this, [](QChar& key) {
         if (!IsHotKeyInput(key))
             key = {};
     });

@@ -52,7 +52,7 @@ LockPanel::LockPanel(QWidget* parent)
     lblPassMask_->hide();
     setFocusProxy(edtPass_);
 
-    connect(EventsOf(edtPass_), &ControlEvents::OnKeyDown, this, [unlock](KeyStroke& key) {
+    EventsOf(edtPass_)->onKeyDown.Add(this, [unlock](KeyStroke& key) {
         if (key.key == Qt::Key_Return) {
             key.Swallow();
             unlock->click();
