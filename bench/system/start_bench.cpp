@@ -44,10 +44,10 @@ double HostSeconds(const QString& folder)
 }
 
 /// Both with the working folder in place, as at every start after the first.
-double RatioToAnEmptyWindow(const QString& probe, const std::function<double(const QString& folder)>& measure)
+double RatioToAnEmptyWindow(const std::function<double(const QString& folder)>& measure)
 {
     const QTemporaryDir folder;
-    WallSeconds(probe, {folder.path()});
+    measure(folder.path());
     double best = std::numeric_limits<double>::infinity();
     double baseline = best;
     for (int round = 0; round < ROUNDS; ++round) {
@@ -58,11 +58,10 @@ double RatioToAnEmptyWindow(const QString& probe, const std::function<double(con
 }
 
 const Figure host("system: a host's part of the start, libraries to main window with quotes / an empty Qt window", 3,
-                  "x", [] { return RatioToAnEmptyWindow("probe_host_start", HostSeconds); });
+                  "x", [] { return RatioToAnEmptyWindow(HostSeconds); });
 
 const Figure start("system: the sandbox's start to a main window with quotes / an empty Qt window", 5, "x", [] {
-    return RatioToAnEmptyWindow("probe_main_window",
-                                [](const QString& folder) { return WallSeconds("probe_main_window", {folder}); });
+    return RatioToAnEmptyWindow([](const QString& folder) { return WallSeconds("probe_main_window", {folder}); });
 });
 
 } // namespace

@@ -10,16 +10,26 @@
 
 namespace bank {
 
-BankServer::BankServer(const IniFile& seeds, IMarketAccounts* market)
-    : books(seeds, market)
+BankServer::BankServer(const IniFile& seeds, IMarketAccounts* market, const Listening& listening)
+    : listeners_(Listen(listening))
+    , books(seeds, market)
     , defaultKey_(ToCodePage(seeds.ReadString("Server", "DefaultKey")))
 {
     if (defaultKey_.isEmpty())
         throw Error(seeds.Path() + "中没有设置DefaultKey");
-    for (QTcpServer*& listener : listeners_) {
+}
+
+// No client is accepted before the constructor ends: that takes the bank's thread, which it runs on.
+std::array<QTcpServer*, 2> BankServer::Listen(const Listening& listening)
+{
+    std::array<QTcpServer*, 2> listeners{};
+    for (QTcpServer*& listener : listeners) {
         listener = new QTcpServer(this);
         ListenOnLoopback(*listener, "模拟银行", [this](QTcpSocket* socket) { Accept(socket); });
     }
+    if (listening)
+        listening({listeners[0]->serverPort(), listeners[1]->serverPort()});
+    return listeners;
 }
 
 std::array<int, 2> BankServer::Ports() const

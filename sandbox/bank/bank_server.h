@@ -5,6 +5,7 @@
 #include <QObject>
 
 #include <array>
+#include <functional>
 
 class QTcpServer;
 class QTcpSocket;
@@ -21,9 +22,14 @@ struct Script {
 
 /// The bank as its own thread sees it: two loopback ports in front of one set of books.
 class BankServer : public QObject {
+    // Made before the books, so that the ports are known while the books open.
+    std::array<QTcpServer*, 2> listeners_{};
+
 public:
-    /// Raises an `Error` when it cannot listen.
-    BankServer(const IniFile& seeds, IMarketAccounts* market);
+    using Listening = std::function<void(const std::array<int, 2>& ports)>;
+
+    /// Listens, tells `listening` where, and then opens the books. Raises an `Error` when it cannot do either.
+    BankServer(const IniFile& seeds, IMarketAccounts* market, const Listening& listening = {});
 
     std::array<int, 2> Ports() const;
     void CloseConnections();
@@ -45,8 +51,9 @@ private:
     void Answer(Session& session, const Request& request);
     QByteArray Frames(Session& session, const QString& code, const Reply& reply) const;
 
+    std::array<QTcpServer*, 2> Listen(const Listening& listening);
+
     QByteArray defaultKey_;
-    std::array<QTcpServer*, 2> listeners_{};
 };
 
 } // namespace bank

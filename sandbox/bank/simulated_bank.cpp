@@ -8,11 +8,24 @@ SimulatedBank::SimulatedBank(const QString& seedFile, IMarketAccounts* market, c
     : webRoot_(webRoot)
 {
     // Meanwhile the exchange opens its books, and a host loads its libraries.
+    auto listening = std::make_shared<std::promise<void>>();
+    listening_ = listening->get_future().share();
     started_ = thread_
-                   .Post([this, seedFile, market] {
-                       server_ = std::make_unique<BankServer>(IniFile(seedFile), market);
+                   .Post([this, seedFile, market, listening] {
+                       bool listens = false;
+                       try {
+                           server_ = std::make_unique<BankServer>(IniFile(seedFile), market,
+                                                                  [&](const std::array<int, 2>& ports) {
+                                                                      ports_ = ports;
+                                                                      listens = true;
+                                                                      listening->set_value();
+                                                                  });
+                       } catch (...) {
+                           if (!listens)
+                               listening->set_exception(std::current_exception());
+                           throw;
+                       }
                        server_->books.webRoot = webRoot_;
-                       ports_ = server_->Ports();
                    })
                    .share();
 }

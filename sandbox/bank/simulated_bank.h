@@ -3,6 +3,7 @@
 #include "sandbox/bank/bank_server.h"
 #include "sandbox/serving/server_thread.h"
 
+#include <future>
 #include <memory>
 
 namespace bank {
@@ -10,8 +11,8 @@ namespace bank {
 /// A bank-transfer server on a thread of its own, since the library blocks the interface thread while it waits.
 class SimulatedBank {
 public:
-    /// `market` may be null; else it outlives the bank. Returns at once, and then opens the books and listens: the
-    /// ports and every call wait for that, and raise an `Error` when the bank cannot start.
+    /// `market` may be null; else it outlives the bank. Returns at once, and then listens and opens the books: the
+    /// ports wait until it listens, every call until the books are open, and each raises an `Error` when that fails.
     explicit SimulatedBank(const QString& seedFile, IMarketAccounts* market = nullptr, const QString& webRoot = {});
     ~SimulatedBank();
     Q_DISABLE_COPY_MOVE(SimulatedBank)
@@ -19,7 +20,7 @@ public:
     /// Of the first or the second server.
     int Port(int server = 0) const
     {
-        started_.get();
+        listening_.get();
         return ports_.at(server);
     }
 
@@ -44,6 +45,7 @@ private:
     ServerThread thread_{"bank"};
     std::unique_ptr<BankServer> server_;
     std::array<int, 2> ports_{};
+    std::shared_future<void> listening_;
     std::shared_future<void> started_;
 };
 

@@ -5,6 +5,8 @@
 #include "sandbox/exchange/spot/funds.h"
 #include "sandbox/exchange/trade_service.h"
 
+#include <optional>
+
 namespace exchange {
 namespace {
 
@@ -31,21 +33,50 @@ Listener::Filter FilterOf(Script& script)
     };
 }
 
+/// Hands a listener's clients to a service made after the listener, so that the ports are known while the books are
+/// laid out. No client reaches it before then: both are made in one task of the exchange's thread.
+class LaterService : public Service {
+public:
+    void Set(Service& service) { service_ = &service; }
+
+    void Received(Connection& connection, const Packet& request) override { service_->Received(connection, request); }
+    void Closed(Connection& connection) override { service_->Closed(connection); }
+
+private:
+    Service* service_ = nullptr;
+};
+
 } // namespace
 
 /// What is created, used and destroyed on the exchange's thread.
 struct Exchange::Floor {
-    Floor(Settings settings, Script& script)
-        : venue(std::move(settings))
-        , tradeListener(trade, FilterOf(script))
-        , marketListener(venue.feed, FilterOf(script))
+    explicit Floor(Script& script)
+        : tradeListener(std::in_place, tradeService, FilterOf(script))
+        , marketListener(std::in_place, marketService, FilterOf(script))
     {
     }
 
-    Venue venue;
-    TradeService trade{venue};
-    Listener tradeListener;
-    Listener marketListener;
+    ~Floor()
+    {
+        // No client is served by books that are going.
+        tradeListener.reset();
+        marketListener.reset();
+    }
+
+    void LayOut(Settings settings)
+    {
+        venue = std::make_unique<Venue>(std::move(settings));
+        trade = std::make_unique<TradeService>(*venue);
+        tradeService.Set(*trade);
+        marketService.Set(venue->feed);
+    }
+
+    LaterService tradeService;
+    LaterService marketService;
+    std::optional<Listener> tradeListener;
+    std::optional<Listener> marketListener;
+    std::unique_ptr<Venue> venue;
+    std::unique_ptr<TradeService> trade;
 };
 
 Exchange::Exchange(Settings settings, const QString& resourceFolder)
@@ -64,18 +95,19 @@ Exchange::Exchange(Settings settings, const QString& resourceFolder)
 void Exchange::Open(Settings settings, const QString& resourceFolder, std::promise<void>& listening)
 {
     try {
-        floor_ = std::make_unique<Floor>(std::move(settings), script_);
+        floor_ = std::make_unique<Floor>(script_);
     } catch (...) {
         listening.set_exception(std::current_exception());
         throw;
     }
-    tradePort_ = floor_->tradeListener.Port();
-    marketPort_ = floor_->marketListener.Port();
+    tradePort_ = floor_->tradeListener->Port();
+    marketPort_ = floor_->marketListener->Port();
     listening.set_value();
     try {
-        floor_->venue.Transact([this] { OpenDepartments(floor_->venue); });
+        floor_->LayOut(std::move(settings));
+        floor_->venue->Transact([this] { OpenDepartments(*floor_->venue); });
         if (!resourceFolder.isEmpty())
-            floor_->venue.resources.Write(resourceFolder);
+            floor_->venue->resources.Write(resourceFolder);
     } catch (...) {
         floor_.reset(); // Books that did not open serve no client.
         throw;
@@ -168,7 +200,7 @@ void Exchange::CutConnections(quint16 port)
 void Exchange::Transact(const std::function<void(Venue&)>& work)
 {
     Opened();
-    thread_.Run([&] { floor_->venue.Transact([&] { work(floor_->venue); }); });
+    thread_.Run([&] { floor_->venue->Transact([&] { work(*floor_->venue); }); });
 }
 
 void Exchange::ForEachConnection(quint16 port, const std::function<void(Connection&)>& action)
@@ -176,7 +208,7 @@ void Exchange::ForEachConnection(quint16 port, const std::function<void(Connecti
     Opened();
     thread_.Run([&] {
         for (Connection* connection :
-             (port == TradePort() ? floor_->tradeListener : floor_->marketListener).Connections())
+             (port == TradePort() ? *floor_->tradeListener : *floor_->marketListener).Connections())
             action(*connection);
     });
 }

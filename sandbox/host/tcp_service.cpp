@@ -195,12 +195,23 @@ bool TcpService::Fail(const QString& reason)
 
 void TcpService::ReadPackets()
 {
-    const QByteArray bytes = socket_.readAll();
-    if (bytes.isEmpty())
-        return;
-    input_ += bytes;
-    restDeadline_ = QDeadlineTimer(STREAM_REST, Qt::PreciseTimer);
-    TakePackets();
+    for (;;) {
+        const QByteArray bytes = socket_.readAll();
+        if (bytes.isEmpty())
+            return;
+        input_ += bytes;
+        restDeadline_ = QDeadlineTimer(STREAM_REST, Qt::PreciseTimer);
+        TakePackets();
+        // From the event loop a push that ends the stream is not held for the whole rest either: one more look at the
+        // socket finds what the peer wrote with it. A wait for an answer looks for itself.
+        if (!awaitingRest_ || wait_)
+            return;
+        if (!socket_.waitForReadyRead(0)) {
+            restTimer_.stop();
+            restDeadline_ = QDeadlineTimer(0);
+            return TakePackets();
+        }
+    }
 }
 
 // The length field is the only thing that says where a packet ends, and a damaged one cannot be seen in the packet
@@ -209,7 +220,7 @@ void TcpService::ReadPackets()
 // right at its end: nothing more has arrived for a moment (a peer writes a packet in one piece, so its bytes come
 // together), or the peer has closed. A length made too short is then caught by the body bytes that follow it, and one
 // made too long by the header inside it or by a packet that does not end within the answer's time. The moment is kept
-// short, and the last packet of an answer that the interface waits for takes only one more look at the socket.
+// short, and a packet that ends the stream is mostly taken after only one more look at the socket.
 void TcpService::TakePackets()
 {
     constexpr qsizetype HEADER_LENGTH = TSocketPacket::HEADER_LENGTH;

@@ -65,6 +65,10 @@ int main(int argc, char** argv)
         own.repaint();
     }
 
+    // A host meets servers that are running: their opening is the sandbox's part.
+    sandbox.Exchange().Run([](exchange::Venue&) {});
+    sandbox.Bank().Run([](bank::BankServer&) {});
+
     hostTime.start();
     HostWindow window(sandbox.Host());
     Phase("libraries");

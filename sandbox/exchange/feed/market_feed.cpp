@@ -8,11 +8,14 @@
 #include "sandbox/exchange/feed/market_commands.h"
 
 #include <algorithm>
+#include <future>
+#include <thread>
 
 namespace exchange {
 namespace {
 
 constexpr std::chrono::seconds STEP_INTERVAL(1);
+constexpr std::size_t MAKING_THREADS = 4;
 
 FeedTime WallClock(const QDateTime& time)
 {
@@ -104,9 +107,36 @@ void MarketFeed::Restart(const QDateTime& now, std::vector<SeedWare> wares, std:
     markets_.clear();
     now_ = WallClock(now);
     blocks_ = std::move(blocks);
-    for (SeedWare& ware : wares)
-        List(std::move(ware));
+    for (WareMarket& market : MakeMarkets(std::move(wares)))
+        List(std::move(market));
     ++version_;
+}
+
+// Each ware makes its day so far up on its own, and that is the most of what the exchange does at its start: so a few
+// threads make them, each every so many of the wares.
+std::vector<WareMarket> MarketFeed::MakeMarkets(std::vector<SeedWare> wares) const
+{
+    std::vector<const SeedBlock*> blocks;
+    for (const SeedWare& ware : wares)
+        blocks.push_back(&BlockOf(ware));
+    const std::size_t lanes = std::clamp<std::size_t>(std::thread::hardware_concurrency(), 1, MAKING_THREADS);
+    std::vector<std::future<std::vector<WareMarket>>> made;
+    for (std::size_t lane = 0; lane < std::min(lanes, wares.size()); ++lane) {
+        made.push_back(std::async(std::launch::async, [&, lane] {
+            std::vector<WareMarket> markets;
+            for (std::size_t ware = lane; ware < wares.size(); ware += lanes)
+                markets.emplace_back(std::move(wares[ware]), *blocks[ware], now_);
+            return markets;
+        }));
+    }
+    std::vector<std::vector<WareMarket>> byLane;
+    for (auto& lane : made)
+        byLane.push_back(lane.get());
+    std::vector<WareMarket> markets;
+    markets.reserve(wares.size());
+    for (std::size_t ware = 0; ware < wares.size(); ++ware)
+        markets.push_back(std::move(byLane[ware % lanes][ware / lanes]));
+    return markets;
 }
 
 void MarketFeed::Advance(int seconds)
@@ -140,7 +170,7 @@ void MarketFeed::PushQuote(const QString& wareId, const std::function<void(FeedQ
 
 void MarketFeed::AddWare(const SeedWare& ware)
 {
-    const WareMarket* market = &List(ware);
+    const WareMarket* market = &List(WareMarket(ware, BlockOf(ware), now_));
     ++version_;
     for (const auto& [connection, subscription] : clients_)
         SendBodies(*connection, MARKET_WARE_CHANGES, WareChangeTexts({&market, 1}));
@@ -153,12 +183,17 @@ void MarketFeed::DropWare(const QString& wareId)
     ++version_;
 }
 
-WareMarket& MarketFeed::List(SeedWare ware)
+const SeedBlock& MarketFeed::BlockOf(const SeedWare& ware) const
 {
     const auto block = std::ranges::find(blocks_, ware.blockId, &SeedBlock::id);
     if (block == blocks_.end())
         throw Error("板块不存在:" + ware.blockId);
-    WareMarket& market = markets_.emplace_back(std::move(ware), *block, now_);
+    return *block;
+}
+
+WareMarket& MarketFeed::List(WareMarket made)
+{
+    WareMarket& market = markets_.emplace_back(std::move(made));
     byId_.insert(market.Ware().id, &market);
     listed_.push_back(&market);
     return market;

@@ -66,7 +66,9 @@ public:
     const QByteArrayList& Subscriptions() const { return subscriptions_; }
 
 private:
-    WareMarket& List(SeedWare ware);
+    const SeedBlock& BlockOf(const SeedWare& ware) const;
+    std::vector<WareMarket> MakeMarkets(std::vector<SeedWare> wares) const;
+    WareMarket& List(WareMarket made);
     WareMarket& Require(const QString& wareId);
     const WareMarket& Require(const Fields& request);
     void AnswerBaseData(Connection& connection, std::uint16_t code, const Fields& request);
