@@ -301,8 +301,8 @@ void TFrmTraderSign::Sign()
         ShowMsg("签约成功!请重新登录转账界面进行转账!");
         accept();
     } else if (result.IsUnknown()) {
-        // The bank may have signed the trader up: the link's report says to query first.
-        ShowMsg("执行签约业务结果未知!" + result.Reason(), MB_ICONHAND);
+        // The bank may have signed the trader up.
+        ShowMsg("执行签约业务结果未知,请查询后确认结果!", MB_ICONHAND);
     } else {
         const bool refused = !request.ReturnCode().isEmpty();
         ShowMsg("执行签约业务失败!" + (refused ? request.ReturnCode() + ":" + request.ReturnText() : request.Message()),
