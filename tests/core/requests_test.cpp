@@ -127,20 +127,23 @@ TEST_F(Requests, AClosedConnectionGivesTwoNoticesUnlessQuiet)
 TEST_F(Requests, EachRequestGivesItsOwnReasonAndWhatBecameOfIt)
 {
     Script().RefuseNext(exchange::LIMIT_ORDER, "资金不足");
-    EXPECT_FALSE(operation.Execute("PL_XJ_DownOrder", BuyOrder()));
-    EXPECT_EQ(operation.GetLastOutcome(), RequestOutcome::Failed);
+    const RequestResult refused = operation.Execute("PL_XJ_DownOrder", BuyOrder());
+    EXPECT_EQ(refused.Outcome(), RequestOutcome::Refused);
+    EXPECT_EQ(refused.Reason(), operation.GetLastError());
+    EXPECT_TRUE(refused.Reason().contains("资金不足")) << refused.Reason();
 
     Script().CutAfterNext(exchange::LIMIT_ORDER);
     TOperationDataGeneral second;
-    EXPECT_FALSE(second.Execute("PL_XJ_DownOrder", BuyOrder()));
-    EXPECT_EQ(second.GetLastOutcome(), RequestOutcome::Unknown);
-    EXPECT_TRUE(second.GetLastError().endsWith("指令是否已执行未知,请查询后再操作")) << second.GetLastError();
+    const RequestResult lost = second.Execute("PL_XJ_DownOrder", BuyOrder());
+    EXPECT_EQ(lost.Outcome(), RequestOutcome::Unknown);
+    EXPECT_TRUE(lost.Reason().endsWith("指令是否已执行未知,请查询后再操作")) << lost.Reason();
+    // The first request's reason is its own still.
+    EXPECT_EQ(refused.Reason(), operation.GetLastError());
 
     // Before the host has heard of the loss from its event loop, and after.
     for (int run = 0; run < 2; ++run) {
-        EXPECT_FALSE(operation.Execute("PL_XJ_DownOrder", BuyOrder()));
-        EXPECT_EQ(operation.GetLastOutcome(), RequestOutcome::Unsent);
-        EXPECT_EQ(operation.GetLastError(), "服务器连接已断开,指令未发送");
+        EXPECT_EQ(operation.Execute("PL_XJ_DownOrder", BuyOrder()),
+                  RequestResult(RequestOutcome::Unsent, "服务器连接已断开,指令未发送"));
         QCoreApplication::processEvents();
     }
     EXPECT_EQ(Script().Requests(exchange::LIMIT_ORDER).size(), 2);

@@ -119,10 +119,10 @@ protected:
         return books;
     }
 
-    /// Runs `send` under the plan, and then checks with a fresh login. `send` answers whether it was told of success.
+    /// Runs `send` under the plan, and then checks with a fresh login. `send` answers what it was told.
     struct Run {
+        RequestResult result;
         bool success = false;
-        QString reason;
         bool hung = false;
         bool lost = false;  ///< The connection had ended when the request returned.
         bool stuck = false; ///< A request after it failed on a connection that was still open.
@@ -137,7 +137,7 @@ protected:
         ++figures.runs;
         figures.falseSuccesses += run.success && !done;
         figures.secondSends += sends > 1;
-        figures.bookedRefusals += !run.success && done && !run.reason.endsWith(UNKNOWN_OUTCOME);
+        figures.bookedRefusals += !run.success && done && !run.result.IsUnknown();
         figures.disagreements += !run.agrees;
         figures.hangs += run.hung || run.stuck;
         EXPECT_FALSE(run.success && !done);
@@ -146,18 +146,21 @@ protected:
         EXPECT_FALSE(run.hung);
         EXPECT_FALSE(run.stuck);
         // Only a status turned into another valid one reads as a refusal.
-        if (!run.success && done && plan.plan.mask == 0xFF)
-            EXPECT_TRUE(run.reason.endsWith(UNKNOWN_OUTCOME)) << run.reason;
+        if (!run.success && done && plan.plan.mask == 0xFF) {
+            EXPECT_TRUE(run.result.IsUnknown()) << run.result.Reason();
+            EXPECT_TRUE(run.result.Reason().endsWith(UNKNOWN_OUTCOME)) << run.result.Reason();
+        }
         // A damaged header of the answer, but for the sender's own byte, is a lost connection with an unknown outcome.
         const qint64 at = plan.plan.at;
         if (plan.plan.fault == Fault::FlipAnswer && plan.plan.mask == 0xFF && at < TSocketPacket::HEADER_LENGTH
             && at != TSocketPacket::SENDER_BYTE_AT) {
             EXPECT_FALSE(run.success);
             EXPECT_TRUE(run.lost);
-            EXPECT_TRUE(run.reason.endsWith(UNKNOWN_OUTCOME)) << run.reason;
+            EXPECT_TRUE(run.result.IsUnknown()) << run.result.Reason();
+            EXPECT_TRUE(run.result.Reason().endsWith(UNKNOWN_OUTCOME)) << run.result.Reason();
         }
     }
-    Run Under(const FaultProxy::Plan& plan, const std::function<bool(QString&)>& send)
+    Run Under(const FaultProxy::Plan& plan, const std::function<RequestResult()>& send)
     {
         Run run;
         LogInAfresh();
@@ -165,7 +168,8 @@ protected:
         Script().Forget();
         proxy.Arm(plan);
         const QDeadlineTimer deadline(ANSWER_TIMEOUT + HANG_MARGIN);
-        run.success = send(run.reason);
+        run.result = send();
+        run.success = run.result.IsAccepted();
         run.hung = deadline.hasExpired();
         run.lost = !Host().Trade().IsConnected();
         proxy.Disarm();
@@ -184,12 +188,12 @@ protected:
     }
 
     /// The bytes that a clean run sends and receives.
-    std::pair<qint64, qint64> Measure(const std::function<bool(QString&)>& send)
+    std::pair<qint64, qint64> Measure(const std::function<RequestResult()>& send)
     {
         LogInAfresh();
         proxy.Arm({});
-        QString reason;
-        EXPECT_TRUE(send(reason)) << reason;
+        const RequestResult result = send();
+        EXPECT_TRUE(result) << result.Reason();
         std::pair sizes(proxy.RequestBytes(), proxy.AnswerBytes());
         return sizes;
     }
@@ -229,24 +233,23 @@ const FieldList ORDER{{"WAREID", "TEA01"}, {"BUYORSAL", "B"}, {"BAILTYPE", "0"},
 /// An order that rests: TEA01 is offered from 102.02.
 class OrderSweep : public FaultSweep, public testing::WithParamInterface<const char*> {
 protected:
-    static bool SendOrder(QString& reason, QString* serial = nullptr)
+    static RequestResult SendOrder(QString* serial = nullptr)
     {
         TOperationDataGeneral request;
-        const bool success = request.Execute("PL_XJ_DownOrder", ORDER);
-        reason = request.GetLastError();
+        RequestResult result = request.Execute("PL_XJ_DownOrder", ORDER);
         if (serial)
             *serial = request.GetString("SERIALNO");
-        return success;
+        return result;
     }
 };
 
 TEST_P(OrderSweep, AnOrderIsNeverAFalseSuccessNorSentTwiceAndTheBooksAgree)
 {
-    const auto [requestLength, answerLength] = Measure([](QString& reason) { return SendOrder(reason); });
+    const auto [requestLength, answerLength] = Measure([] { return SendOrder(); });
     for (const Plan& plan : Plans(requestLength, answerLength, GetParam())) {
         SCOPED_TRACE(plan.name);
         QString serial;
-        const Run run = Under(plan.plan, [&](QString& reason) { return SendOrder(reason, &serial); });
+        const Run run = Under(plan.plan, [&] { return SendOrder(&serial); });
         std::vector<qint64> booked;
         std::ranges::set_difference(run.after.openOrders, run.before.openOrders, std::back_inserter(booked));
         const std::size_t sends = Script().Requests(exchange::LIMIT_ORDER).size();
@@ -278,25 +281,22 @@ protected:
         });
     }
 
-    static bool SendCancel(qint64 serial, QString& reason)
+    static RequestResult SendCancel(qint64 serial)
     {
         TOperationDataGeneral request;
-        const bool success = request.Execute(
+        return request.Execute(
             "PL_Repeal",
             {{"WAREID", "TEA01"}, {"ORDERDATE", exchange::BookDate()}, {"ORDERNO", QString::number(serial)}});
-        reason = request.GetLastError();
-        return success;
     }
 };
 
 TEST_P(CancelSweep, ACancelIsNeverAFalseSuccessNorSentTwiceAndTheBooksAgree)
 {
-    const auto [requestLength, answerLength] =
-        Measure([this](QString& reason) { return SendCancel(PlaceOrder(), reason); });
+    const auto [requestLength, answerLength] = Measure([this] { return SendCancel(PlaceOrder()); });
     for (const Plan& plan : Plans(requestLength, answerLength, GetParam())) {
         SCOPED_TRACE(plan.name);
         const qint64 serial = PlaceOrder();
-        const Run run = Under(plan.plan, [&](QString& reason) { return SendCancel(serial, reason); });
+        const Run run = Under(plan.plan, [&] { return SendCancel(serial); });
         const bool cancelled = !run.after.openOrders.contains(serial);
         const std::size_t sends = Script().Requests(exchange::CANCEL_ORDER).size();
 
@@ -372,11 +372,11 @@ TEST_F(BatchSweep, ACutBatchStopsAtOnceAndLeavesTheRowsAfterItAsTheyWere)
         QStringList keys;
         std::vector<FieldList> parked;
         QStringList lines;
-        const Run run = Under(plan.plan, [&](QString&) {
+        const Run run = Under(plan.plan, [&] {
             keys = Park();
             parked = GetPrepData().Rows();
             lines = SendParkedOrders(keys);
-            return true;
+            return RequestResult();
         });
         std::vector<qint64> booked;
         std::ranges::set_difference(run.after.openOrders, run.before.openOrders, std::back_inserter(booked));

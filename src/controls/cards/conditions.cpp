@@ -8,15 +8,9 @@
 
 namespace {
 
-template <typename T>
-T Converted(const std::optional<T>& value, const QString& text)
-{
-    if (!value)
-        throw Error(Format("条件中的值 (%s) 无法转换!", text));
-    return *value;
-}
-
-bool Holds(const QString& left, const TConditionItem& item, RowComparison comparison, const RowFields& row)
+/// None when a value cannot be converted.
+std::optional<bool> Holds(const QString& left, const TConditionItem& item, RowComparison comparison,
+                          const RowFields& row)
 {
     const bool namesField = item.value.size() > 2 && item.value.startsWith(u'{') && item.value.endsWith(u'}');
     const QString right = namesField ? row.GetFieldValue(item.value.mid(1).chopped(1)) : item.value;
@@ -24,38 +18,49 @@ bool Holds(const QString& left, const TConditionItem& item, RowComparison compar
                          && !IsListComparison(comparison);
     if (!numeric)
         return TextSatisfies(left, comparison, right);
-    const auto number = [](const QString& text) { return Converted(Currency::Parse(text), text); };
-    return OrderSatisfies(number(left) <=> number(right), comparison);
+    const std::optional<Currency> leftNumber = Currency::Parse(left);
+    const std::optional<Currency> rightNumber = Currency::Parse(right);
+    if (!leftNumber || !rightNumber)
+        return std::nullopt;
+    return OrderSatisfies(*leftNumber <=> *rightNumber, comparison);
 }
 
-void ApplyData(TPropertyKind kind, const QString& data, ComponentLook& look)
+/// False when the data cannot be converted.
+bool ApplyData(TPropertyKind kind, const QString& data, ComponentLook& look)
 {
+    const auto set = [](auto& property, const auto& value) {
+        if (value)
+            property = *value;
+        return value.has_value();
+    };
     switch (kind) {
-    case TPropertyKind::Enable:
-        look.enabled &= Converted(ParseBool(data), data);
-        break;
-    case TPropertyKind::Visible:
-        look.visible &= Converted(ParseBool(data), data);
-        break;
+    case TPropertyKind::Enable: {
+        const std::optional<bool> enabled = ParseBool(data);
+        look.enabled = look.enabled && enabled.value_or(true);
+        return enabled.has_value();
+    }
+    case TPropertyKind::Visible: {
+        const std::optional<bool> visible = ParseBool(data);
+        look.visible = look.visible && visible.value_or(true);
+        return visible.has_value();
+    }
     case TPropertyKind::Font:
         look.font = FontFromText(data, look.font);
-        break;
+        return true;
     case TPropertyKind::Color:
-        look.color = Converted(ParseColor(data), data);
-        break;
+        return set(look.color, ParseColor(data));
     case TPropertyKind::FontColor:
-        look.font.color = Converted(ParseColor(data), data);
-        break;
+        return set(look.font.color, ParseColor(data));
     case TPropertyKind::Text:
         look.caption = data;
-        break;
+        return true;
     case TPropertyKind::Transparent:
-        look.transparent = Converted(ParseBool(data), data);
-        break;
+        return set(look.transparent, ParseBool(data));
     case TPropertyKind::ImageIndex:
         look.imageIndex = ParseInt(data).value_or(-1);
-        break;
+        return true;
     }
+    return true;
 }
 
 } // namespace
@@ -76,7 +81,7 @@ bool TConditions::SetsText() const
                        [](const Rule& rule) { return rule.item.kind == TPropertyKind::Text; });
 }
 
-void TConditions::Apply(const RowFields& row, Scope scope, ComponentLook& look) const
+bool TConditions::Apply(const RowFields& row, Scope scope, ComponentLook& look) const
 {
     QString left = look.caption;
     for (const auto& [item, comparison] : rules_) {
@@ -85,11 +90,13 @@ void TConditions::Apply(const RowFields& row, Scope scope, ComponentLook& look) 
         if (!item.field.isEmpty())
             left = row.GetFieldValue(item.field);
 
-        if (Holds(left, item, comparison, row))
-            ApplyData(item.kind, item.data, look);
-        else if (item.kind == TPropertyKind::Enable)
+        const std::optional<bool> holds = Holds(left, item, comparison, row);
+        if (!holds || (*holds && !ApplyData(item.kind, item.data, look)))
+            return false;
+        if (!*holds && item.kind == TPropertyKind::Enable)
             look.enabled = false;
-        else if (item.kind == TPropertyKind::Visible)
+        else if (!*holds && item.kind == TPropertyKind::Visible)
             look.visible = false;
     }
+    return true;
 }

@@ -39,8 +39,9 @@ public:
     void Clear() { rules_.clear(); }
     bool SetsText() const;
 
-    /// The first left operand is the look's caption. Raises an `Error` for a value that cannot be converted.
-    void Apply(const RowFields& row, Scope scope, ComponentLook& look) const;
+    /// The first left operand is the look's caption. False, and the look as far as it got, when a value of the row or
+    /// of the data cannot be converted: a row of the market changes too often for that to be an error.
+    [[nodiscard]] bool Apply(const RowFields& row, Scope scope, ComponentLook& look) const;
 
 private:
     struct Rule {

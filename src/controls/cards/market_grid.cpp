@@ -9,17 +9,6 @@
 
 #include <algorithm>
 
-namespace {
-
-/// A row whose values a condition cannot read is passed over, on every repaint: that is not worth a message.
-template <typename Action>
-bool Quietly(Action action)
-{
-    return Guarded(action, [](const QString&) {});
-}
-
-} // namespace
-
 TQ7MarketGridWrap::TQ7MarketGridWrap(QObject* owner)
     : QObject(owner)
     , tree_(qobject_cast<TVirtualDrawTree*>(owner))
@@ -205,7 +194,7 @@ const QString& TQ7MarketGridWrap::SearchTextOf(const TMarketData& row)
     if (searchText.isEmpty()) {
         QStringList texts;
         for (const CellComponent& placed : components_)
-            Quietly([&] { placed.component->CollectSearchTexts(row.fields, texts); });
+            placed.component->CollectSearchTexts(row.fields, texts);
         const QString labels = UpperCase(texts.join(ROW_SEPARATOR));
         searchText = labels + "\r\n" + GetPinYin(labels, PINYIN_KEEP_SYMBOLS);
     }
@@ -234,10 +223,10 @@ bool TQ7MarketGridWrap::Evaluate(int node)
     if (evaluatedRow_ == row.index)
         return true;
 
-    const bool evaluated = Quietly([&] {
-        for (const CellComponent& placed : components_)
-            placed.component->SetData(row.fields);
-    });
+    // A row whose values a condition cannot read is passed over, on every repaint: that is not worth a message.
+    bool evaluated = true;
+    for (const CellComponent& placed : components_)
+        evaluated = placed.component->SetData(row.fields) && evaluated;
     evaluatedRow_ = evaluated ? row.index : -1;
     return evaluated;
 }

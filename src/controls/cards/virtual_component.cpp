@@ -6,9 +6,11 @@ TVirtualComponent::TVirtualComponent(ComponentProperties properties)
 {
 }
 
-void TVirtualComponent::SetData(const RowFields& row)
+bool TVirtualComponent::SetData(const RowFields& row)
 {
-    look_ = Evaluate(row, TConditions::Scope::All);
+    std::optional<ComponentLook> look = Evaluate(row, TConditions::Scope::All);
+    look_ = look ? std::move(*look) : properties_.look;
+    return look.has_value();
 }
 
 void TVirtualComponent::Arrange(const QRect& given, const CardContext& context)
@@ -35,14 +37,15 @@ QSize TVirtualComponent::SlotSize(const QRect&) const
 
 void TVirtualComponent::CollectSearchTexts(const RowFields&, QStringList&) const {}
 
-ComponentLook TVirtualComponent::Evaluate(const RowFields& row, TConditions::Scope scope) const
+std::optional<ComponentLook> TVirtualComponent::Evaluate(const RowFields& row, TConditions::Scope scope) const
 {
     ComponentLook look = properties_.look;
     if (!properties_.field.isEmpty())
         look.caption = row.GetFieldValue(properties_.field);
     else if (properties_.conditions.SetsText())
         look.caption.clear();
-    properties_.conditions.Apply(row, scope, look);
+    if (!properties_.conditions.Apply(row, scope, look))
+        return std::nullopt;
     look.caption = FillPlaceholders(look.caption, row);
     return look;
 }

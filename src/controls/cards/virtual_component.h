@@ -4,6 +4,8 @@
 
 #include <QRect>
 
+#include <optional>
+
 class QPainter;
 class TQ7PngImageList;
 class TVirtualComponent;
@@ -42,8 +44,8 @@ public:
     const ComponentLook& Look() const { return look_; }
     const QRect& DrawnRect() const { return drawn_; } ///< Empty when there is nothing to draw.
 
-    /// Raises an `Error` when a condition cannot convert a value.
-    virtual void SetData(const RowFields& row);
+    /// False when a condition cannot convert a value: the row cannot be shown.
+    virtual bool SetData(const RowFields& row);
     void Arrange(const QRect& given, const CardContext& context);
     void Paint(QPainter& painter, const CardContext& context) const;
 
@@ -63,7 +65,8 @@ protected:
     /// How a field's value stands in for its placeholder.
     virtual QString FormatValue(const QString& value) const { return value; }
 
-    ComponentLook Evaluate(const RowFields& row, TConditions::Scope scope) const;
+    /// None when a condition cannot convert a value.
+    std::optional<ComponentLook> Evaluate(const RowFields& row, TConditions::Scope scope) const;
 
 private:
     QString FillPlaceholders(const QString& caption, const RowFields& row) const;

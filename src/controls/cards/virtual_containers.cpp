@@ -39,11 +39,12 @@ void TVirtualContainer::SetShowLine(bool show)
     }
 }
 
-void TVirtualContainer::SetData(const RowFields& row)
+bool TVirtualContainer::SetData(const RowFields& row)
 {
-    TVirtualComponent::SetData(row);
+    bool shown = TVirtualComponent::SetData(row);
     for (const auto& child : children_)
-        child->SetData(row);
+        shown = child->SetData(row) && shown;
+    return shown;
 }
 
 const TVirtualComponent* TVirtualContainer::HitTest(QPoint point) const

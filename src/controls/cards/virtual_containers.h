@@ -18,7 +18,7 @@ public:
     /// Dotted lines between the slots, here and in every nested container.
     void SetShowLine(bool show);
 
-    void SetData(const RowFields& row) override;
+    bool SetData(const RowFields& row) override;
     const TVirtualComponent* HitTest(QPoint point) const override;
     void CollectSearchTexts(const RowFields& row, QStringList& texts) const override;
 

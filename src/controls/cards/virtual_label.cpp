@@ -56,7 +56,8 @@ QSize TVirtualLabel::SlotSize(const QRect& area) const
 
 void TVirtualLabel::CollectSearchTexts(const RowFields& row, QStringList& texts) const
 {
-    const QString text = PlainText(Evaluate(row, TConditions::Scope::TextOnly).caption);
+    const std::optional<ComponentLook> look = Evaluate(row, TConditions::Scope::TextOnly);
+    const QString text = look ? PlainText(look->caption) : QString();
     if (!IsBlank(text))
         texts << text;
 }

@@ -58,7 +58,7 @@ void TDataBase::SubscribeCodes(const std::vector<int>& codes)
 
 QString TDataBase::GetLastError() const
 {
-    return IsBlank(ownError_) ? UNKNOWN_ERROR : ownError_;
+    return IsBlank(last_.Reason()) ? UNKNOWN_ERROR : last_.Reason();
 }
 
 QString TDataBase::GetServiceError() const
@@ -69,17 +69,22 @@ QString TDataBase::GetServiceError() const
     return IsBlank(text) ? UNKNOWN_ERROR : text;
 }
 
-bool TDataBase::Attempt(const std::function<bool()>& request)
+RequestResult TDataBase::Attempt(const std::function<bool()>& request)
 {
-    ownError_.clear();
-    outcome_ = RequestOutcome::Failed;
+    last_ = RequestResult::Refused({});
     bool done = false;
     Guarded([&] { done = request(); },
             [this](const QString& reason) {
-                ownError_ = reason;
+                // An answer that came and cannot be read may have been the server's yes.
+                last_ = {last_.IsAccepted() ? RequestOutcome::Unknown : RequestOutcome::Refused, reason};
                 ReportFailure(reason);
             });
-    return done;
+    if (done)
+        last_ = {};
+    else if (IsBlank(last_.Reason()))
+        last_ = {last_.Outcome() == RequestOutcome::Accepted ? RequestOutcome::Refused : last_.Outcome(),
+                 UNKNOWN_ERROR};
+    return last_;
 }
 
 bool TDataBase::Send(const TSocketPacket& packet)
@@ -87,7 +92,7 @@ bool TDataBase::Send(const TSocketPacket& packet)
     if (!CheckConnected())
         return false;
     if (service_->Send(packet)) {
-        outcome_ = RequestOutcome::Done;
+        last_ = {};
         return true;
     }
     NoteFailure();
@@ -98,7 +103,7 @@ bool TDataBase::SendAndWait(const TSocketPacket& request, TSocketPacket& answer)
 {
     if (CheckConnected()) {
         if (service_->SendAndWait(request, answer)) {
-            outcome_ = RequestOutcome::Done;
+            last_ = {};
             return true;
         }
         NoteFailure();
@@ -117,10 +122,8 @@ bool TDataBase::CheckConnected()
 {
     if (service_ && service_->IsConnected())
         return true;
-    if (service_) {
-        ownError_ = "服务器连接已断开,指令未发送";
-        outcome_ = RequestOutcome::Unsent;
-    }
+    if (service_)
+        last_ = RequestResult::Unsent("服务器连接已断开,指令未发送");
     ReportFailure("指令发送失败,原因:服务器连接断开!");
     return false;
 }
@@ -128,10 +131,11 @@ bool TDataBase::CheckConnected()
 void TDataBase::NoteFailure()
 {
     // Read now: the service's reason changes with the next request of any instance, a push or the news of a loss.
+    last_ = RequestResult::Unknown({});
     Guarded([this] {
-        ownError_ = service_->GetLastError();
-        const bool lost = !service_->IsConnected() || ownError_.contains(OUTCOME_UNKNOWN_MARK);
-        outcome_ = lost ? RequestOutcome::Unknown : RequestOutcome::Failed;
+        QString reason = service_->GetLastError();
+        const bool lost = !service_->IsConnected() || reason.contains(OUTCOME_UNKNOWN_MARK);
+        last_ = {lost ? RequestOutcome::Unknown : RequestOutcome::Refused, IsBlank(reason) ? UNKNOWN_ERROR : reason};
     });
 }
 

@@ -2,6 +2,7 @@
 
 #include "hostapi/tcp_service.h"
 #include "hostapi/window_message.h"
+#include "platform/request_result.h"
 
 #include <functional>
 
@@ -12,14 +13,6 @@ inline constexpr char UNKNOWN_ERROR[] = "未知错误";
 
 /// What a host's reason says when it cannot know whether the server carried a request out.
 inline constexpr char OUTCOME_UNKNOWN_MARK[] = "指令是否已执行未知";
-
-/// What became of a request.
-enum class RequestOutcome {
-    Done,
-    Failed,  ///< Refused by the server, or not sent for a fault of its own.
-    Unsent,  ///< The connection was down, so nothing went out.
-    Unknown, ///< It went out, and its answer was lost: the server may have carried it out.
-};
 
 /// The module's end of a conversation with one of the host's TCP services. Without a service its requests fail
 /// and show nothing.
@@ -34,9 +27,9 @@ public:
 
     virtual void SetCommand(int code);
 
-    /// Why this instance's last request failed; never blank, and never the reason of an earlier request.
+    /// Why this instance's last request failed; never blank, and never the reason of an earlier request. A screen
+    /// reads the reason from the request's own `RequestResult`, which also says whether the server may have it.
     QString GetLastError() const;
-    RequestOutcome GetLastOutcome() const { return outcome_; }
 
     int GetHeaderLength() const override { return TSocketPacket::HEADER_LENGTH; }
     int MatchCommand(int code) const override { return code == command_ ? requestTag_ : NONE; }
@@ -51,8 +44,9 @@ protected:
     void ChangeCommand(int code);
     void SubscribeCodes(const std::vector<int>& codes);
 
-    /// Runs one request. An `Error` that it raises, before it has sent anything, becomes the request's failure.
-    bool Attempt(const std::function<bool()>& request);
+    /// Runs one request. An `Error` that it raises becomes the request's refusal when nothing had been answered yet,
+    /// and its unknown outcome when the answer had come and could not be read. The reason of a failure is never blank.
+    RequestResult Attempt(const std::function<bool()>& request);
 
     bool Send(const TSocketPacket& packet);
 
@@ -74,8 +68,7 @@ private:
     WindowHandle owner_;
     int requestTag_;
     int command_ = NONE;
-    QString ownError_;
-    RequestOutcome outcome_ = RequestOutcome::Unsent;
+    RequestResult last_{RequestOutcome::Unsent, UNKNOWN_ERROR};
 };
 
 /// Adds the packets: it makes those of requests, and keeps the last good answer.

@@ -31,16 +31,16 @@ TApplyMarketData::TApplyMarketData()
     SubscribeCodes({std::begin(MARKET_PUSH_CODES), std::end(MARKET_PUSH_CODES)});
 }
 
-bool TApplyMarketData::Execute(const QString& protocol, const FieldList& body)
+RequestResult TApplyMarketData::Execute(const QString& protocol, const FieldList& body)
 {
     AnswerPacket().ClearPacket();
     return Attempt([&] {
         const Request request = GetSelfParams().ProtocolManager.BuildRequest(protocol, body);
-        return SendCommand(request.command, request.text);
+        return SendCommand(request.command, request.text).IsAccepted();
     });
 }
 
-bool TApplyMarketData::SendCommand(std::uint16_t command, const QString& text)
+RequestResult TApplyMarketData::SendCommand(std::uint16_t command, const QString& text)
 {
     return Attempt([&] {
         if (!SendAndWait(PrepareRequest(command, text), AnswerPacket()))
@@ -50,7 +50,7 @@ bool TApplyMarketData::SendCommand(std::uint16_t command, const QString& text)
     });
 }
 
-bool TApplyMarketData::Post(const QString& protocol, const FieldList& body)
+RequestResult TApplyMarketData::Post(const QString& protocol, const FieldList& body)
 {
     return Attempt([&] {
         const Request request = GetSelfParams().ProtocolManager.BuildRequest(protocol, body);
@@ -58,15 +58,16 @@ bool TApplyMarketData::Post(const QString& protocol, const FieldList& body)
     });
 }
 
-bool TApplyMarketData::Subscribe(const QString& wareList, const QString& blockList, const QString& option, int kind,
-                                 const FieldList& extra)
+RequestResult TApplyMarketData::Subscribe(const QString& wareList, const QString& blockList, const QString& option,
+                                          int kind, const FieldList& extra)
 {
     if (IsBlank(wareList) && IsBlank(blockList))
-        return false;
-    return Attempt([&] { return SendSubscription(SubscriptionText(wareList, blockList, option, kind, extra)); });
+        return RequestResult::Refused("没有要订阅的商品或板块");
+    return Attempt(
+        [&] { return SendSubscription(SubscriptionText(wareList, blockList, option, kind, extra)).IsAccepted(); });
 }
 
-bool TApplyMarketData::SendSubscription(const QString& text)
+RequestResult TApplyMarketData::SendSubscription(const QString& text)
 {
     subscription_ = text;
     return Attempt([&] { return Send(PrepareRequest(MARKET_SUBSCRIBE, text)); });

@@ -13,16 +13,16 @@ public:
     TApplyMarketData();
 
     /// Waits for the answer, which comes in UTF-8 and is kept in code page 936. A failure is shown as a notice.
-    bool Execute(const QString& protocol, const FieldList& body = {});
-    bool SendCommand(std::uint16_t command, const QString& text);
+    RequestResult Execute(const QString& protocol, const FieldList& body = {});
+    RequestResult SendCommand(std::uint16_t command, const QString& text);
 
     /// Does not wait: the answer comes as a push.
-    bool Post(const QString& protocol, const FieldList& body = {});
+    RequestResult Post(const QString& protocol, const FieldList& body = {});
 
     /// Sends nothing when both lists are blank. The option "Only" is the server's default.
-    bool Subscribe(const QString& wareList, const QString& blockList, const QString& option, int kind,
-                   const FieldList& extra = {});
-    bool SendSubscription(const QString& text);
+    RequestResult Subscribe(const QString& wareList, const QString& blockList, const QString& option, int kind,
+                            const FieldList& extra = {});
+    RequestResult SendSubscription(const QString& text);
     const QString& GetSubscription() const { return subscription_; }
 
     QString GetAnswerText() const;

@@ -4,17 +4,17 @@
 #include "core/settings/self_params.h"
 #include "platform/code_page.h"
 
-bool TOperationDataGeneral::Execute(const QString& protocol, const FieldList& body)
+RequestResult TOperationDataGeneral::Execute(const QString& protocol, const FieldList& body)
 {
     return Run([&] { return GetSelfParams().ProtocolManager.BuildRequest(protocol, body); });
 }
 
-bool TOperationDataGeneral::SendCommand(std::uint16_t command, const QString& text)
+RequestResult TOperationDataGeneral::SendCommand(std::uint16_t command, const QString& text)
 {
     return Run([&] { return Request{command, text}; });
 }
 
-bool TOperationDataGeneral::Run(const std::function<Request()>& build)
+RequestResult TOperationDataGeneral::Run(const std::function<Request()>& build)
 {
     // The previous answer goes first, or a failed order would be read as having that one's serial number.
     analyzer_.Clear();
@@ -32,24 +32,24 @@ bool TOperationDataGeneral::Run(const std::function<Request()>& build)
     });
 }
 
-bool TQueryWareInfo::QueryWare(const QString& wareId, const QString& bsFlag, const QString& dbFlag, WareQueryKind kind,
-                               const QString& flag)
+RequestResult TQueryWareInfo::QueryWare(const QString& wareId, const QString& bsFlag, const QString& dbFlag,
+                                        WareQueryKind kind, const QString& flag)
 {
     wareId_ = wareId;
     return Query(kind == WareQueryKind::Financing ? "PL_RZ_Query_Ware" : "PL_Query_Ware",
                  {{"WAREID", wareId}, {"BSFLAG", bsFlag}, {"DBFLAG", dbFlag}, {"FLAG", flag}});
 }
 
-bool TQueryWareInfo::QueryZQWare(const QString& wareId)
+RequestResult TQueryWareInfo::QueryZQWare(const QString& wareId)
 {
     wareId_ = wareId;
     return Query("PL_QueryZQWareInfo", {{"WAREID", wareId}});
 }
 
-bool TQueryWareInfo::Query(const QString& protocol, const FieldList& body)
+RequestResult TQueryWareInfo::Query(const QString& protocol, const FieldList& body)
 {
-    if (!Execute(protocol, body))
-        return false;
-    NotifyOwner(NOTIFY_WARE_INFO);
-    return true;
+    RequestResult result = Execute(protocol, body);
+    if (result)
+        NotifyOwner(NOTIFY_WARE_INFO);
+    return result;
 }

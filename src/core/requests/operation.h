@@ -7,14 +7,15 @@
 /// An operation on the trading server, such as an order, and its answer.
 ///
 ///     TOperationDataGeneral request;
-///     if (!request.Execute("PL_XJ_DownOrder", {{"WAREID", ware}, {"PRICE", price}}))
-///         return ShowError(request.GetLastError());
+///     if (const RequestResult result = request.Execute("PL_XJ_DownOrder", {{"WAREID", ware}, {"PRICE", price}});
+///     !result)
+///         return ShowError(result.Reason());
 ///     const QString serial = request.GetString("SERIALNO");
 class TOperationDataGeneral : public TTradeDataBase {
 public:
     /// Waits for the answer. A failure is shown as a notice and leaves no answer; an unknown protocol sends nothing.
-    bool Execute(const QString& protocol, const FieldList& body = {});
-    bool SendCommand(std::uint16_t command, const QString& text);
+    [[nodiscard]] RequestResult Execute(const QString& protocol, const FieldList& body = {});
+    [[nodiscard]] RequestResult SendCommand(std::uint16_t command, const QString& text);
 
     // The answer's first row, trimmed. What is absent, or is no number, reads as empty or 0.
     QString GetString(const QString& name) const { return row_.Text(name); }
@@ -26,7 +27,7 @@ public:
     const TAnalyzeFormatString& Answer() const { return analyzer_; }
 
 private:
-    bool Run(const std::function<Request()>& build);
+    RequestResult Run(const std::function<Request()>& build);
 
     TAnalyzeFormatString analyzer_;
     FieldList row_;
@@ -37,15 +38,15 @@ enum class WareQueryKind { Spot, Financing };
 /// Asks for a ware's prices and limits. After an answer the owner window gets `NOTIFY_WARE_INFO`.
 class TQueryWareInfo : public TOperationDataGeneral {
 public:
-    bool QueryWare(const QString& wareId, const QString& bsFlag, const QString& dbFlag,
-                   WareQueryKind kind = WareQueryKind::Spot, const QString& flag = "C");
-    bool QueryZQWare(const QString& wareId);
+    RequestResult QueryWare(const QString& wareId, const QString& bsFlag, const QString& dbFlag,
+                            WareQueryKind kind = WareQueryKind::Spot, const QString& flag = "C");
+    RequestResult QueryZQWare(const QString& wareId);
 
     /// The ware last asked for.
     const QString& GetWareID() const { return wareId_; }
 
 private:
-    bool Query(const QString& protocol, const FieldList& body);
+    RequestResult Query(const QString& protocol, const FieldList& body);
 
     QString wareId_;
 };

@@ -55,16 +55,16 @@ void TQueryStringDataGeneral::SetKeyFields(const QString& commaText)
     keyColumns_ = SplitQuotedList(commaText);
 }
 
-bool TQueryStringDataGeneral::Query(const QString& protocol, const FieldList& body, const FieldList& extra)
+RequestResult TQueryStringDataGeneral::Query(const QString& protocol, const FieldList& body, const FieldList& extra)
 {
     rows_.Clear();
     return Attempt([&] {
         const Request request = GetSelfParams().ProtocolManager.BuildRequest(protocol, body);
-        return Execute(request.command, request.text, extra);
+        return Execute(request.command, request.text, extra).IsAccepted();
     });
 }
 
-bool TQueryStringDataGeneral::Execute(std::uint16_t command, const QString& parameters, const FieldList& extra)
+RequestResult TQueryStringDataGeneral::Execute(std::uint16_t command, const QString& parameters, const FieldList& extra)
 {
     SetCommand(command);
     rows_.Clear();

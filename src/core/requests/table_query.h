@@ -21,10 +21,10 @@ public:
     void SetKeyFields(const QString& commaText);
 
     /// Waits for the answer. A failure is shown as a notice and leaves no rows. `extra` follows the protocol's fields.
-    bool Query(const QString& protocol, const FieldList& body = {}, const FieldList& extra = {});
+    RequestResult Query(const QString& protocol, const FieldList& body = {}, const FieldList& extra = {});
 
     /// `parameters` is a text from `BuildRequestText` or `ToRequestText`; a blank one means `GetUserHeader`.
-    bool Execute(std::uint16_t command, const QString& parameters = {}, const FieldList& extra = {});
+    RequestResult Execute(std::uint16_t command, const QString& parameters = {}, const FieldList& extra = {});
 
     /// TRADERID and TRADPWD.
     static FieldList GetUserHeader();

@@ -96,10 +96,12 @@ void ExchangePage::Exchange()
         return;
 
     exchange_.bankId = account_.bankId;
-    const bool done = exchange_.Execute(*kind, WithAccount({{"CustBankPass", BankPassword()},
-                                                            {"CustMoneyPwd", FundsPassword()},
-                                                            {"ChangeMoney", amount.ChangeMoney()},
-                                                            {"Memo", TrimmedText(txtMemo_)}}));
+    const bool done = exchange_
+                          .Execute(*kind, WithAccount({{"CustBankPass", BankPassword()},
+                                                       {"CustMoneyPwd", FundsPassword()},
+                                                       {"ChangeMoney", amount.ChangeMoney()},
+                                                       {"Memo", TrimmedText(txtMemo_)}}))
+                          .IsAccepted();
     if (done && session_.settings.autoQueryFlag)
         ShowHistory(FundsPassword());
     Clear();

@@ -75,9 +75,11 @@ void HistoryPage::ShowTransferState()
 
     // Not the account last chosen on any page, which may be the currency exchange account.
     state_.bankId = account_.bankId;
-    const bool answered = state_.Execute({{"CompWaterID", Trim(transfer->Text("CompWaterID"))},
-                                          {"TradeType", Trim(transfer->Text("TradeType"))},
-                                          {"CustTradeID", session_.user}});
+    const bool answered = state_
+                              .Execute({{"CompWaterID", Trim(transfer->Text("CompWaterID"))},
+                                        {"TradeType", Trim(transfer->Text("TradeType"))},
+                                        {"CustTradeID", session_.user}})
+                              .IsAccepted();
     if (!answered)
         return;
     const auto row = state_.Rows().Current();

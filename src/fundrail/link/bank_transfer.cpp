@@ -114,7 +114,7 @@ TBankTransfer::~TBankTransfer()
     BankLink::Instance().Unbind(this);
 }
 
-bool TBankTransfer::Send(const RequestKind& kind, const FieldValues& values, const TLoginInfo* login)
+RequestResult TBankTransfer::Send(const RequestKind& kind, const FieldValues& values, const TLoginInfo* login)
 {
     displayName_ = DisplayNameOf(kind, paras);
     message_ = returnCode_ = returnText_ = QString();
@@ -122,13 +122,15 @@ bool TBankTransfer::Send(const RequestKind& kind, const FieldValues& values, con
 
     BankLink& link = BankLink::Instance();
     Reply reply;
+    bool written = false; ///< Some of the request may have reached the server.
     try {
         const QByteArray payload = BuildPayload(kind, values);
         const QByteArray prefix = BuildPrefix(payload.size());
         if (!Connect(login))
-            return false;
+            return RequestResult::Unsent(message_);
         // A server that sends a reply slowly, a frame at a time, holds the window no longer than one that stalls.
         const QDeadlineTimer deadline(paras.readTimeOut);
+        written = true;
         link.Write(prefix, payload, deadline);
         reply = ReadReply(link, payload.left(HEADER_LENGTH), kind.flags & RequestKind::RAW, deadline);
         RequireVerdict(reply.back());
@@ -136,17 +138,18 @@ bool TBankTransfer::Send(const RequestKind& kind, const FieldValues& values, con
         // What is left of this reply would be taken for the next one.
         link.Disconnect();
         ReportLinkError(ErrorText(error));
-        return false;
+        return {written ? RequestOutcome::Unknown : RequestOutcome::Refused, message_};
     }
 
     const ReplyFrame& verdict = reply.back();
     if (!paras.connectStyle || !verdict.IsLast())
         link.Disconnect();
-    if (verdict.Succeeded())
-        Accept(kind, reply);
-    else
+    if (!verdict.Succeeded()) {
         ReportRefusal(verdict);
-    return verdict.Succeeded();
+        return RequestResult::Refused(message_);
+    }
+    Accept(kind, reply);
+    return {};
 }
 
 void TBankTransfer::DoConnected()

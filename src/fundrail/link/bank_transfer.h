@@ -5,6 +5,7 @@
 #include "fundrail/link/bank_paras.h"
 #include "hostapi/window_message.h"
 #include "platform/data_set.h"
+#include "platform/request_result.h"
 
 #include <QHash>
 
@@ -56,9 +57,10 @@ public:
 protected:
     explicit TBankTransfer(const RequestKind& kind);
 
-    /// True when the last frame of the reply has arrived without an error. Nothing is ever sent a second time.
-    /// `login` names a new server; without it the request goes to that of the last login.
-    bool Send(const RequestKind& kind, const FieldValues& values, const TLoginInfo* login = nullptr);
+    /// Accepted when the last frame of the reply has arrived without an error; unknown when the link failed after the
+    /// request had begun to go out, since the server may have carried it out. The reason is `Message`. Nothing is ever
+    /// sent a second time. `login` names a new server; without it the request goes to that of the last login.
+    RequestResult Send(const RequestKind& kind, const FieldValues& values, const TLoginInfo* login = nullptr);
 
     /// What the last request of a `RAW` kind received; empty after a failure.
     const QByteArray& RawReply() const { return rawReply_; }

@@ -9,7 +9,7 @@ TBankLogin::TBankLogin()
 {
 }
 
-bool TBankLogin::Execute()
+RequestResult TBankLogin::Execute()
 {
     const TLoginInfo login{{paras.host, paras.port}, paras.user, paras.timeOut};
     return Send(kinds::LOGIN, {{"CustTradeID", paras.user}, {"CustMoneyPwd", paras.password}}, &login);

@@ -14,7 +14,7 @@ public:
     {
     }
 
-    bool Execute(const FieldValues& values) { return Send(Kind, values); }
+    RequestResult Execute(const FieldValues& values) { return Send(Kind, values); }
 };
 
 /// A request that is one of two functions, as a `Choice` of 0 or 1 says.
@@ -26,7 +26,10 @@ public:
     {
     }
 
-    bool Execute(Choice choice, const FieldValues& values) { return Send(int(choice) == 0 ? First : Second, values); }
+    RequestResult Execute(Choice choice, const FieldValues& values)
+    {
+        return Send(int(choice) == 0 ? First : Second, values);
+    }
 };
 
 /// Numbered as the server's TradeType.
@@ -54,7 +57,7 @@ class TBankLogin : public TBankTransfer {
 public:
     TBankLogin();
 
-    bool Execute();
+    RequestResult Execute();
 };
 
 /// Asks for the fee on the amount in Memo.

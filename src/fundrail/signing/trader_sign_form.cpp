@@ -297,9 +297,12 @@ void TFrmTraderSign::Sign()
     TTraderSign request;
     request.ownerWindow = this;
     request.bankId = BankId();
-    if (request.Execute(values)) {
+    if (const RequestResult result = request.Execute(values)) {
         ShowMsg("签约成功!请重新登录转账界面进行转账!");
         accept();
+    } else if (result.IsUnknown()) {
+        // The bank may have signed the trader up.
+        ShowMsg("执行签约业务结果未知,请查询后确认结果!", MB_ICONHAND);
     } else {
         const bool refused = !request.ReturnCode().isEmpty();
         ShowMsg("执行签约业务失败!" + (refused ? request.ReturnCode() + ":" + request.ReturnText() : request.Message()),

@@ -49,8 +49,18 @@ TEST(Conditions, RefuseBadSymbolsEmptyDataAndNonNumbers)
     EXPECT_THAT([] { With({{.symbol = "LIKE", .data = "1"}}); },
                 testing::ThrowsMessage<Error>("条件 (like) 设置有误, 只能使用 [> >= < <= = <> in not in] 中的一个!"));
     EXPECT_THROW(With({{.symbol = "="}}), Error);
-    TVirtualLabel label(With({{"V", ">", TValueType::Data, "0", TPropertyKind::Enable, "1"}}), {});
-    EXPECT_THROW(label.SetData(Row("V=none")), Error);
+}
+
+TEST(Conditions, PassOverARowWhoseValuesCannotBeReadWithoutRaising)
+{
+    // A grid evaluates its rows on every repaint, so a value that cannot be read must cost no exception.
+    TVirtualLabel label(With({{"V", ">", TValueType::Data, "0", TPropertyKind::Enable, "1"},
+                              {"V", ">", TValueType::Data, "0", TPropertyKind::Color, "notacolour"}}),
+                        {});
+    EXPECT_FALSE(label.SetData(Row("V=none")));
+    EXPECT_FALSE(label.SetData(Row("V=1")));
+    EXPECT_TRUE(label.SetData(Row("V=-1")));
+    EXPECT_FALSE(label.Look().enabled);
 }
 
 TEST(Conditions, LeaveNothingBehindForTheNextRow)

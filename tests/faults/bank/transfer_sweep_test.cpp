@@ -106,7 +106,7 @@ public:
     std::pair<qint64, qint64> MeasureTransfer()
     {
         proxy_.Arm({});
-        EXPECT_EQ(Transfer(), !refused);
+        EXPECT_EQ(Transfer().IsAccepted(), !refused);
         cleanRows_ = rows_;
         booked_ += !refused;
         const std::pair lengths{proxy_.RequestBytes(), proxy_.AnswerBytes()};
@@ -120,7 +120,8 @@ public:
         const qsizetype sentBefore = Bank().Requests("90004").size();
         proxy_.Arm(plan);
         const QDeadlineTimer limit(LONGEST_RUN);
-        const bool succeeded = Transfer();
+        const RequestResult result = Transfer();
+        const bool succeeded = result.IsAccepted();
         const bool hung = limit.hasExpired();
         const QStringList notices = TakeNotices();
         proxy_.Disarm();
@@ -136,7 +137,7 @@ public:
         figures_.falseSuccesses += succeeded && booked == 0;
         // The last notice is the outcome: the bank's, or the link's failure, after which it is open.
         EXPECT_FALSE(notices.isEmpty()) << what;
-        const bool unknown = notices.value(notices.size() - 1).startsWith(LINK_FAILED);
+        const bool unknown = notices.value(notices.size() - 1).startsWith(LINK_FAILED) && result.IsUnknown();
         EXPECT_FALSE(!succeeded && booked == 1 && !unknown) << what << ": " << notices.join(u'/').toStdString();
         figures_.bookedRefusals += !succeeded && booked == 1 && !unknown;
         const bool damaged = succeeded && rows_ != cleanRows_;
@@ -183,23 +184,23 @@ private:
         PrepareFor(login);
         login.paras.host = "127.0.0.1";
         login.paras.port = proxy_.Port();
-        const bool accepted = login.Execute();
+        const bool accepted = login.Execute().IsAccepted();
         owner.messages.clear();
         return accepted;
     }
 
     /// Keeps the reply's rows in `rows_`.
-    bool Transfer()
+    RequestResult Transfer()
     {
         TFundrail transfer;
         PrepareFor(transfer);
-        const bool succeeded = transfer.Execute(
+        RequestResult result = transfer.Execute(
             Direction::In, {{"CustBankAcctNo", ACCOUNT},
                             {"CustTradeID", TRADER},
                             {"CustMoneyPwd", FUNDS_PASSWORD},
                             {"ChangeMoney", QString::number(refused ? 100 * AMOUNT_REFUSED : AMOUNT)}});
         rows_ = Texts(transfer.Rows());
-        return succeeded;
+        return result;
     }
 
     QStringList TakeNotices()

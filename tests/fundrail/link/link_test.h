@@ -49,7 +49,7 @@ public:
         Prepare(login);
         if (server.port != 0)
             std::tie(login.paras.host, login.paras.port) = std::tie(server.host, server.port);
-        const bool accepted = login.Execute();
+        const bool accepted = login.Execute().IsAccepted();
         if (accepted)
             owner.messages.clear();
         return accepted;

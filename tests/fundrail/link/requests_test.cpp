@@ -41,7 +41,7 @@ public:
     QString MarketBalance()
     {
         TQueryMarketMoney query;
-        const bool answered = query.Execute({{"CustTradeID", TRADER}, {"CustMoneyPwd", FUNDS_PASSWORD}});
+        const bool answered = query.Execute({{"CustTradeID", TRADER}, {"CustMoneyPwd", FUNDS_PASSWORD}}).IsAccepted();
         return answered && query.Rows().RowCount() == 1 ? query.Rows().At(0).Text("Balance") : query.Message();
     }
 };
@@ -72,7 +72,8 @@ TEST_F(LinkTest, RefusalKeepsTheRowsAndDoesNotOutliveItsRequest)
     TFundrail transfer;
     Prepare(transfer);
     ASSERT_TRUE(transfer.Execute(Direction::In, Order("1")));
-    EXPECT_FALSE(transfer.Execute(Direction::Out, Order("5000002")));
+    const RequestResult refused = transfer.Execute(Direction::Out, Order("5000002"));
+    EXPECT_EQ(refused, RequestResult::Refused("10008 : 市场账户可取资金不足"));
     EXPECT_EQ(transfer.ReturnCode(), "10008");
     EXPECT_EQ(transfer.Rows().RowCount(), 1);
     EXPECT_EQ(Bank().AccountBalance(ACCOUNT), 19'999'999);
@@ -83,7 +84,7 @@ TEST_F(LinkTest, RefusalKeepsTheRowsAndDoesNotOutliveItsRequest)
     EXPECT_EQ(transfer.ReturnText(), "资金密码错误");
 
     SetBankIni("system", "DefaultKey", "");
-    EXPECT_FALSE(transfer.Execute(Direction::In, Order("1")));
+    EXPECT_EQ(transfer.Execute(Direction::In, Order("1")).Outcome(), RequestOutcome::Unsent);
     EXPECT_EQ(transfer.ReturnCode() + transfer.ReturnText(), "");
     EXPECT_THAT(TakeNotices(), ElementsAre("0 入金成功!", "0 10008 : 市场账户可取资金不足",
                                            "0 10002 : 资金密码错误,请重新输入", Begins("2 无法连接资金服务器!")));
@@ -111,7 +112,8 @@ TEST_F(LinkTest, WhatCannotBeFramedIsNotSent)
     for (const QString& memo : {QString("a\bb"), QString(9999, u'x')}) {
         FieldValues order = Order("100");
         order["Memo"] = memo;
-        EXPECT_FALSE(transfer.Execute(Direction::In, order));
+        // Nothing went out, so the bank cannot have it.
+        EXPECT_EQ(transfer.Execute(Direction::In, order).Outcome(), RequestOutcome::Refused);
         EXPECT_THAT(TakeNotices(), ElementsAre(Begins("2 入金时通讯失败")));
     }
     EXPECT_EQ(Bank().Requests().size(), 1);

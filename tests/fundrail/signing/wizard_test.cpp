@@ -226,6 +226,18 @@ TEST_F(WizardTest, LeavingTheProvinceReplacesTheCities)
     });
 }
 
+TEST_F(WizardTest, ALostReplyToTheSigningIsNotShownAsARefusal)
+{
+    Bank().AddScript("50003", {.cutAfter = 0});
+    RunWizard([&](QWidget* form) {
+        StartWith(form, "001", 3);
+        Press(form);
+        EXPECT_EQ(Press(form, "btn_execsign"), "执行签约业务结果未知,请查询后确认结果!");
+        EXPECT_TRUE(form->isVisible());
+    });
+    EXPECT_EQ(Bank().Requests("50003").size(), 1);
+}
+
 TEST_F(WizardTest, RefusedSigningCanBeTriedAgain)
 {
     Bank().AddScript("50003", {.reply = bank::Refusal{"10099", "稍后再试"}.ToReply()});

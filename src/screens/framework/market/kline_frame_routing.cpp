@@ -110,7 +110,7 @@ void TFrameKLine::QueryBaseData()
 {
     const auto version = [this] { return FieldList{{"Ver", Manager.BlockInfo().GetVersion()}}; };
     const auto query = [this](const char* protocol, DataKind kind, const FieldList& body = {}) {
-        const bool answered = MarketData->Execute(protocol, body);
+        const bool answered = MarketData->Execute(protocol, body).IsAccepted();
         if (answered)
             Manager.WareList().ApplyData(kind, MarketData->GetAnswerBytes(), MarketData->IsAnswerComplete());
         return answered;

@@ -69,6 +69,7 @@ void TVQFrameSGCommit::ConfirmRow(const GridRow& acquisition)
         .log = LogKind::Order,
         .successText = MessageText("m2042"),
         .failureText = [](const QString& reason) { return MessageText("m2043", reason); },
+        .unknownText = [](const QString& reason) { return ValueText("v2082", reason); },
     };
     if (confirmation.Send())
         SetRowValue(acquisition, "STATUS", dialog->ConfirmsAll() ? WHOLLY_CONFIRMED : PARTLY_CONFIRMED);

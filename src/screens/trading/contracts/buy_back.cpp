@@ -85,6 +85,7 @@ bool TfrmVQBuyBackDialog::Commit()
         .log = LogKind::Order,
         .successText = MessageText("m2033"),
         .failureText = [](const QString& reason) { return MessageText("m2034", reason); },
+        .unknownText = [](const QString& reason) { return ValueText("v2080", reason); },
     };
     return Confirm(MessageText("m2032")) && application.Send();
 }
@@ -162,6 +163,7 @@ void TVQFrameBuyBack::CancelApplication(const GridRow& application)
         .log = LogKind::Cancel,
         .successText = ValueText("v1008", serial),
         .failureText = [&](const QString& reason) { return ValueText("v1009", serial, reason); },
+        .unknownText = [&](const QString& reason) { return ValueText("v2081", serial, reason); },
     };
     if (Confirm(MessageText("m2035")) && withdrawal.Send())
         applications_->SetRowValue(application, "STATUS", WITHDRAWN);

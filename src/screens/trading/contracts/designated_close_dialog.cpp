@@ -59,8 +59,8 @@ bool TfrnVQTransferDialog::Commit()
         return false;
 
     TOperationDataGeneral request;
-    if (!request.Execute("PL_Flat", body)) {
-        ShowError(MessageText("m2114", request.GetLastError()));
+    if (const RequestResult result = request.Execute("PL_Flat", body); !result) {
+        ShowError(result.IsUnknown() ? ValueText("v2077", result.Reason()) : MessageText("m2114", result.Reason()));
         return false;
     }
     ShowInfo(MessageText("m2113"));

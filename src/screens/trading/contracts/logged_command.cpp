@@ -7,8 +7,8 @@
 bool LoggedCommand::Send() const
 {
     TOperationDataGeneral request;
-    if (!request.Execute(protocol, body)) {
-        const QString text = failureText(request.GetLastError());
+    if (const RequestResult result = request.Execute(protocol, body); !result) {
+        const QString text = (result.IsUnknown() ? unknownText : failureText)(result.Reason());
         LogWorkError(log, text);
         ShowError(text);
         return false;

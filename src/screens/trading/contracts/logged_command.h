@@ -15,4 +15,6 @@ struct LoggedCommand {
     LogKind log;
     QString successText;
     std::function<QString(const QString& reason)> failureText;
+    /// For an answer that was lost, so that the trader does not read as refused what the exchange may have done.
+    std::function<QString(const QString& reason)> unknownText;
 };

@@ -199,7 +199,8 @@ bool TfrmVQPickUpDialog::Commit()
                                 .body = PickUpRequest(application),
                                 .log = LogKind::Order,
                                 .successText = MessageText("m2027"),
-                                .failureText = [](const QString& reason) { return MessageText("m2028", reason); }};
+                                .failureText = [](const QString& reason) { return MessageText("m2028", reason); },
+                                .unknownText = [](const QString& reason) { return ValueText("v2079", reason); }};
     return command.Send();
 }
 

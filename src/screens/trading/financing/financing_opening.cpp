@@ -84,8 +84,8 @@ bool TfrmRZRZRHOpen::Commit()
     if (!Confirm(OpeningQuestion()))
         return false;
     TOperationDataGeneral request;
-    if (!request.Execute("PL_RZ_OpenApply")) {
-        ShowInfo(ValueText("v2043", request.GetLastError()));
+    if (const RequestResult result = request.Execute("PL_RZ_OpenApply"); !result) {
+        ShowInfo(ValueText(result.IsUnknown() ? "v2076" : "v2043", result.Reason()));
         return false;
     }
     ShowApplied();

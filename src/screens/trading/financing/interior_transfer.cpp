@@ -64,8 +64,8 @@ bool TfrmRZInteriorFundrail::Commit()
         return false;
 
     TOperationDataGeneral request;
-    if (!request.Execute("PL_MoneyFlat", body)) {
-        ShowError(ValueText("v0001", description, request.GetLastError()));
+    if (const RequestResult result = request.Execute("PL_MoneyFlat", body); !result) {
+        ShowError(ValueText(result.IsUnknown() ? "v2073" : "v0001", description, result.Reason()));
         return false;
     }
     SendNotification(OrderEntryWindow, NOTIFY_MONEY_CHANGED);
@@ -77,7 +77,7 @@ void TfrmRZInteriorFundrail::QueryAvailable()
 {
     const bool fromSpot = rdb1_->isChecked();
     TOperationDataGeneral request;
-    const bool answered = request.Execute(fromSpot ? "PL_QueryMoney" : "PL_RZ_QueryMoney");
+    const bool answered = request.Execute(fromSpot ? "PL_QueryMoney" : "PL_RZ_QueryMoney").IsAccepted();
     lbgMoney_->SetValue(
         DefaultMoneyText(answered ? request.GetString(fromSpot ? "ENABLEMONEY" : "ENABLEOUTMONEY") : QString()));
     if (chkAll_->isChecked())

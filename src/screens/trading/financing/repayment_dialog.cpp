@@ -43,8 +43,8 @@ bool TfrnRZTransferDialog::Commit()
         return false;
 
     const OrderResult result = SendOrder(ticket);
-    if (result.accepted)
+    if (result.IsAccepted())
         SendNotification(OrderQueryWindow, NOTIFY_ORDER_DONE, result.row.ToText());
-    (result.accepted ? ShowInfo : ShowError)(result.text);
-    return result.accepted;
+    (result.IsAccepted() ? ShowInfo : ShowError)(result.text);
+    return result.IsAccepted();
 }

@@ -41,7 +41,7 @@ void MoneySheetFrame::InitFrame()
 void MoneySheetFrame::QueryMoney()
 {
     TOperationDataGeneral request;
-    const bool answered = request.Execute(sheet_.protocol);
+    const bool answered = request.Execute(sheet_.protocol).IsAccepted();
     for (int index = 0; const Figure& figure : sheet_.figures) {
         QTreeWidgetItem* item = lvMoney->topLevelItem(figure.row);
         const int column = LabelColumn(figure);

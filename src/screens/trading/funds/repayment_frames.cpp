@@ -31,11 +31,12 @@ void TVQFrameQueryPay::RepayGoods(const GridRow& contract)
     const QString number = contract.Text("CONTNO");
     const std::int64_t quantity = dialog->Quantity();
     TOperationDataGeneral request;
-    if (!request.Execute("PL_HK_Goods", {{"WAREID", contract.Text("WAREID")},
-                                         {"FDATE", contract.Text("FDATE")},
-                                         {"CONTNO", number},
-                                         {"NUM", quantity}})) {
-        const QString failure = ValueText("v1007", number, request.GetLastError());
+    if (const RequestResult result = request.Execute("PL_HK_Goods", {{"WAREID", contract.Text("WAREID")},
+                                                                     {"FDATE", contract.Text("FDATE")},
+                                                                     {"CONTNO", number},
+                                                                     {"NUM", quantity}});
+        !result) {
+        const QString failure = ValueText(result.IsUnknown() ? "v2075" : "v1007", number, result.Reason());
         LogWorkError(LogKind::Order, failure);
         return ShowError(failure);
     }

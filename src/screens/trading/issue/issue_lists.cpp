@@ -76,8 +76,9 @@ void TFSFrameQueryOrderEx::Cancel(const GridRow& order)
 
     const QString number = order.Text("ORDERNO");
     const FieldList body{{"WAREID", order.Text("WAREID")}, {"ORDERDATE", order.Text("ORDERDATE")}, {"ORDERNO", number}};
-    if (TOperationDataGeneral request; !request.Execute("PL_ZQ_RepealOrder", body)) {
-        const QString text = ValueText("v1004", number, request.GetLastError());
+    TOperationDataGeneral request;
+    if (const RequestResult result = request.Execute("PL_ZQ_RepealOrder", body); !result) {
+        const QString text = ValueText(result.IsUnknown() ? "v2071" : "v1004", number, result.Reason());
         LogWorkError(LogKind::Cancel, text);
         return ShowError(text);
     }

@@ -60,8 +60,11 @@ bool TfrmFSDownOrder::Submit()
         return false;
 
     TOperationDataGeneral request;
-    if (!request.Execute("PL_ZQ_DownOrder", {{"WAREID", wareId}, {"PRICE", price}, {"NUM", quantity}})) {
-        ReportFailure(ValueText("v1002", request.GetLastError()));
+    if (const RequestResult result =
+            request.Execute("PL_ZQ_DownOrder", {{"WAREID", wareId}, {"PRICE", price}, {"NUM", quantity}});
+        !result) {
+        // The exchange may have the order: the trader reads that first, not a failure.
+        ReportFailure(ValueText(result.IsUnknown() ? "v2070" : "v1002", result.Reason()));
         PlaySound(SoundKind::OrderUnSucceed);
         return false;
     }
@@ -83,8 +86,8 @@ void TfrmFSDownOrder::LoadIssueData()
     if (WareID().isEmpty())
         return;
     TQueryWareInfo info;
-    if (!info.QueryZQWare(WareID()))
-        return ShowError(info.GetLastError());
+    if (const RequestResult result = info.QueryZQWare(WareID()); !result)
+        return ShowError(result.Reason());
 
     lbgSum->SetValue(info.GetString("HN"));
     lbgNum->SetValue(info.GetString("BMAXNUM"));

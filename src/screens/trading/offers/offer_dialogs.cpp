@@ -43,8 +43,9 @@ bool OfferDialogBase::Send(const QString& protocol, const FieldList& body)
     if (!Confirm(MessageText("m2107", title)))
         return false;
     TOperationDataGeneral request;
-    if (!request.Execute(protocol, body)) {
-        ShowError(MessageText("m2109", title, request.GetLastError()));
+    if (const RequestResult result = request.Execute(protocol, body); !result) {
+        ShowError(result.IsUnknown() ? ValueText("v2073", title, result.Reason())
+                                     : MessageText("m2109", title, result.Reason()));
         return false;
     }
     ShowInfo(MessageText("m2108", title));

@@ -9,27 +9,27 @@
 namespace {
 
 struct CancelResult {
-    bool cancelled;
+    RequestResult request;
     QString text;
-    RequestOutcome outcome;
+
+    bool IsCancelled() const { return request.IsAccepted(); }
 };
 
 CancelResult SendCancel(const CancelRoute& route, const FieldList& order)
 {
     const QString serial = order.Text("SERIALNO");
     TOperationDataGeneral request;
-    if (request.Execute(
-            route.singleProtocol,
-            {{"WAREID", order.Text("WAREID")}, {"ORDERDATE", order.Text(route.dateField)}, {"ORDERNO", serial}}))
-        return {true, ValueText("v1003", serial), RequestOutcome::Done};
-    const RequestOutcome outcome = request.GetLastOutcome();
-    return {false, ValueText(outcome == RequestOutcome::Unknown ? "v2071" : "v1004", serial, request.GetLastError()),
-            outcome};
+    RequestResult result = request.Execute(
+        route.singleProtocol,
+        {{"WAREID", order.Text("WAREID")}, {"ORDERDATE", order.Text(route.dateField)}, {"ORDERNO", serial}});
+    QString text = result ? ValueText("v1003", serial)
+                          : ValueText(result.IsUnknown() ? "v2071" : "v1004", serial, result.Reason());
+    return {std::move(result), std::move(text)};
 }
 
 void LogCancel(const CancelResult& result)
 {
-    (result.cancelled ? LogWorkInfo : LogWorkError)(LogKind::Cancel, result.text);
+    (result.IsCancelled() ? LogWorkInfo : LogWorkError)(LogKind::Cancel, result.text);
 }
 
 bool ConfirmCancel(const FieldList& order)
@@ -66,9 +66,9 @@ bool CancelOrder(const CancelRoute& route, const FieldList& order)
         return false;
     const CancelResult result = SendCancel(route, order);
     LogCancel(result);
-    (result.cancelled ? ShowInfo : ShowError)(result.text);
-    PlaySound(result.cancelled ? SoundKind::RemoveSucceed : SoundKind::RemoveUnSucceed);
-    return result.cancelled;
+    (result.IsCancelled() ? ShowInfo : ShowError)(result.text);
+    PlaySound(result.IsCancelled() ? SoundKind::RemoveSucceed : SoundKind::RemoveUnSucceed);
+    return result.IsCancelled();
 }
 
 bool CancelOrders(const CancelRoute& route, CancelGroup group, const QString& wareId)
@@ -80,8 +80,8 @@ bool CancelOrders(const CancelRoute& route, CancelGroup group, const QString& wa
         return false;
 
     TOperationDataGeneral request;
-    if (!request.Execute(route.groupProtocol, body)) {
-        ShowError(ValueText("v2021", request.GetLastError()));
+    if (const RequestResult result = request.Execute(route.groupProtocol, body); !result) {
+        ShowError(ValueText(result.IsUnknown() ? "v2074" : "v2021", result.Reason()));
         return false;
     }
     ShowInfo(ValueText("v2020"));
@@ -104,16 +104,16 @@ QStringList CancelEach(const CancelRoute& route, const std::vector<FieldList>& o
         HostApp->ShowProgress(MessageText("m2051", order.Text("SERIALNO")));
         CancelResult result = SendCancel(route, order);
         // With the connection down, nothing has gone out, and the rest would only fail in turn.
-        if (result.outcome == RequestOutcome::Unsent) {
+        if (result.request.IsUnsent()) {
             lines << ValueText("v2061", static_cast<int>(orders.size() - index));
             break;
         }
         result.text = StripMarkup(result.text);
         LogCancel(result);
         lines << result.text;
-        if (result.cancelled)
+        if (result.IsCancelled())
             cancelled(order);
-        if (result.outcome == RequestOutcome::Unknown) {
+        if (result.request.IsUnknown()) {
             if (index + 1 < orders.size())
                 lines << ValueText("v2061", static_cast<int>(orders.size() - index - 1));
             break;

@@ -86,7 +86,7 @@ void OrderInput::Choose(const QString& wareId)
 bool OrderInput::Load(const QString& wareId, const QString& guarantee)
 {
     TQueryWareInfo query;
-    const bool answered = query.QueryWare(wareId, SideCode(side), guarantee, queryKind_);
+    const bool answered = query.QueryWare(wareId, SideCode(side), guarantee, queryKind_).IsAccepted();
     const bool isOther = std::exchange(figuresWare_, wareId) != wareId;
     if (answered || isOther)
         figures_ = {query.Row()};

@@ -37,17 +37,12 @@ QString OrderLogNote(const Order& order, const QString& kind)
 OrderResult SendOrder(const OrderTicket& ticket)
 {
     TOperationDataGeneral request;
-    if (!request.Execute(ticket.protocol, ticket.body)) {
-        const RequestOutcome outcome = request.GetLastOutcome();
-        // The exchange may have the order: the trader reads that first, not a failure.
-        const QString text = outcome == RequestOutcome::Unknown ? ValueText("v2070", request.GetLastError())
-                                                                : ticket.failureText(request.GetLastError());
-        return {.text = text, .outcome = outcome};
-    }
-    return {.accepted = true,
-            .text = ticket.successText(request.Row()),
-            .row = request.Row(),
-            .outcome = RequestOutcome::Done};
+    RequestResult result = request.Execute(ticket.protocol, ticket.body);
+    if (result)
+        return {.request = result, .text = ticket.successText(request.Row()), .row = request.Row()};
+    // The exchange may have the order: the trader reads that first, not a failure.
+    QString text = result.IsUnknown() ? ValueText("v2070", result.Reason()) : ticket.failureText(result.Reason());
+    return {.request = std::move(result), .text = std::move(text)};
 }
 
 OrderOutcome PlaceOrder(const OrderTicket& ticket, ResultBox box)
@@ -56,7 +51,7 @@ OrderOutcome PlaceOrder(const OrderTicket& ticket, ResultBox box)
         return OrderOutcome::Declined;
 
     const OrderResult result = SendOrder(ticket);
-    if (!result.accepted) {
+    if (!result.IsAccepted()) {
         LogWorkError(LogKind::Order, result.text);
         if (box == ResultBox::Always || IsShortcutOn(Shortcut::OrderErrorOverMsgBoxFlag))
             ShowError(result.text);

@@ -26,13 +26,15 @@ OrderTicket SpotTicket(const Order& order);
 QString OrderLogNote(const Order& order, const QString& kind);
 
 struct OrderResult {
-    bool accepted = false;
-    QString text;
+    RequestResult request;
+    QString text;  ///< What the trader is told: the ticket's success or failure text, or that the outcome is unknown.
     FieldList row; ///< The exchange's answer.
-    RequestOutcome outcome = RequestOutcome::Failed;
+
+    bool IsAccepted() const { return request.IsAccepted(); }
 };
 
-/// Sends the ticket once and waits, without a question, a box or a log line. A lost answer is a failure.
+/// Sends the ticket once and waits, without a question, a box or a log line. A lost answer is no failure: the
+/// exchange may have the order, and the text says so.
 OrderResult SendOrder(const OrderTicket& ticket);
 
 enum class OrderOutcome { Declined, Failed, Placed };

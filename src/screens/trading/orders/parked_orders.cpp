@@ -23,7 +23,10 @@ OrderResult SendParked(const FieldList& row)
                                      .price = row.Text("PRICE"),
                                      .quantity = row.Text("NUM")});
     ticket.body.Remove("FLAT");
-    return price ? SendOrder(ticket) : OrderResult{.text = ticket.failureText(MessageText("m2006"))};
+    if (price)
+        return SendOrder(ticket);
+    const QString reason = MessageText("m2006");
+    return {.request = RequestResult::Refused(reason), .text = ticket.failureText(reason)};
 }
 
 void Mark(const QString& key, const char* status, const QString& memo)
@@ -34,9 +37,9 @@ void Mark(const QString& key, const char* status, const QString& memo)
 
 void NoteResult(const QString& key, const OrderResult& result, const QString& memo)
 {
-    if (result.accepted && IsShortcutOn(Shortcut::DelSendOverPrepBillFlag))
+    if (result.IsAccepted() && IsShortcutOn(Shortcut::DelSendOverPrepBillFlag))
         return GetPrepData().Delete(key);
-    Mark(key, result.outcome == RequestOutcome::Unknown ? OUTCOME_UNKNOWN : SENT, memo);
+    Mark(key, result.request.IsUnknown() ? OUTCOME_UNKNOWN : SENT, memo);
 }
 
 /// A row that may have reached the exchange goes out again only when the trader says so.
@@ -99,7 +102,7 @@ QStringList SendParkedOrders(const QStringList& keys)
         // Should the program end before the answer comes, the next run must not offer the row as one that is waiting.
         Guarded([&] { Mark(key, OUTCOME_UNKNOWN, ValueText("v2054")); });
         const OrderResult result = SendParked(row);
-        if (result.outcome == RequestOutcome::Unsent) {
+        if (result.request.IsUnsent()) {
             // Nothing went out, so the row stays as it was, and so do those after it.
             Guarded([&] { GetPrepData().AddRow(row); }, showFailure);
             report(ValueText("v2060", static_cast<int>(keys.size() - index)));
@@ -110,7 +113,7 @@ QStringList SendParkedOrders(const QStringList& keys)
         // The order has gone out, so a list that cannot be saved must not hide its result.
         Guarded([&] { NoteResult(key, result, text); }, showFailure);
         // Whatever was lost with the answer, the rows after it must not go out behind it.
-        if (result.outcome == RequestOutcome::Unknown) {
+        if (result.request.IsUnknown()) {
             if (index + 1 < keys.size())
                 report(ValueText("v2060", static_cast<int>(keys.size() - index - 1)));
             break;

@@ -196,13 +196,13 @@ TVQFrameExcelImport::BatchStep TVQFrameExcelImport::SendRow(const GridRow& row, 
     ShowProgress(key);
     const SendResult result = SendApplication(key);
     // Nothing went out: this row and those after it stay as they were.
-    if (result.outcome == RequestOutcome::Unsent)
+    if (result.request.IsUnsent())
         return BatchStep::StopBefore;
     Report(lines, Format("%s : %s", key, result.text));
 
     const auto follow = qScopeGuard([&] { FollowTable(row); });
     RecordResult(key, result);
-    return result.outcome == RequestOutcome::Unknown ? BatchStep::StopAfter : BatchStep::GoOn;
+    return result.request.IsUnknown() ? BatchStep::StopAfter : BatchStep::GoOn;
 }
 
 void TVQFrameExcelImport::FollowTable(const GridRow& row)

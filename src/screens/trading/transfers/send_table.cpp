@@ -75,17 +75,16 @@ SendResult SendApplication(const QString& key)
     const FieldList row = GetGHSendData().GetRow(key);
     SaveAsUnanswered(row);
     TOperationDataGeneral request;
-    const bool accepted = request.Execute("PL_GH_APPLY", {{"WAREID", row.Text("WAREID")},
-                                                          {"TOFIRM", row.Text("BFIRMID")},
-                                                          {"PRICE", row.Text("PRICE")},
-                                                          {"NUM", row.Text("NUM")}});
-    const RequestOutcome outcome = request.GetLastOutcome();
-    const QString text = accepted                             ? ValueText("v2023", request.GetString("WATERID"))
-                         : outcome == RequestOutcome::Unknown ? ValueText("v2072", request.GetLastError())
-                                                              : ValueText("v2024", request.GetLastError());
-    const SendResult result{accepted, StripMarkup(text), outcome};
+    RequestResult sent = request.Execute("PL_GH_APPLY", {{"WAREID", row.Text("WAREID")},
+                                                         {"TOFIRM", row.Text("BFIRMID")},
+                                                         {"PRICE", row.Text("PRICE")},
+                                                         {"NUM", row.Text("NUM")}});
+    const QString text = sent               ? ValueText("v2023", request.GetString("WATERID"))
+                         : sent.IsUnknown() ? ValueText("v2072", sent.Reason())
+                                            : ValueText("v2024", sent.Reason());
+    const SendResult result{std::move(sent), StripMarkup(text)};
     // Nothing went out.
-    if (result.outcome == RequestOutcome::Unsent)
+    if (result.request.IsUnsent())
         GetGHSendData().AddRow(row);
     return result;
 }
@@ -93,9 +92,8 @@ SendResult SendApplication(const QString& key)
 void RecordResult(const QString& key, const SendResult& result)
 {
     TMemGHSendData& table = GetGHSendData();
-    if (result.accepted && IsShortcutOn(Shortcut::DelSendOverGHBillFlag))
+    if (result.IsAccepted() && IsShortcutOn(Shortcut::DelSendOverGHBillFlag))
         table.Delete(key);
-    else if (result.outcome != RequestOutcome::Unsent)
-        table.AddRow(
-            AsSent(table.GetRow(key), result.text, result.outcome == RequestOutcome::Unknown ? OUTCOME_UNKNOWN : SENT));
+    else if (!result.request.IsUnsent())
+        table.AddRow(AsSent(table.GetRow(key), result.text, result.request.IsUnknown() ? OUTCOME_UNKNOWN : SENT));
 }

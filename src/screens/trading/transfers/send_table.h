@@ -25,9 +25,10 @@ bool IsSoundReceiver(const QString& receiver);
 void AddApplications(const std::vector<TransferApplication>& applications);
 
 struct SendResult {
-    bool accepted = false;
+    RequestResult request;
     QString text; ///< Without markup.
-    RequestOutcome outcome = RequestOutcome::Failed;
+
+    bool IsAccepted() const { return request.IsAccepted(); }
 };
 
 /// Whether the application of that key went out once without an answer, so that the exchange may have it.

@@ -22,8 +22,9 @@ void ConfirmTransfer(TFrameQueryBase& list, const GridRow& row)
     // A change of ownership is logged whatever the log's switch says.
     const QString number = row.Text("WATERID");
     const FieldList body{{"FDATE", row.Text("FDATE")}, {"WATERID", number}, {"WAREID", row.Text("WAREID")}};
-    if (TOperationDataGeneral request; !request.Execute("PL_GH_CONFIRM", body)) {
-        const QString text = ValueText("v2049", number, request.GetLastError());
+    TOperationDataGeneral request;
+    if (const RequestResult result = request.Execute("PL_GH_CONFIRM", body); !result) {
+        const QString text = ValueText(result.IsUnknown() ? "v2078" : "v2049", number, result.Reason());
         GetSelfParams().LogsTactic.WriteError(text, LogKind::Order);
         return ShowError(text);
     }

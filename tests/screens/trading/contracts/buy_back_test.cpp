@@ -54,6 +54,15 @@ TEST_F(BuyBack, TheInputIsCheckedAndARefusalAllowsAnotherTry)
     EXPECT_TRUE(LastBody(exchange::APPLY_BUY_BACK).endsWith("|PRICE=98.5|NUM=600|"));
 }
 
+TEST_F(BuyBack, ALostAnswerIsLoggedAndShownAsUnknownAndNotAsRefused)
+{
+    Script().CutAfterNext(exchange::APPLY_BUY_BACK);
+    ApplyAtTheFixedPrice();
+    const QString text = BoxTexts().last();
+    EXPECT_TRUE(text.startsWith("回购申请结果未知:") && text.endsWith("指令是否已执行未知,请查询后再操作")) << text;
+    EXPECT_EQ(LogTexts(LogKind::Order), QStringList{text});
+}
+
 TEST_F(BuyBack, TheTermsOfTheWareFoldOutAndIn)
 {
     OpenRow(screen, "CONTNO", "500001", [&](QDialog& dialog) {

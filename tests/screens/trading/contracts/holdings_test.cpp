@@ -89,6 +89,15 @@ TEST_F(Holdings, BadInputANoAndARefusalKeepTheDialogOpen)
                            "转让失败,原因:转让数量超出该合同的可转让数量"}));
 }
 
+TEST_F(Holdings, ALostAnswerSaysTheTransferMayHaveBeenMade)
+{
+    Script().CutAfterNext(exchange::CLOSE_CONTRACT);
+    Close("500005", "150");
+    EXPECT_THAT(Script().Requests(exchange::CLOSE_CONTRACT), testing::SizeIs(1));
+    const QString text = BoxTexts().last();
+    EXPECT_TRUE(text.startsWith("转让结果未知:") && text.endsWith("指令是否已执行未知,请查询后再操作")) << text;
+}
+
 TEST_F(Holdings, OnlyASaleHasTransferDetails)
 {
     Trade(true, 20);

@@ -81,9 +81,17 @@ TEST_F(Repayment, ARefusalOrACutConnectionLeavesTheRow)
     Repay("10");
     EXPECT_EQ(boxes.last(), (ShownBox{BoxKind::Error, "合同700001还款失败,原因:资金不足"}));
 
+    // The request has gone out, so the exchange may have it for all that the module can tell.
     Script().CutBeforeNext(exchange::REPAY);
     Repay("10");
     EXPECT_EQ(boxes.last().kind, BoxKind::Error);
+    EXPECT_TRUE(boxes.last().text.startsWith("合同700001还款结果未知:")) << boxes.last().text;
+    EXPECT_TRUE(boxes.last().text.endsWith("指令是否已执行未知,请查询后再操作")) << boxes.last().text;
     EXPECT_EQ(Remaining(), "100");
+    EXPECT_EQ(Script().Requests(exchange::REPAY).size(), 2);
+
+    // With the connection down nothing goes out, and that is a plain failure.
+    Repay("10");
+    EXPECT_EQ(boxes.last(), (ShownBox{BoxKind::Error, "合同700001还款失败,原因:服务器连接已断开,指令未发送"}));
     EXPECT_EQ(Script().Requests(exchange::REPAY).size(), 2);
 }
