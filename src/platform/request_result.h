@@ -14,20 +14,19 @@ enum class RequestOutcome : std::uint8_t {
 };
 
 /// A request's outcome with the reason that belongs to it, so that a screen reads both from one value and never shows
-/// an unknown outcome as a refusal.
+/// an unknown outcome as a refusal. There is no default: a result that nobody set must not read as accepted.
 ///
 ///     if (const RequestResult result = request.Execute("PL_Flat", body); !result)
 ///         ShowError(result.IsUnknown() ? unknownText(result.Reason()) : refusedText(result.Reason()));
 class RequestResult {
 public:
-    /// Accepted.
-    RequestResult() = default;
     RequestResult(RequestOutcome outcome, QString reason)
         : outcome_(outcome)
         , reason_(std::move(reason))
     {
     }
 
+    static RequestResult Accepted() { return {RequestOutcome::Accepted, {}}; }
     static RequestResult Refused(QString reason) { return {RequestOutcome::Refused, std::move(reason)}; }
     static RequestResult Unsent(QString reason) { return {RequestOutcome::Unsent, std::move(reason)}; }
     static RequestResult Unknown(QString reason) { return {RequestOutcome::Unknown, std::move(reason)}; }
@@ -44,6 +43,6 @@ public:
     friend bool operator==(const RequestResult&, const RequestResult&) = default;
 
 private:
-    RequestOutcome outcome_ = RequestOutcome::Accepted;
+    RequestOutcome outcome_;
     QString reason_;
 };

@@ -121,7 +121,7 @@ protected:
 
     /// Runs `send` under the plan, and then checks with a fresh login. `send` answers what it was told.
     struct Run {
-        RequestResult result;
+        RequestResult result = RequestResult::Unknown({});
         bool success = false;
         bool hung = false;
         bool lost = false;  ///< The connection had ended when the request returned.
@@ -376,7 +376,7 @@ TEST_F(BatchSweep, ACutBatchStopsAtOnceAndLeavesTheRowsAfterItAsTheyWere)
             keys = Park();
             parked = GetPrepData().Rows();
             lines = SendParkedOrders(keys);
-            return RequestResult();
+            return RequestResult::Accepted();
         });
         std::vector<qint64> booked;
         std::ranges::set_difference(run.after.openOrders, run.before.openOrders, std::back_inserter(booked));

@@ -80,7 +80,7 @@ RequestResult TDataBase::Attempt(const std::function<bool()>& request)
                 ReportFailure(reason);
             });
     if (done)
-        last_ = {};
+        last_ = RequestResult::Accepted();
     else if (IsBlank(last_.Reason()))
         last_ = {last_.Outcome() == RequestOutcome::Accepted ? RequestOutcome::Refused : last_.Outcome(),
                  UNKNOWN_ERROR};
@@ -92,7 +92,7 @@ bool TDataBase::Send(const TSocketPacket& packet)
     if (!CheckConnected())
         return false;
     if (service_->Send(packet)) {
-        last_ = {};
+        last_ = RequestResult::Accepted();
         return true;
     }
     NoteFailure();
@@ -103,7 +103,7 @@ bool TDataBase::SendAndWait(const TSocketPacket& request, TSocketPacket& answer)
 {
     if (CheckConnected()) {
         if (service_->SendAndWait(request, answer)) {
-            last_ = {};
+            last_ = RequestResult::Accepted();
             return true;
         }
         NoteFailure();

@@ -149,7 +149,7 @@ RequestResult TBankTransfer::Send(const RequestKind& kind, const FieldValues& va
         return RequestResult::Refused(message_);
     }
     Accept(kind, reply);
-    return {};
+    return RequestResult::Accepted();
 }
 
 void TBankTransfer::DoConnected()

@@ -47,6 +47,23 @@ TEST_F(FinancingFunds, ARefusedOpeningIsInformationAndKeepsTheDialog)
     EXPECT_EQ(boxes.last().kind, BoxKind::Information);
 }
 
+TEST_F(FinancingFunds, ALostAnswerSaysTheOpeningMayHaveBeenApplied)
+{
+    Settings().FinancingOpenFigure = 0;
+    Script().AnswerNext(FINANCING_STATUS, "STATUS\6X\6");
+    Script().CutAfterNext(exchange::FINANCING_APPLY);
+    const OnDialog apply([](QDialog& dialog) {
+        Child<QAbstractButton>(&dialog, "chkAgree")->click();
+        Click(&dialog, "btnOk");
+        EXPECT_TRUE(dialog.isVisible());
+        dialog.reject();
+    });
+    EXPECT_FALSE(CheckFinancingStatus());
+    EXPECT_THAT(Sent(exchange::FINANCING_APPLY), SizeIs(1));
+    const QString text = BoxTexts().last();
+    EXPECT_TRUE(text.startsWith("开通申请结果未知:") && text.endsWith("指令是否已执行未知,请查询后再操作")) << text;
+}
+
 TEST_F(FinancingFunds, SwitchedOffFiguresAreEmptiedEvenWhenTheQueryFails)
 {
     auto* screen = Open<TRZFrameMoney>();
@@ -84,6 +101,25 @@ TEST_F(FinancingFunds, ATransferIsCheckedAndMovesTheMoney)
                                         "确定要提交资金内转(发售到借款借货)吗?", "资金内转(发售到借款借货)成功!"));
     EXPECT_EQ(Exchange().Available("100001"), 0);
     EXPECT_THAT(orderScreen.Codes(), ElementsAre(NOTIFY_MONEY_CHANGED));
+}
+
+TEST_F(FinancingFunds, ALostAnswerSaysTheTransferMayHaveBeenMade)
+{
+    Script().CutAfterNext(FINANCING_TRANSFER);
+    const OnDialog transfer([](QDialog& dialog) {
+        Child<QAbstractButton>(&dialog, "rdb1")->click();
+        Type(&dialog, "edtMoney", "1");
+        Click(&dialog, "btnOk");
+        EXPECT_TRUE(dialog.isVisible());
+        dialog.reject();
+    });
+    ShowInteriorTransfer();
+    EXPECT_THAT(Sent(FINANCING_TRANSFER), SizeIs(1));
+    const QString text = boxes.last().text;
+    EXPECT_TRUE(text.startsWith("资金内转(发售到借款借货)结果未知:")
+                && text.endsWith("指令是否已执行未知,请查询后再操作"))
+        << text;
+    EXPECT_EQ(boxes.last().kind, BoxKind::Error);
 }
 
 TEST_F(FinancingFunds, AllFollowsTheDirection)

@@ -54,6 +54,23 @@ TEST_F(Offers, ACounterOfferMustBeAboveTheOfferPrice)
     SaveScreen(screen, "counter_offers_made");
 }
 
+TEST_F(Offers, ALostAnswerSaysThePriceChangeMayHaveBeenMade)
+{
+    auto* screen = Open<TVQFrameOfferQuery>();
+    screen->Page->setCurrentIndex(1);
+    Script().CutAfterNext(exchange::REPRICE_OFFER);
+    const OnDialog reprice([](QDialog& dialog) {
+        Type(&dialog, "edtPrice", "1310.5");
+        Click(&dialog, "btnOk");
+        EXPECT_TRUE(dialog.isVisible());
+        dialog.reject();
+    });
+    GridDriver(screen).ClickCell(0, "OPT");
+    EXPECT_THAT(Sent(exchange::REPRICE_OFFER), testing::SizeIs(1));
+    const QString text = BoxTexts().last();
+    EXPECT_TRUE(text.startsWith("修改要约价格结果未知:") && text.endsWith("指令是否已执行未知,请查询后再操作")) << text;
+}
+
 TEST_F(Offers, ARefusedPriceChangeCanBeTriedAgain)
 {
     auto* screen = Open<TVQFrameOfferQuery>();

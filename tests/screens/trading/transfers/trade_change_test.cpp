@@ -119,4 +119,17 @@ TEST_F(TradeChange, AConfirmationIsLoggedWhateverTheSwitchSays)
     SaveScreen(screen, "transfer_confirmed");
 }
 
+TEST_F(TradeChange, ALostAnswerToAConfirmationSaysItMayHaveBeenMade)
+{
+    screen = Open<TVQFrameTradeChangeConfirm>();
+    const GridDriver open(screen);
+    Script().CutAfterNext(exchange::CONFIRM_TRANSFER);
+    open.ClickCell(0, "OPT");
+    EXPECT_THAT(Sent(exchange::CONFIRM_TRANSFER), testing::SizeIs(1));
+    const QString text = LogTexts(LogKind::Order).value(0);
+    EXPECT_TRUE(text.startsWith("过户申请400008确认结果未知:") && text.endsWith("指令是否已执行未知,请查询后再操作"))
+        << text;
+    EXPECT_EQ(BoxTexts().last(), text);
+}
+
 } // namespace
