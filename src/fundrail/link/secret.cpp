@@ -100,12 +100,9 @@ bool RunCipher(Operation operation, QByteArray key, QByteArray nonce, QByteArray
         return false;
     const std::unique_ptr<EVP_CIPHER_CTX, decltype(&EVP_CIPHER_CTX_free)> context(crypto->newContext(),
                                                                                   crypto->freeContext);
-    const auto passTag = [&](int control) {
-        return crypto->control(context.get(), control, TAG_LENGTH, Bytes(tag));
-    };
+    const auto passTag = [&](int control) { return crypto->control(context.get(), control, TAG_LENGTH, Bytes(tag)); };
     int written = 0;
-    return context
-           && crypto->init(context.get(), crypto->aes256Gcm(), nullptr, Bytes(key), Bytes(nonce), operation)
+    return context && crypto->init(context.get(), crypto->aes256Gcm(), nullptr, Bytes(key), Bytes(nonce), operation)
            && crypto->update(context.get(), Bytes(text), &written, Bytes(text), static_cast<int>(text.size()))
            && (operation == ENCRYPT || passTag(EVP_CTRL_GCM_SET_TAG) > 0)
            && crypto->final(context.get(), Bytes(text) + written, &written)
