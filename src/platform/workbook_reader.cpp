@@ -46,8 +46,8 @@ struct Zip {
         return function;
     }
 
-    decltype(&zip_source_buffer_create) sourceBufferCreate = Find<decltype(zip_source_buffer_create)>(
-        "zip_source_buffer_create");
+    decltype(&zip_source_buffer_create) sourceBufferCreate =
+        Find<decltype(zip_source_buffer_create)>("zip_source_buffer_create");
     decltype(&zip_source_free) sourceFree = Find<decltype(zip_source_free)>("zip_source_free");
     decltype(&zip_open_from_source) openFromSource = Find<decltype(zip_open_from_source)>("zip_open_from_source");
     decltype(&zip_discard) discard = Find<decltype(zip_discard)>("zip_discard");
