@@ -47,8 +47,9 @@ set(CPACK_DEBIAN_PACKAGE_MAINTAINER "Quillon and Fundrail developers")
 set(CPACK_DEBIAN_PACKAGE_SECTION libs)
 set(CPACK_DEBIAN_LIBRARIES_PACKAGE_NAME quillon)
 set(CPACK_DEBIAN_LIBRARIES_PACKAGE_SHLIBDEPS ON)
-# The libraries name these in their texts, and open web pages with the engine's helper process.
-set(CPACK_DEBIAN_LIBRARIES_PACKAGE_DEPENDS "fonts-wqy-zenhei, qt6-qpa-plugins")
+# The libraries name these in their texts, and open web pages with the engine's helper process. They load libzip and
+# libcrypto by name when a workbook or a saved secret first needs them, so the package's scan cannot see those two.
+set(CPACK_DEBIAN_LIBRARIES_PACKAGE_DEPENDS "fonts-wqy-zenhei, qt6-qpa-plugins, libzip4, libssl3")
 # MIDI sounds are rendered with a General MIDI sound font; without one they are silent, and nothing fails.
 set(CPACK_DEBIAN_LIBRARIES_PACKAGE_RECOMMENDS "timgm6mb-soundfont | fluid-soundfont-gm")
 set(CPACK_DEBIAN_DEV_PACKAGE_NAME quillon-dev)

@@ -1,74 +1,21 @@
 #include "platform/code_page.h"
 
-#include <QStringDecoder>
+#include "platform/code_page_tables.h"
 
 #include <algorithm>
-#include <array>
 #include <cstring>
-#include <vector>
 
 namespace {
 
 constexpr char16_t INVALID = 0xFFFD;
 constexpr std::uint64_t ASCII_MASK = 0x8080808080808080;
 
-/// Both directions as tables, read once from Qt's converter. Opening a converter costs more than converting a field,
-/// and one that is kept carries state from text to text.
-struct Tables {
-    Tables()
-    {
-        QStringDecoder decoder("GBK");
-        if (!decoder.isValid())
-            qFatal("This build of Qt has no GBK converter");
-
-        // Every pair at once, since each call of the converter costs as much as a few hundred characters. The line
-        // break after each ends whatever an invalid pair has begun.
-        std::vector<std::uint16_t> pairs{0x80};
-        for (int lead = 0x81; lead <= 0xFE; ++lead) {
-            for (int trail = 0x40; trail <= 0xFE; ++trail)
-                pairs.push_back(static_cast<std::uint16_t>(lead << 8 | trail));
-        }
-        QByteArray bytes(std::ssize(pairs) * 3, Qt::Uninitialized);
-        char* out = bytes.data();
-        for (const std::uint16_t code : pairs) {
-            if (code > 0xFF)
-                *out++ = static_cast<char>(code >> 8);
-            *out++ = static_cast<char>(code);
-            *out++ = '\n';
-        }
-        bytes.truncate(out - bytes.constData());
-
-        const QString texts = decoder(bytes);
-        const QChar* next = texts.constData();
-        const QChar* const end = next + texts.size();
-        for (const std::uint16_t code : pairs) {
-            const QChar* const lineEnd = std::find(next, end, u'\n');
-            if (lineEnd == end)
-                qFatal("The GBK converter lost a line break");
-            if (lineEnd - next == 1 && *next != INVALID && next->unicode() >= 0x80) {
-                characters[code] = next->unicode();
-                codes[next->unicode()] = code;
-            }
-            next = lineEnd + 1;
-        }
-    }
-
-    std::array<char16_t, 0x10000> characters{};
-    std::array<std::uint16_t, 0x10000> codes{};
-};
-
-const Tables& GetTables()
-{
-    static const Tables tables;
-    return tables;
-}
-
 /// The one or two bytes of a UTF-16 unit. A surrogate pair is one character, which its low half stands for.
 std::uint16_t CodeOf(QChar unit)
 {
     if (unit.unicode() < 0x80)
         return unit.unicode();
-    const std::uint16_t code = GetTables().codes[unit.unicode()];
+    const std::uint16_t code = CODE_PAGE_CODES[unit.unicode()];
     return code ? code : '?';
 }
 
@@ -86,7 +33,7 @@ QString FromCodePage(QByteArrayView bytes)
     if (std::all_of(next, end, [](unsigned char byte) { return byte < 0x80; }))
         return QString::fromLatin1(bytes);
 
-    const auto& characters = GetTables().characters;
+    const auto& characters = CODE_PAGE_CHARACTERS;
     QString text(bytes.size(), Qt::Uninitialized);
     QChar* out = text.data();
     while (next != end) {

@@ -61,6 +61,13 @@ void SetLibraryFile(const QString& path)
     AssumedFile() = path;
 }
 
+void* FindSystemFunction(const char* file, const char* name)
+{
+    // Never unloaded, as a library that registers handlers for the end of the process must not be.
+    void* handle = dlopen(file, RTLD_LAZY | RTLD_LOCAL | RTLD_NODELETE);
+    return handle ? dlsym(handle, name) : nullptr;
+}
+
 SharedLibrary::SharedLibrary(const QString& path)
     : handle_(dlopen(QFile::encodeName(ResolvePath(path)).constData(), RTLD_LAZY | RTLD_LOCAL))
 {

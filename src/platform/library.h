@@ -14,6 +14,17 @@ QString LoadedFolder();
 /// For a program that links a library's layers into itself: where that library would lie. Empty undoes it.
 void SetLibraryFile(const QString& path);
 
+/// The function `name` of the system library `file` (as "libzip.so.4"), which is loaded on the first call and kept to
+/// the end of the process; none when either is missing. For code that most sessions never reach, so that a library's
+/// start does not pay for loading what it needs.
+void* FindSystemFunction(const char* file, const char* name);
+
+template <typename Function>
+Function* FindSystemFunction(const char* file, const char* name)
+{
+    return reinterpret_cast<Function*>(FindSystemFunction(file, name));
+}
+
 /// A library loaded by file name, and unloaded with this object.
 class SharedLibrary {
 public:

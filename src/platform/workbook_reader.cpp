@@ -3,6 +3,7 @@
 #include "platform/error.h"
 #include "platform/files.h"
 #include "platform/format.h"
+#include "platform/library.h"
 #include "platform/text.h"
 #include "platform/xls_reader.h"
 #include "platform/xml.h"
@@ -33,15 +34,46 @@ QString PlainNumber(double value)
     return FormatNumber("0." + QString(MOST_DECIMALS, u'#'), value);
 }
 
+/// What is called of libzip. It is loaded with the first workbook, since most sessions read none, and loading it (with
+/// libcrypto, which it needs) would cost a good part of a library's start.
+struct Zip {
+    template <typename Function>
+    static Function* Find(const char* name)
+    {
+        auto* function = FindSystemFunction<Function>("libzip.so.4", name);
+        if (!function)
+            throw Error("无法读取Excel工作簿: 缺少libzip");
+        return function;
+    }
+
+    decltype(&zip_source_buffer_create) sourceBufferCreate =
+        Find<decltype(zip_source_buffer_create)>("zip_source_buffer_create");
+    decltype(&zip_source_free) sourceFree = Find<decltype(zip_source_free)>("zip_source_free");
+    decltype(&zip_open_from_source) openFromSource = Find<decltype(zip_open_from_source)>("zip_open_from_source");
+    decltype(&zip_discard) discard = Find<decltype(zip_discard)>("zip_discard");
+    decltype(&zip_fopen) open = Find<decltype(zip_fopen)>("zip_fopen");
+    decltype(&zip_fread) read = Find<decltype(zip_fread)>("zip_fread");
+    decltype(&zip_fclose) close = Find<decltype(zip_fclose)>("zip_fclose");
+};
+
+const Zip& ZipLibrary()
+{
+    static const Zip zip;
+    return zip;
+}
+
 /// The members of a zip archive in memory, as XML documents.
 class Package {
 public:
     explicit Package(const QByteArray& bytes)
+        : zip_(ZipLibrary())
+        , archive_(nullptr, zip_.discard)
     {
-        zip_source_t* source = zip_source_buffer_create(bytes.constData(), bytes.size(), 0, nullptr);
-        archive_.reset(source ? zip_open_from_source(source, ZIP_RDONLY, nullptr) : nullptr);
+        zip_source_t* source = zip_.sourceBufferCreate(bytes.constData(), bytes.size(), 0, nullptr);
+        archive_.reset(source ? zip_.openFromSource(source, ZIP_RDONLY, nullptr) : nullptr);
         if (!archive_) {
-            zip_source_free(source);
+            if (source)
+                zip_.sourceFree(source);
             throw Damaged();
         }
     }
@@ -49,13 +81,13 @@ public:
     pugi::xml_document Read(const QString& name) const
     {
         const std::unique_ptr<zip_file_t, decltype(&zip_fclose)> member(
-            zip_fopen(archive_.get(), name.toUtf8(), ZIP_FL_NOCASE), zip_fclose);
+            zip_.open(archive_.get(), name.toUtf8(), ZIP_FL_NOCASE), zip_.close);
         if (!member)
             throw Damaged();
 
         QByteArray bytes;
         char buffer[16384];
-        while (const zip_int64_t count = zip_fread(member.get(), buffer, sizeof buffer)) {
+        while (const zip_int64_t count = zip_.read(member.get(), buffer, sizeof buffer)) {
             if (count < 0 || bytes.size() > MAX_MEMBER_BYTES)
                 throw Damaged();
             bytes.append(buffer, count);
@@ -67,7 +99,8 @@ public:
     }
 
 private:
-    std::unique_ptr<zip_t, decltype(&zip_discard)> archive_{nullptr, zip_discard};
+    const Zip& zip_;
+    std::unique_ptr<zip_t, decltype(&zip_discard)> archive_;
 };
 
 /// Writers differ in the prefixes that they give to names.

@@ -7,10 +7,20 @@
 #include "sandbox/host/host_window.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 
+#include <cstdio>
 #include <cstdlib>
 
 namespace {
+
+QElapsedTimer sinceMain;
+
+void Phase(const char* name)
+{
+    if (qEnvironmentVariableIsSet("PROBE_PHASES"))
+        std::fprintf(stderr, "%-12s %7.1f ms\n", name, sinceMain.nsecsElapsed() / 1e6);
+}
 
 /// Registered after the library's own listener, and so told after it.
 class FirstQuotes : public ITCPListener {
@@ -24,6 +34,7 @@ public:
 
     void DataArrived(const TSocketPacket&) override
     {
+        Phase("quotes");
         window_.repaint();
         std::_Exit(EXIT_SUCCESS);
     }
@@ -36,16 +47,21 @@ private:
 
 int main(int argc, char** argv)
 {
+    sinceMain.start();
     PrepareApplication();
     const QApplication application(argc, argv);
     QApplication::setFont(MakeFont("微软雅黑")); // As the sandbox's program does.
+    Phase("application");
     Sandbox sandbox(QApplication::arguments().value(1));
+    Phase("sandbox");
     HostWindow window(sandbox.Host());
+    Phase("libraries");
     window.show();
 
     const exchange::Trader trader = exchange::ReadTraders(sandbox.Files().ProgramFolder() + "Sandbox.ini").front();
     if (!sandbox.Host().Login(trader.id, trader.password) || !window.MainForm())
         return EXIT_FAILURE;
+    Phase("login");
     FirstQuotes quotes(sandbox.Host().Market(), window);
     return QApplication::exec();
 }

@@ -18,11 +18,16 @@ TGridXML::TGridXML(const QString& fileName)
     : TXMLManager(fileName)
     , strings_(GetModuleDatFile())
 {
-    LoadEntries("Grid", [this](TGridInfo& grid) {
-        grid.Desc = ReadOverride("Grid", grid.Code, grid.Desc);
-        ReadColumns(grid);
-    });
+    LoadEntries("Grid", [this](TGridInfo& grid) { grid.Desc = ReadOverride("Grid", grid.Code, grid.Desc); });
     EnsureFolder(GetModulePath() + "XMLS");
+}
+
+const TGridInfo* TGridXML::FindGrid(const QString& code)
+{
+    TGridInfo* grid = MutableEntry(code);
+    if (grid && !read_.contains(grid))
+        ReadColumns(*grid);
+    return grid;
 }
 
 void TGridXML::LoadColumns(const TGridInfo* grid)
@@ -33,8 +38,9 @@ void TGridXML::LoadColumns(const TGridInfo* grid)
     }
 }
 
-void TGridXML::ReadColumns(TGridInfo& grid) const
+void TGridXML::ReadColumns(TGridInfo& grid)
 {
+    read_.insert(&grid);
     const TGridColumn defaults;
     grid.Items.clear();
     for (const pugi::xml_node node : Elements(grid.Node)) {

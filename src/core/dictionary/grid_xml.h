@@ -3,6 +3,8 @@
 #include "core/dictionary/string_xml.h"
 #include "platform/data_set.h"
 
+#include <QSet>
+
 /// The members are the attributes of a column's element.
 struct TGridColumn {
     QString AEntityID;
@@ -30,12 +32,13 @@ struct TGridColumn {
 
 using TGridInfo = TEntryInfo<TGridColumn>;
 
-/// The grid descriptions of the section "Grid".
+/// The grid descriptions of the section "Grid". A grid's columns are read from its element when it is first found,
+/// since a session shows few of the grids.
 class TGridXML : public TXMLManager<TGridColumn> {
 public:
     explicit TGridXML(const QString& fileName);
 
-    const TGridInfo* FindGrid(const QString& code) const { return FindEntry(code); }
+    const TGridInfo* FindGrid(const QString& code);
 
     /// Reads the grid's columns from its element again; those of all grids for none.
     void LoadColumns(const TGridInfo* grid = nullptr);
@@ -44,7 +47,8 @@ public:
     const TStringXML& Strings() const { return strings_; }
 
 private:
-    void ReadColumns(TGridInfo& grid) const;
+    void ReadColumns(TGridInfo& grid);
 
     TStringXML strings_;
+    QSet<const TGridInfo*> read_;
 };

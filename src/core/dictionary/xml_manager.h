@@ -68,6 +68,7 @@ protected:
     }
 
     std::deque<Entry>& MutableEntries() { return entries_; }
+    Entry* MutableEntry(const QString& code) { return const_cast<Entry*>(FindEntry(code)); }
 
 private:
     std::deque<Entry> entries_;

@@ -2,6 +2,7 @@
 
 #include "platform/error.h"
 #include "platform/files.h"
+#include "platform/library.h"
 
 #include <QFileInfo>
 #include <QSaveFile>
@@ -23,6 +24,36 @@ constexpr int TAG_LENGTH = 16;
 
 enum Operation { DECRYPT = 0, ENCRYPT = 1 };
 
+/// What is called of libcrypto. It is loaded when a secret is first sealed or opened, since most sessions do neither,
+/// and loading it would cost a good part of the library's start. Null without it.
+struct Crypto {
+    template <typename Function>
+    static Function* Find(const char* name)
+    {
+        return FindSystemFunction<Function>("libcrypto.so.3", name);
+    }
+
+    bool Complete() const
+    {
+        return randomBytes && newContext && freeContext && control && init && update && final && aes256Gcm;
+    }
+
+    decltype(&RAND_bytes) randomBytes = Find<decltype(RAND_bytes)>("RAND_bytes");
+    decltype(&EVP_CIPHER_CTX_new) newContext = Find<decltype(EVP_CIPHER_CTX_new)>("EVP_CIPHER_CTX_new");
+    decltype(&EVP_CIPHER_CTX_free) freeContext = Find<decltype(EVP_CIPHER_CTX_free)>("EVP_CIPHER_CTX_free");
+    decltype(&EVP_CIPHER_CTX_ctrl) control = Find<decltype(EVP_CIPHER_CTX_ctrl)>("EVP_CIPHER_CTX_ctrl");
+    decltype(&EVP_CipherInit_ex) init = Find<decltype(EVP_CipherInit_ex)>("EVP_CipherInit_ex");
+    decltype(&EVP_CipherUpdate) update = Find<decltype(EVP_CipherUpdate)>("EVP_CipherUpdate");
+    decltype(&EVP_CipherFinal_ex) final = Find<decltype(EVP_CipherFinal_ex)>("EVP_CipherFinal_ex");
+    decltype(&EVP_aes_256_gcm) aes256Gcm = Find<decltype(EVP_aes_256_gcm)>("EVP_aes_256_gcm");
+};
+
+const Crypto* CryptoLibrary()
+{
+    static const Crypto crypto;
+    return crypto.Complete() ? &crypto : nullptr;
+}
+
 unsigned char* Bytes(QByteArray& bytes)
 {
     return reinterpret_cast<unsigned char*>(bytes.data());
@@ -31,7 +62,8 @@ unsigned char* Bytes(QByteArray& bytes)
 QByteArray RandomBytes(int count)
 {
     QByteArray bytes(count, '\0');
-    if (RAND_bytes(Bytes(bytes), count) != 1)
+    const Crypto* crypto = CryptoLibrary();
+    if (!crypto || crypto->randomBytes(Bytes(bytes), count) != 1)
         throw Error("无法生成随机数");
     return bytes;
 }
@@ -63,16 +95,17 @@ QByteArray CreateKey()
 /// AES-256-GCM in place. Encrypting writes the tag, decrypting checks it.
 bool RunCipher(Operation operation, QByteArray key, QByteArray nonce, QByteArray& text, QByteArray& tag)
 {
-    const std::unique_ptr<EVP_CIPHER_CTX, decltype(&EVP_CIPHER_CTX_free)> context(EVP_CIPHER_CTX_new(),
-                                                                                  EVP_CIPHER_CTX_free);
-    const auto passTag = [&](int control) {
-        return EVP_CIPHER_CTX_ctrl(context.get(), control, TAG_LENGTH, Bytes(tag));
-    };
+    const Crypto* crypto = CryptoLibrary();
+    if (!crypto)
+        return false;
+    const std::unique_ptr<EVP_CIPHER_CTX, decltype(&EVP_CIPHER_CTX_free)> context(crypto->newContext(),
+                                                                                  crypto->freeContext);
+    const auto passTag = [&](int control) { return crypto->control(context.get(), control, TAG_LENGTH, Bytes(tag)); };
     int written = 0;
-    return context && EVP_CipherInit_ex(context.get(), EVP_aes_256_gcm(), nullptr, Bytes(key), Bytes(nonce), operation)
-           && EVP_CipherUpdate(context.get(), Bytes(text), &written, Bytes(text), static_cast<int>(text.size()))
+    return context && crypto->init(context.get(), crypto->aes256Gcm(), nullptr, Bytes(key), Bytes(nonce), operation)
+           && crypto->update(context.get(), Bytes(text), &written, Bytes(text), static_cast<int>(text.size()))
            && (operation == ENCRYPT || passTag(EVP_CTRL_GCM_SET_TAG) > 0)
-           && EVP_CipherFinal_ex(context.get(), Bytes(text) + written, &written)
+           && crypto->final(context.get(), Bytes(text) + written, &written)
            && (operation == DECRYPT || passTag(EVP_CTRL_GCM_GET_TAG) > 0);
 }
 

@@ -9,12 +9,10 @@ constexpr CancelRoute FINANCING_CANCELS{"RZQueryNoCont", "PL_RZ_Repeal", "PL_RZ_
 
 QueryPages FinancingPages()
 {
-    auto* funds = DesignFrame<TRZFrameMoney>("FrameMoneyEx");
-    return {.holdings = {DesignFrame<TTZPFrameThisQueryBase>("FQueryHoldCount"), "RZQueryHoldCount"},
-            .second = {DesignFrame<TRZFrameHoldMore>("FQueryHold")},
+    return {.holdings = ListPage<TTZPFrameThisQueryBase>("FQueryHoldCount", "RZQueryHoldCount"),
+            .second = ListPage<TRZFrameHoldMore>("FQueryHold"),
             .secondCaption = "持仓明细(&E)",
-            .funds = funds,
-            .queryFunds = [funds] { funds->QueryMoney(); },
+            .funds = FundsPage<TRZFrameMoney>("FrameMoneyEx"),
             .cancels = FINANCING_CANCELS,
             .offersGroupCancels = false};
 }

@@ -15,21 +15,19 @@ namespace {
 
 QueryPages SpotPages()
 {
-    auto* funds = DesignFrame<TVQFrameMoneyEx>("FrameMoneyEx");
-    return {.holdings = {DesignFrame<TVQFrameHoldTotal>("FQueryHold")},
-            .second = {DesignFrame<TTZPFrameThisQueryBase>("FQueryCont"), "QueryContTotal"},
+    return {.holdings = ListPage<TVQFrameHoldTotal>("FQueryHold"),
+            .second = ListPage<TTZPFrameThisQueryBase>("FQueryCont", "QueryContTotal"),
             .secondCaption = "成交汇总(&E)",
-            .funds = funds,
-            .queryFunds = [funds] { funds->QueryMoney(); },
+            .funds = FundsPage<TVQFrameMoneyEx>("FrameMoneyEx"),
             .cancels = SPOT_CANCELS};
 }
 
-void SetUpList(const QueryPages::List& list)
+void SetUpList(TTZPFrameThisQueryBase& frame, const QString& functionCode)
 {
-    list.frame->ShowFrame();
-    list.frame->Q7ContainerTool->hide();
-    if (!list.functionCode.isEmpty())
-        list.frame->SetFunctionCode(list.functionCode);
+    frame.ShowFrame();
+    frame.Q7ContainerTool->hide();
+    if (!functionCode.isEmpty())
+        frame.SetFunctionCode(functionCode);
 }
 
 } // namespace
@@ -42,15 +40,20 @@ TVQFrameQuery::TVQFrameQuery()
 TVQFrameQuery::TVQFrameQuery(QueryPages pages)
     : Page(MakeControl<PageControl>("Page"))
     , pages_(std::move(pages))
-    , orders_(DesignFrame<TTZPFrameThisQueryBase>("FQueryOrder"))
 {
     Q7Container->SetFrameWidth(0);
     SetTag(Page, TAG_NO_THEME);
-    Fill(Page->AddPage("TabSheet1", "持仓汇总(&A)"), pages_.holdings.frame);
-    Fill(Page->AddPage("TabSheet2", pages_.secondCaption), pages_.second.frame);
-    Fill(Page->AddPage("TabSheet3", "委托(&R)"), orders_);
-    Fill(Page->AddPage("TabSheet4", "资金(&W)"), pages_.funds);
+    Page->AddPage("TabSheet1", "持仓汇总(&A)");
+    Page->AddPage("TabSheet2", pages_.secondCaption)->installEventFilter(this);
+    Page->AddPage("TabSheet3", "委托(&R)")->installEventFilter(this);
+    Page->AddPage("TabSheet4", "资金(&W)")->installEventFilter(this);
+    Built(HOLDINGS_PAGE); // The page that shows first.
     Fill(Q7Container, Page);
+    // A page chosen while the panel is hidden shows later; `OnChange`'s handlers reach it through `Built` too.
+    connect(Page, &QTabWidget::currentChanged, this, [this](int index) {
+        if (index >= 0 && index < PAGE_COUNT)
+            Built(static_cast<PageIndex>(index));
+    });
 
     auto* tools = MakeControl<QWidget>("pnlTools");
     auto* row = new QHBoxLayout(tools);
@@ -73,14 +76,10 @@ void TVQFrameQuery::InitFrame()
     OrderQueryWindow = FrameWindow();
     GetAutoBackOrder().SetOwnerWindow(FrameWindow());
 
-    SetUpList(pages_.holdings);
-    Holdings().HideColumns({"OPT"});
-    Holdings().QueryIfIdle();
-    SetUpList(pages_.second);
-    SetUpList({orders_, pages_.cancels.functionCode});
-    orders_->HideColumns({"CHECK"});
-    orders_->SetRowAction([this](const GridRow& row) { CancelCurrent(row); });
-    pages_.funds->ShowFrame();
+    for (int page = 0; page < PAGE_COUNT; ++page) {
+        if (frames_[page] && !frames_[page]->Initialized())
+            SetUpPage(static_cast<PageIndex>(page));
+    }
 
     Page->setCurrentIndex(HOLDINGS_PAGE);
     connect(Page, &PageControl::OnChange, FrameWindow(), [this] {
@@ -89,10 +88,61 @@ void TVQFrameQuery::InitFrame()
     });
 }
 
+bool TVQFrameQuery::eventFilter(QObject* watched, QEvent* event)
+{
+    // Made as its sheet shows, so that focus that was on the page before can move into it, as into any page.
+    if (event->type() == QEvent::Show) {
+        if (const int page = Page->indexOf(static_cast<QWidget*>(watched)); page >= 0 && page < PAGE_COUNT)
+            Built(static_cast<PageIndex>(page));
+    }
+    return TTZPFrameBase::eventFilter(watched, event);
+}
+
+TFrameBase& TVQFrameQuery::Built(PageIndex page)
+{
+    if (!frames_[page]) {
+        const QueryPages::List* lists[] = {&pages_.holdings, &pages_.second};
+        if (page == FUNDS_PAGE)
+            frames_[page] = pages_.funds.make();
+        else if (page == ORDERS_PAGE)
+            frames_[page] = DesignFrame<TTZPFrameThisQueryBase>("FQueryOrder");
+        else
+            frames_[page] = lists[page]->make();
+        Fill(Page->widget(page), frames_[page]);
+        if (Initialized())
+            SetUpPage(page);
+    }
+    return *frames_[page];
+}
+
+void TVQFrameQuery::SetUpPage(PageIndex page)
+{
+    switch (page) {
+    case HOLDINGS_PAGE:
+        SetUpList(Holdings(), pages_.holdings.functionCode);
+        Holdings().HideColumns({"OPT"});
+        Holdings().QueryIfIdle();
+        break;
+    case SECOND_PAGE:
+        SetUpList(SecondList(), pages_.second.functionCode);
+        break;
+    case ORDERS_PAGE:
+        SetUpList(Orders(), pages_.cancels.functionCode);
+        Orders().HideColumns({"CHECK"});
+        Orders().SetRowAction([this](const GridRow& row) { CancelCurrent(row); });
+        break;
+    case FUNDS_PAGE:
+        frames_[FUNDS_PAGE]->ShowFrame();
+        break;
+    case PAGE_COUNT:
+        break;
+    }
+}
+
 void TVQFrameQuery::RefreshFunds()
 {
     if (Shows(FUNDS_PAGE))
-        pages_.queryFunds();
+        pages_.funds.query(Built(FUNDS_PAGE));
 }
 
 void TVQFrameQuery::HandleMessage(WindowMessage& message)
@@ -110,7 +160,7 @@ TQ7BitBtn* TVQFrameQuery::MakeCancelButton(CancelGroup group, const QString& cap
     return MakeButton(Format("btnRepeal%d", int(group)), caption, [this, group] {
         const WindowHandle alive = FrameWindow();
         if (CancelOrders(pages_.cancels, group) && alive && Shows(ORDERS_PAGE))
-            orders_->QueryIfIdle();
+            Orders().QueryIfIdle();
     });
 }
 
@@ -118,14 +168,14 @@ void TVQFrameQuery::RefreshPage()
 {
     if (Shows(FUNDS_PAGE))
         return RefreshFunds();
-    TTZPFrameThisQueryBase* const lists[] = {&Holdings(), &SecondList(), orders_};
-    lists[Page->currentIndex()]->QueryIfIdle();
+    if (const int page = Page->currentIndex(); page >= 0 && page < FUNDS_PAGE)
+        static_cast<TTZPFrameThisQueryBase&>(Built(static_cast<PageIndex>(page))).QueryIfIdle();
 }
 
 void TVQFrameQuery::CancelCurrent(const GridRow& row)
 {
     if (!IsFinishedOrder(FieldList::Parse(row.ToText())))
-        CancelListedOrder(*orders_, row, pages_.cancels, guard_);
+        CancelListedOrder(Orders(), row, pages_.cancels, guard_);
 }
 
 void TVQFrameQuery::OrderDone(const QString& row)
@@ -133,13 +183,13 @@ void TVQFrameQuery::OrderDone(const QString& row)
     if (Shows(HOLDINGS_PAGE))
         Holdings().QueryIfIdle();
     else if (Shows(ORDERS_PAGE) && IsOpenOrder(FieldList::Parse(row)))
-        orders_->UpdateRow(row);
+        Orders().UpdateRow(row);
 }
 
 void TVQFrameQuery::OrderReported(const QString& row)
 {
     const FieldList report = FieldList::Parse(row);
     if (Shows(ORDERS_PAGE))
-        orders_->UpdateRow(row, !IsOpenOrder(report));
+        Orders().UpdateRow(row, !IsOpenOrder(report));
     AnnounceOrderReport(report);
 }

@@ -55,6 +55,22 @@ TEST_F(Cancellation, TheOrdersPageFollowsAnOrderUntilItIsFilled)
     SaveScreen(screen, "order_deals_page");
 }
 
+TEST_F(Cancellation, FocusOnThePanelMovesIntoAPageShownForTheFirstTime)
+{
+    auto* screen = Open<TVQFrameDownOrder>(NODE_BUY);
+    PageControl* pages = screen->FrameQuery->Page;
+    for (const int page : {2, 3}) {
+        ASSERT_TRUE(pages->widget(page)->findChildren<QAbstractItemView*>().isEmpty()) << "made before it was needed";
+        auto* shown = pages->currentWidget()->findChild<QAbstractItemView*>();
+        shown->setFocus();
+        ASSERT_TRUE(shown->hasFocus());
+
+        pages->setCurrentIndex(page);
+        auto* focused = qobject_cast<QAbstractItemView*>(QApplication::focusWidget());
+        EXPECT_TRUE(focused && pages->widget(page)->isAncestorOf(focused)) << page;
+    }
+}
+
 TEST_F(Cancellation, CancelSendsTheRowThatWasConfirmed)
 {
     const GridDriver grid(OpenOrdersPage());
