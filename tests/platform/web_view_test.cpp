@@ -109,7 +109,7 @@ TEST(WebView, APageHandsNoAddressToAnotherProgram)
     ASSERT_TRUE(WaitFor([&] { return view.IsLoaded(); }));
     // Clicked by hand, since a page alone may not do it, on the engine's innermost widget, which takes the input. The
     // next page comes after the other address would have gone.
-    QWidget* page = view.findChildren<QWidget*>().last();
+    QWidget* page = view.findChildren<QWidget*>().constLast();
     for (const QPoint point : {QPoint(50, 50), QPoint(150, 50)}) {
         QTest::mouseMove(page, point);
         QTest::mouseClick(page, Qt::LeftButton, {}, point);

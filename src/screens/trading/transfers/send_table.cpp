@@ -83,7 +83,7 @@ SendResult SendApplication(const QString& key)
     const QString text = accepted                             ? ValueText("v2023", request.GetString("WATERID"))
                          : outcome == RequestOutcome::Unknown ? ValueText("v2072", request.GetLastError())
                                                               : ValueText("v2024", request.GetLastError());
-    const SendResult result{accepted, StripMarkup(text), outcome};
+    SendResult result{accepted, StripMarkup(text), outcome};
     // Nothing went out.
     if (result.outcome == RequestOutcome::Unsent)
         GetGHSendData().AddRow(row);
