@@ -20,8 +20,8 @@ import re
 import shlex
 import subprocess
 import sys
-from queue import PriorityQueue, Queue
 import threading
+from queue import PriorityQueue, Queue
 from pathlib import Path
 
 ROOT = Path(__file__).resolve().parent.parent
@@ -44,6 +44,10 @@ CLAZY_CHECKS = "level1,no-qproperty-without-notify,no-qstring-ref,no-non-pod-glo
 # context object of its own, a local declared after them, so that the connection ends before they do; clazy 1.11
 # warns of every such capture whatever the context.
 CLAZY_TEST_CHECKS = CLAZY_CHECKS + ",no-lambda-in-connect"
+# Debian's clazy is built on clang 14, which stops with an error where the tree's compiler does not: on the result of
+# std::ranges::unique (libstdc++ 12's ranges), on a lambda that captures a structured binding, and on a header that
+# uses a Qt class it does not include. The tree avoids the first two, and each header includes what it uses, so that
+# clazy reads every file.
 
 DIAGNOSTIC = re.compile(r"^(?P<file>/[^:\n]+):(?P<line>\d+):(?P<column>\d+): (?:fatal )?error: (?P<text>.*)$", re.M)
 
