@@ -129,7 +129,9 @@ void HostWindow::BuildMenus()
     auto* group = new QActionGroup(layouts);
     for (const auto& [layout, text] : LAYOUTS) {
         const QString name = Format("layout%d", static_cast<int>(layout));
-        QAction* action = group->addAction(AddAction(layouts, name, text, [this, layout] { SetLayoutFlag(layout); }));
+        // Captured by a copy of its own, since clazy's older clang cannot capture a structured binding.
+        QAction* action =
+            group->addAction(AddAction(layouts, name, text, [this, layout = layout] { SetLayoutFlag(layout); }));
         action->setCheckable(true);
         action->setChecked(layout == host_.State().layout);
     }

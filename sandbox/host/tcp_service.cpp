@@ -256,7 +256,7 @@ void TcpService::TakePackets()
     input_.remove(0, taken);
 
     if (awaitingRest_)
-        restTimer_.start(std::max<qint64>(restDeadline_.remainingTime(), 0));
+        restTimer_.start(static_cast<int>(std::max<qint64>(restDeadline_.remainingTime(), 0))); // At most STREAM_REST.
     if (input_.isEmpty() || awaitingRest_)
         partTimer_.stop();
     else if (taken > 0 || !partTimer_.isActive())

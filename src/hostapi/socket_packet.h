@@ -120,7 +120,8 @@ public:
                 return false;
         }
         for (qsizetype offset = ZERO_AT; offset < size; ++offset) {
-            if (at(offset) != (offset == ZERO_AT ? '0' : '\0'))
+            const int expected = offset == ZERO_AT ? '0' : 0;
+            if (at(offset) != expected)
                 return false;
         }
         return size <= LENGTH_AT + 1 || (at(LENGTH_AT) | at(LENGTH_AT + 1) << 8) <= maxBodyLength;

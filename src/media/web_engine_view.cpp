@@ -98,7 +98,7 @@ public:
 
     void RunScript(const QString& script, std::function<void(const QVariant&)> done) override
     {
-        view_->page()->runJavaScript(script, std::move(done));
+        view_->page()->runJavaScript(script, done);
     }
 
 private:

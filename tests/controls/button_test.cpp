@@ -79,7 +79,7 @@ TEST_F(Buttons, NoFilterStaysOnAWindowThatOutlivesItsButtons)
 
 TEST_F(Buttons, TheFormStaysOpenWhenTheHandlerVetoesOrFails)
 {
-    QObject::connect(ok, &TQ7Button::OnClick, [&] {
+    QObject::connect(ok, &TQ7Button::OnClick, ok, [&] {
         EXPECT_EQ(form.GetModalResult(), mrOk);
         form.SetModalResult(mrNone);
     });

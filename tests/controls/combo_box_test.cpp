@@ -138,7 +138,7 @@ TEST_F(ComboBox, AnOpenListKeepsEnterAndEscapeAndThePickStays)
 
 TEST_F(ComboBox, AMousePickIsReportedBeforeTheListCloses)
 {
-    QObject::connect(box, &TQ7ComboBox::OnCloseUp, [&] { log = {box->GetValue()}; });
+    QObject::connect(box, &TQ7ComboBox::OnCloseUp, box, [&] { log = {box->GetValue()}; });
     box->showPopup();
     QAbstractItemView* list = box->view();
     const QPoint second = list->visualRect(box->model()->index(1, 0)).center();

@@ -155,7 +155,7 @@ TEST_F(Requests, ARefusedPushShowsTheServersReasonAndNotAnEarlierOneOfItsOwn)
     EXPECT_EQ(operation.GetLastError(), "指令发送失败,原因:指令内容过长!");
     PushOnTrade(Frame(exchange::LIMIT_ORDER, ToCodePage(u"委托已被交易所撤销"), "00100"));
     ASSERT_TRUE(WaitFor([&] { return Failures().size() == 2; }));
-    EXPECT_EQ(Failures().last(), "委托已被交易所撤销");
+    EXPECT_EQ(Failures().constLast(), "委托已被交易所撤销");
 }
 
 TEST_F(Requests, WithoutAServiceTheyFailSilently)

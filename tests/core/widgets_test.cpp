@@ -96,7 +96,8 @@ TEST_F(Captions, OfAListCountFromOne)
 TEST_F(KeyDispatch, EnterClicksTheFocusedButtonOfTheFormItIsOfferedTo)
 {
     int clicks = 0;
-    QObject::connect(ok, &QAbstractButton::clicked, [&] { ++clicks; });
+    const QObject watcher;
+    QObject::connect(ok, &QAbstractButton::clicked, &watcher, [&] { ++clicks; });
     QWidgetList handled;
     const KeyHandlers handlers{[&](QWidget* control, int&) { handled << control; },
                                [](const QAbstractButton* button) { return qobject_cast<const TQ7BitBtn*>(button); }};

@@ -14,7 +14,8 @@ constexpr int QUERY = 0x1001;
 constexpr int PUSH = 0x1255;
 
 /// A header as a peer writes it, with each field given.
-QByteArray Header(int length, int code = QUERY, const QByteArray& status = "00000", char fixed = '0', char tail = '\0')
+QByteArray Header(qsizetype length, int code = QUERY, const QByteArray& status = "00000", char fixed = '0',
+                  char tail = '\0')
 {
     QByteArray header;
     header.append(char(length)).append(char(length >> 8)).append(char(code >> 8)).append(char(code));

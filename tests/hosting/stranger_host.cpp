@@ -235,6 +235,7 @@ private:
         if (!packet.IsStatusOK())
             lastError_ = FromCodePage(packet.GetBodyText());
         std::vector<ITCPListener*> listeners;
+        listeners.reserve(registrations_.size());
         for (const auto& [listener, registration] : registrations_)
             listeners.push_back(listener);
         for (ITCPListener* listener : listeners) {
@@ -504,6 +505,87 @@ Function* EntryPoint(QLibrary& library, const char* name)
     return function;
 }
 
+/// Loads Quillon, and the Qt libraries that it brings, and has it register its module object with `host`.
+void LoadQuillon(QLibrary& quillon, Host& host)
+{
+    // Qt's libraries keep types and hooks registered for good, so those that the libraries bring stay loaded.
+    for (const char* name : {"Qt6PrintSupport", "Qt6Multimedia", "Qt6WebEngineCore", "Qt6WebEngineWidgets"}) {
+        QLibrary qt(name, 6);
+        qt.setLoadHints(QLibrary::PreventUnloadHint);
+        Check(qt.load(), QString(name) + " stays loaded");
+    }
+
+    Check(quillon.load(), quillon.errorString());
+    QString version;
+    EntryPoint<decltype(InterfaceVersion)>(quillon, "InterfaceVersion")(&version);
+    Check(version == INTERFACE_VERSION, "Quillon speaks this contract, not " + version);
+    EntryPoint<decltype(InitModule)>(quillon, "InitModule")(&host, 0);
+    Check(host.module && host.module->GetModuleCode() == "VQ", "Quillon registers its module object");
+}
+
+/// Shows Quillon's main window, as a child of `frame`, as a host would.
+QPointer<QWidget> ShowMainForm(Host& host, QMainWindow& frame)
+{
+    frame.resize(1366, 768);
+    frame.setCentralWidget(new QWidget);
+    auto* layout = new QVBoxLayout(frame.centralWidget());
+    layout->setContentsMargins({});
+    QPointer<QWidget> mainForm = host.module->GetMainFormClass()(frame.centralWidget());
+    Check(mainForm, "Quillon makes its main window");
+    mainForm->setWindowFlags(Qt::Widget);
+    layout->addWidget(mainForm);
+    frame.show();
+    Check(QTest::qWaitForWindowExposed(&frame), "the main window is shown");
+    return mainForm;
+}
+
+/// Opens Fundrail's funds window, logs in to the bank and moves 100.00 to the market account, answering each box.
+void TransferThroughFundrail(QLibrary& fundrail, Host& host, QMainWindow& frame, int bankPort, const Approver& approver)
+{
+    const qint64 before = host.MarketBalance();
+    QStringList bankBoxes;
+    bool loggedIn = false;
+    bool transferred = false;
+    // A timer does not fire while its own handler runs, so what opens a modal window is left to another one, which
+    // does nothing once the window it works on is gone.
+    const auto later = [](QObject* window, std::function<void()> action) {
+        QTimer::singleShot(0, window, std::move(action));
+    };
+    QTimer driver;
+    QObject::connect(&driver, &QTimer::timeout, &driver, [&] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            bankBoxes += box->text();
+            return later(
+                box, [box] { (box->defaultButton() ? box->defaultButton() : box->buttons().constFirst())->click(); });
+        }
+        QWidget* login = ShownWindow("frmLoginMoney");
+        QWidget* funds = ShownWindow("frmFundrail");
+        if (funds && !transferred) {
+            transferred = true;
+            qobject_cast<QComboBox*>(Visible(funds, "txtIO1"))->setCurrentIndex(1);
+            Type(funds, "txtMoneyPass1", FUNDS_PASSWORD);
+            Type(funds, "txtMoney1", "100");
+            later(funds, [funds] {
+                Click(funds, "btnOk1");
+                funds->close();
+            });
+        } else if (login && !loggedIn) {
+            loggedIn = true;
+            Type(login, "txtPass", FUNDS_PASSWORD);
+            later(login, [login] { Click(login, "btnOk"); });
+        } else if (login && transferred && !funds) {
+            login->close();
+        }
+    });
+    driver.start(20);
+    EntryPoint<decltype(OpenFundrail)>(fundrail, "OpenFundrail")(&frame, "127.0.0.1", bankPort, ToCodePage(TRADER));
+    driver.stop();
+    Check(transferred, "Fundrail logs in and shows the funds window: " + bankBoxes.join('|'));
+    Check(bankBoxes.contains("入金成功!"), "Fundrail reports the transfer: " + bankBoxes.join('|'));
+    Check(approver.asked == 1, "Fundrail asks the host before it moves funds");
+    Check(host.MarketBalance() - before == 10000, "the market account has 100.00 more");
+}
+
 void Run(const QStringList& arguments)
 {
     const QString work = QDir(arguments[4]).absolutePath() + u'/';
@@ -518,36 +600,15 @@ void Run(const QStringList& arguments)
     Check(QDir().mkpath(work + "User"), "the user's folder is made");
     Host host({work + "Common/", work + "User/", ports["resources"], work + "Modules/"});
 
-    // Qt's libraries keep types and hooks registered for good, so those that the libraries bring stay loaded.
-    for (const char* name : {"Qt6PrintSupport", "Qt6Multimedia", "Qt6WebEngineCore", "Qt6WebEngineWidgets"}) {
-        QLibrary qt(name, 6);
-        qt.setLoadHints(QLibrary::PreventUnloadHint);
-        Check(qt.load(), QString(name) + " stays loaded");
-    }
-
     QLibrary quillon(work + "Modules/Quillon/Quillon.so");
-    Check(quillon.load(), quillon.errorString());
-    QString version;
-    EntryPoint<decltype(InterfaceVersion)>(quillon, "InterfaceVersion")(&version);
-    Check(version == INTERFACE_VERSION, "Quillon speaks this contract, not " + version);
-    EntryPoint<decltype(InitModule)>(quillon, "InitModule")(&host, 0);
-    Check(host.module && host.module->GetModuleCode() == "VQ", "Quillon registers its module object");
+    LoadQuillon(quillon, host);
 
     Check(host.market.Connect(ports["market"].toUShort()), "the exchange's market port answers");
     host.bus.Publish({HOST_MARKET_CONNECTED});
     host.LogIn(ports["trade"].toUShort());
 
     QMainWindow frame;
-    frame.resize(1366, 768);
-    frame.setCentralWidget(new QWidget);
-    auto* layout = new QVBoxLayout(frame.centralWidget());
-    layout->setContentsMargins({});
-    QPointer<QWidget> mainForm = host.module->GetMainFormClass()(frame.centralWidget());
-    Check(mainForm, "Quillon makes its main window");
-    mainForm->setWindowFlags(Qt::Widget);
-    layout->addWidget(mainForm);
-    frame.show();
-    Check(QTest::qWaitForWindowExposed(&frame), "the main window is shown");
+    QPointer<QWidget> mainForm = ShowMainForm(host, frame);
     Await([&] { return Find(mainForm, "cmbWareID") && host.market.DeliveredAny(); },
           "the order pane is shown and the first quotes have arrived");
     QTest::qWait(500); // For them to be painted.
@@ -565,46 +626,7 @@ void Run(const QStringList& arguments)
     Check(fundrail.load(), fundrail.errorString());
     Approver approver;
     EntryPoint<decltype(SetFundrailVerify)>(fundrail, "SetFundrailVerify")(&approver, ToCodePage("未获批准"));
-    const qint64 before = host.MarketBalance();
-    QStringList bankBoxes;
-    bool loggedIn = false;
-    bool transferred = false;
-    // A timer does not fire while its own handler runs, so what opens a modal window is left to another one.
-    const auto later = [](std::function<void()> action) { QTimer::singleShot(0, std::move(action)); };
-    QTimer driver;
-    QObject::connect(&driver, &QTimer::timeout, [&] {
-        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-            bankBoxes += box->text();
-            return later(
-                [box] { (box->defaultButton() ? box->defaultButton() : box->buttons().constFirst())->click(); });
-        }
-        QWidget* login = ShownWindow("frmLoginMoney");
-        QWidget* funds = ShownWindow("frmFundrail");
-        if (funds && !transferred) {
-            transferred = true;
-            qobject_cast<QComboBox*>(Visible(funds, "txtIO1"))->setCurrentIndex(1);
-            Type(funds, "txtMoneyPass1", FUNDS_PASSWORD);
-            Type(funds, "txtMoney1", "100");
-            later([funds] {
-                Click(funds, "btnOk1");
-                funds->close();
-            });
-        } else if (login && !loggedIn) {
-            loggedIn = true;
-            Type(login, "txtPass", FUNDS_PASSWORD);
-            later([login] { Click(login, "btnOk"); });
-        } else if (login && transferred && !funds) {
-            login->close();
-        }
-    });
-    driver.start(20);
-    EntryPoint<decltype(OpenFundrail)>(fundrail, "OpenFundrail")(&frame, "127.0.0.1", ports["bank"].toInt(),
-                                                                 ToCodePage(TRADER));
-    driver.stop();
-    Check(transferred, "Fundrail logs in and shows the funds window: " + bankBoxes.join('|'));
-    Check(bankBoxes.contains("入金成功!"), "Fundrail reports the transfer: " + bankBoxes.join('|'));
-    Check(approver.asked == 1, "Fundrail asks the host before it moves funds");
-    Check(host.MarketBalance() - before == 10000, "the market account has 100.00 more");
+    TransferThroughFundrail(fundrail, host, frame, ports["bank"].toInt(), approver);
     Check(QFileInfo::exists(work + "Modules/Fundrail/logs"),
           "Fundrail writes its logs beside the name it was loaded by");
 

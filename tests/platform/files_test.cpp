@@ -61,7 +61,7 @@ TEST_F(Files, AnEditedIniKeepsItsCommentsOrderAndCommas)
     EXPECT_EQ(ReadTextFile(path)->split("\r\n", Qt::SkipEmptyParts).join('|').toLower(),
               "[zeta]|; 字体|font=宋体,9,,0|b=two lines|a=2|added=1|[alpha]|k=東|; 结束");
     EXPECT_EQ(ini.Sections(), QStringList({"Zeta", "Alpha"}));
-    EXPECT_EQ(ini.ReadSection("ZETA").first(), (IniEntry{"Font", "宋体,9,,0"}));
+    EXPECT_EQ(ini.ReadSection("ZETA").constFirst(), (IniEntry{"Font", "宋体,9,,0"}));
 }
 
 TEST_F(Files, SavingAnIniKeepsWhatOthersWroteMeanwhile)

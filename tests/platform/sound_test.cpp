@@ -55,7 +55,7 @@ TEST(SoundPlayer, AMidiFileIsRenderedWithItsNotesAndEnds)
     ASSERT_TRUE(rendering) << error.toStdString();
     const QByteArray samples = rendering->readAll();
 
-    const qsizetype noteBytes = SAMPLE_RATE / 2 * FRAME_BYTES;
+    const qsizetype noteBytes = qsizetype{SAMPLE_RATE} / 2 * FRAME_BYTES;
     EXPECT_GT(samples.size(), noteBytes);
     EXPECT_LT(samples.size(), 3 * SAMPLE_RATE * FRAME_BYTES) << "the sound went on after the note had faded";
     // Silence is 0, and a hundredth of the full scale is heard.

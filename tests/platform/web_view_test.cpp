@@ -113,7 +113,7 @@ TEST(WebView, APageHandsNoAddressToAnotherProgram)
     // it. The next page comes after the other address would have gone.
     const auto clickUntil = [&](QPoint point, const std::function<bool()>& seen) {
         return WaitFor([&] {
-            QWidget* page = view.findChildren<QWidget*>().last();
+            QWidget* page = view.findChildren<QWidget*>().constLast();
             QTest::mouseMove(page, point);
             QTest::mouseClick(page, Qt::LeftButton, {}, point);
             QTest::qWait(50);

@@ -189,7 +189,7 @@ TEST(WorkbookReader, TheWorkbookIsTheStreamBesideTheRootNotOneInsideAnEmbeddedOb
         return head.leftJustified(0x74, '\0') + DoubleWords(END_OF_CHAIN, 0, 0);
     };
     constexpr qsizetype ENTRY = 128;
-    const qsizetype directory = (qFromLittleEndian<std::uint32_t>(file.constData() + 0x30) + 1) * 512;
+    const qsizetype directory = (qsizetype{qFromLittleEndian<std::uint32_t>(file.constData() + 0x30)} + 1) * 512;
     const QByteArray workbook = file.mid(directory + ENTRY, ENTRY);
     file.replace(directory + ENTRY, 3 * ENTRY,
                  entry(u"MBD00000001", '\1', 3, 2) + entry(u"Workbook", '\2', NO_ENTRY, NO_ENTRY) + workbook);
@@ -207,17 +207,17 @@ TEST(WorkbookReader, DamageInsideAnXlsIsAnErrorAndNothingIsReadPastIt)
     ASSERT_EQ(RowText(ReadFirstSheet(path), 1), "商品|1.5||");
 
     // Where the records of the number, the text cell, the table of texts and the code page start.
-    const auto at = [&](const char* head) { return good.indexOf(QByteArray(head, 4)); };
-    const qsizetype number = at("\x03\x02\x0E\x00");
-    const qsizetype textCell = at("\xFD\x00\x0A\x00");
-    const qsizetype texts = at("\xFC\x00\x0F\x00");
-    const qsizetype codePage = at("\x42\x00\x02\x00");
+    const auto at = [&](const char* hex) { return good.indexOf(QByteArray::fromHex(hex)); };
+    const qsizetype number = at("03020E00");
+    const qsizetype textCell = at("FD000A00");
+    const qsizetype texts = at("FC000F00");
+    const qsizetype codePage = at("42000200");
     ASSERT_TRUE(number > 0 && textCell > 0 && texts > 0 && codePage > 0);
     const auto put = [](QByteArray& bytes, qsizetype offset, std::uint32_t value) {
         qToLittleEndian(value, bytes.data() + offset);
     };
-    const qsizetype firstTable = (qFromLittleEndian<std::uint32_t>(good.constData() + 0x4C) + 1) * 512;
-    const qsizetype directory = (qFromLittleEndian<std::uint32_t>(good.constData() + 0x30) + 1) * 512;
+    const qsizetype firstTable = (qsizetype{qFromLittleEndian<std::uint32_t>(good.constData() + 0x4C)} + 1) * 512;
+    const qsizetype directory = (qsizetype{qFromLittleEndian<std::uint32_t>(good.constData() + 0x30)} + 1) * 512;
     const std::pair<const char*, std::function<void(QByteArray&)>> damages[] = {
         {"a chain of sectors that loops", [&](QByteArray& b) { put(b, firstTable, 0); }},
         {"a stream longer than the file", [&](QByteArray& b) { put(b, directory + 128 + 0x78, 0x7FFFFFFF); }},

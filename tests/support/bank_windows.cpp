@@ -12,7 +12,7 @@ constexpr int POLL_MILLISECONDS = 2;
 
 BankWindows::BankWindows()
 {
-    QObject::connect(&boxTimer_, &QTimer::timeout, [this] { AnswerBox(); });
+    QObject::connect(&boxTimer_, &QTimer::timeout, &boxTimer_, [this] { AnswerBox(); });
     boxTimer_.start(POLL_MILLISECONDS);
 }
 
@@ -25,7 +25,7 @@ void BankWindows::WhenShown(const QString& name, const Steps& steps)
 {
     awaited_ += name;
     auto* timer = new QTimer(&boxTimer_);
-    QObject::connect(timer, &QTimer::timeout, [=, this] {
+    QObject::connect(timer, &QTimer::timeout, timer, [=, this] {
         const QPointer<QWidget> shown = FindWindow(name);
         if (!shown)
             return;

@@ -98,7 +98,8 @@ private:
             delayed_.pop_front();
         }
         if (!delayed_.empty())
-            delayTimer_.start(std::max<qint64>(delayed_.front().first.remainingTime(), 0));
+            // A test's delay of a few milliseconds.
+            delayTimer_.start(static_cast<int>(std::max<qint64>(delayed_.front().first.remainingTime(), 0)));
         else if (serverGone_)
             client_->disconnectFromHost();
     }
@@ -195,7 +196,7 @@ bool FaultProxy::Fired() const
     return fired_;
 }
 
-FaultProxy::Verdict FaultProxy::Judge(Direction direction, QByteArray bytes)
+FaultProxy::Verdict FaultProxy::Judge(Direction direction, const QByteArray& bytes)
 {
     const std::scoped_lock lock(mutex_);
     qint64& count = direction == Direction::Request ? requestBytes_ : answerBytes_;

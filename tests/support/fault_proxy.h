@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QtGlobal>
+#include <QByteArray>
 
 #include <atomic>
 #include <chrono>
@@ -59,7 +59,7 @@ private:
         bool stall = false;
         std::chrono::milliseconds delay{0};
     };
-    Verdict Judge(Direction direction, QByteArray bytes);
+    Verdict Judge(Direction direction, const QByteArray& bytes);
 
     mutable std::mutex mutex_;
     Plan plan_;

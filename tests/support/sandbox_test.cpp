@@ -24,7 +24,7 @@ SandboxTest::SandboxTest()
         boxes.append({kind, text});
         return !onBox || onBox({kind, text});
     });
-    QObject::connect(&Host(), &HostApplication::Reported, [this](ReportKind kind, const QString& text) {
+    QObject::connect(&Host(), &HostApplication::Reported, &Host(), [this](ReportKind kind, const QString& text) {
         reports.append({kind, text});
     });
 }

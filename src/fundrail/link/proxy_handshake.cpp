@@ -143,7 +143,7 @@ void OpenSocks5(TProxyTCPClient& client, const Endpoint& server, const TSocksPar
 /// a proxy's.
 std::optional<QByteArray> ReadHttpHead(TProxyTCPClient& client)
 {
-    constexpr qsizetype MAX_HEAD_LENGTH = 16 * 1024;
+    constexpr qsizetype MAX_HEAD_LENGTH = qsizetype{16} * 1024;
     enum State { IN_LINE, AFTER_CR, AT_LINE_START, AFTER_CR_AT_LINE_START, DONE };
     QByteArray head;
     for (State state = IN_LINE; state != DONE;) {

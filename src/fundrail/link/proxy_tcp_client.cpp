@@ -91,7 +91,7 @@ bool TProxyTCPClient::IsPeerConnected()
 {
     if (!socket_)
         return false;
-    constexpr qint64 UNREAD_LIMIT = 64 * 1024;
+    constexpr qint64 UNREAD_LIMIT = qint64{64} * 1024;
     while (socket_->bytesAvailable() < UNREAD_LIMIT && socket_->waitForReadyRead(0)) {}
     return socket_->state() == QAbstractSocket::ConnectedState;
 }

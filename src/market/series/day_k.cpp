@@ -95,7 +95,9 @@ void TDayKClass::Store(std::vector<Bar> bars)
     // Of two bars of one day the pushed one comes first, and stays.
     bars.insert(bars.end(), bars_.begin(), bars_.end());
     std::ranges::stable_sort(bars, {}, &Bar::time);
-    bars.erase(std::ranges::unique(bars, {}, &Bar::time).begin(), bars.end());
+    // Not std::ranges::unique, whose result clazy's older clang cannot compile.
+    bars.erase(std::unique(bars.begin(), bars.end(), [](const Bar& a, const Bar& b) { return a.time == b.time; }),
+               bars.end());
     bars_ = std::move(bars);
 
     const MarketSeconds first = bars_.front().time;

@@ -42,7 +42,7 @@ protected:
         Put("al", "CODE=AL02|NAME=铝锭|PRICE=9|YCLOSE=10|DEPOT=中国储运|DAY=20260106|STATE=halt");
         Put("zn", "CODE=ZN03|NAME=锌|PRICE=-10|YCLOSE=-11|DEPOT=天津港|DAY=20260107");
         Put("old", "CODE=OLD|NAME=退市|PRICE=9.25|YCLOSE=1|STATE=Gone");
-        QObject::connect(&grid, &TQ7MarketGridWrap::OnComponentClick, [this](const ComponentClickInfo& click) {
+        QObject::connect(&grid, &TQ7MarketGridWrap::OnComponentClick, &grid, [this](const ComponentClickInfo& click) {
             if (onClick)
                 onClick();
             clicks << QString("%1:%2:%3").arg(click.node).arg(click.name, click.caption);
@@ -184,7 +184,7 @@ TEST_F(MarketGrid, RewritingRowsOnMouseDownKeepsTheScrollPositionAndTheClick)
             Put(QString::number(i), "NAME=n");
         EXPECT_EQ(tree.NodeCount(), 3);
     }
-    QObject::connect(&grid, &TQ7MarketGridWrap::OnCellMouseDown, [this] {
+    QObject::connect(&grid, &TQ7MarketGridWrap::OnCellMouseDown, &grid, [this] {
         for (const TMarketData& row : std::vector(grid.Rows()))
             grid.UpdateRow(row.key, row.text);
     });

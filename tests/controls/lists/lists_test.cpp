@@ -174,7 +174,8 @@ TEST_F(LabelGroup, AClickSelectsOnlyWithAReceiverWhichMayClearTheGroup)
     EXPECT_TRUE(group.Label(0)->Option().selected);
 
     QString clicked;
-    QObject::connect(&group, &TJXLabelGroup::OnLabelClick, [&](const LabelOption& option) {
+    const QObject watcher;
+    QObject::connect(&group, &TJXLabelGroup::OnLabelClick, &watcher, [&](const LabelOption& option) {
         EXPECT_FALSE(group.Label(0)->Option().selected);
         EXPECT_TRUE(group.Label(2)->Option().selected);
         group.Clear();

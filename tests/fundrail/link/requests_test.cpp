@@ -21,7 +21,7 @@ constexpr int LAST_FRAME_AT = 46;
 
 QByteArray Payload(const bank::Reply& reply, bool last = true)
 {
-    QByteArray payload = bank::Payloads("90004", reply).first();
+    QByteArray payload = bank::Payloads("90004", reply).constFirst();
     payload[LAST_FRAME_AT] = last ? 'N' : 'Y';
     return payload;
 }
@@ -279,7 +279,7 @@ TEST_F(KeptLinkTest, DamagedVerdictIsNoRefusalButLeavesTheOutcomeOpen)
         Prepare(transfer);
         Bank().AddScript("90004", {.bytes = test.bytes});
         EXPECT_FALSE(transfer.Execute(Direction::In, Order("1")));
-        EXPECT_EQ(TakeNotices().last(), "2 入金时通讯失败,请查询后确认结果!" + test.reason);
+        EXPECT_EQ(TakeNotices().constLast(), "2 入金时通讯失败,请查询后确认结果!" + test.reason);
         EXPECT_EQ(transfer.ReturnCode(), "");
     }
     EXPECT_EQ(MarketBalance(), "50000.00");

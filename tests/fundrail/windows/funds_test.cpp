@@ -175,7 +175,7 @@ TEST_F(FundsTest, ScrollButtonsReachEveryColumnAndTheMenuLeadsWithTheState)
         Click(form, "btnMove3");
         EXPECT_EQ(grid->columnAt(0), 1);
         Click(form, "btnMove4");
-        const int last = grid->ShownColumns().last();
+        const int last = grid->ShownColumns().constLast();
         EXPECT_LE(grid->columnViewportPosition(last) + grid->columnWidth(last), grid->viewport()->width());
         SaveScreen(form, "bank_page_scrolled");
         Click(form, "btnMove1");
@@ -183,7 +183,7 @@ TEST_F(FundsTest, ScrollButtonsReachEveryColumnAndTheMenuLeadsWithTheState)
 
         auto* menu = Child<QMenu>(grid, "GridPopupMenu");
         SaveScreen(menu, "bank_grid_menu");
-        menu->actions().first()->trigger();
+        menu->actions().constFirst()->trigger();
         EXPECT_EQ(Sent("90015", {"CompWaterID"}), "24");
     });
 }
@@ -210,7 +210,7 @@ TEST_F(FundsTest, BadInputSendsNothing)
         EXPECT_EQ(TextOf(form, "txtMoney1"), "12.34");
         Select(form, "txtIO1", -1);
         Click(form, "btnOk1");
-        EXPECT_EQ(TakeBoxes().last(), "请选择划转类型!");
+        EXPECT_EQ(TakeBoxes().constLast(), "请选择划转类型!");
     });
     EXPECT_EQ(Bank().Requests().size(), 2);
 }
@@ -475,5 +475,6 @@ TEST_F(FundsTest, LogStartsWithTodaysFileAndIsSavedAsTextOrRtfWithItsLineBreaks)
     for (const char* part : {R"({\colortbl\red0\green0\blue0;\red255\green0\blue0;})", R"(<b>\u26089?)", R"(\{warn\})",
                              R"( soft\line break})"})
         EXPECT_TRUE(rtf.contains(part)) << part << " in " << rtf.constData();
-    EXPECT_TRUE(QString(rtf).contains(QRegularExpression(R"(\\cf1\\fs\d+\\b error)")));
+    static const QRegularExpression redBoldError(R"(\\cf1\\fs\d+\\b error)");
+    EXPECT_TRUE(QString(rtf).contains(redBoldError));
 }

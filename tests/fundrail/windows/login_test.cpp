@@ -12,6 +12,8 @@
 #include <QComboBox>
 #include <QTableWidget>
 
+#include <string_view>
+
 using namespace fundrail;
 using testing::ElementsAre;
 
@@ -49,7 +51,7 @@ TEST_F(LoginTest, FixedServerIsUsedWhateverTheFileSays)
             EXPECT_THAT(TakeBoxes(), ElementsAre("密码不正确,请核实!"));
             Submit(form, "1");
             ASSERT_EQ(bankBoxes.size(), 2);
-            EXPECT_EQ(TakeBoxes().last(), "10002 : 资金密码错误,请重新输入");
+            EXPECT_EQ(TakeBoxes().constLast(), "10002 : 资金密码错误,请重新输入");
             EXPECT_EQ(TextOf(form, "txtPass"), "");
             Submit(form);
         },
@@ -179,7 +181,7 @@ TEST_F(LoginTest, ProxyWindowKeepsAHostNameUntilAnAddressIsTyped)
 
     WhenShown("frmProxySet", [](QWidget* form) {
         Child(form, "txtServerIP")->setFocus();
-        for (const char key : QByteArray("1921680.256"))
+        for (const char key : std::string_view("1921680.256"))
             QTest::keyClick(form->focusWidget(), key);
         SaveScreen(form, "bank_proxy");
         Click(form, "btnOk");

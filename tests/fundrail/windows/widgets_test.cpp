@@ -75,7 +75,8 @@ TEST(PasswordEdit, FiltersAndMasksHoweverTheTextArrives)
 
     EXPECT_EQ(edit.Password(), "9812346");
     EXPECT_EQ(edit.displayText(), "*******");
-    EXPECT_FALSE(edit.text().contains(QRegularExpression("[0-9]")));
+    static const QRegularExpression digit("[0-9]");
+    EXPECT_FALSE(edit.text().contains(digit));
 }
 
 TEST(BankList, StaysOnTheDesktop)

@@ -36,7 +36,8 @@ TEST_F(ChartTest, FormulasRunWhenTheOutermostBracketCloses)
 TEST_F(ChartTest, AShortfallIsAskedForOnceAndTheAnswerIsDrawnAtOnce)
 {
     std::vector<int> requests;
-    QObject::connect(&chart, &TTechViewControl::OnApplyData, [&] {
+    const QObject watcher;
+    QObject::connect(&chart, &TTechViewControl::OnApplyData, &watcher, [&] {
         requests.push_back(chart.History().barsWanted);
         if (requests.size() == 2)
             FeedBars(100, 10);
@@ -57,7 +58,8 @@ TEST_F(ChartTest, DraggingAndSteppingPastTheOldestBarAskForMore)
 {
     ShowKLines(100);
     int requests = 0;
-    QObject::connect(&chart, &TTechViewControl::OnApplyData, [&] { ++requests; });
+    const QObject watcher;
+    QObject::connect(&chart, &TTechViewControl::OnApplyData, &watcher, [&] { ++requests; });
     chart.SetAllowRequest(true);
     Drag({300, 150}, {330, 150});
     EXPECT_EQ(chart.LeftBar(), 100 - VISIBLE_BARS - 30);

@@ -266,7 +266,8 @@ TEST_F(Feed, MinutesOfEarlierDaysAgreeWithTheirDayBars)
     ASSERT_TRUE(WaitFor([&] { return Series("date").size() > 11; }));
     const std::vector<Currency> days = Series("vol");
     EXPECT_EQ(Sum({days.end() - 11, days.end()}), Sum(volumes));
-    EXPECT_EQ(Series("close").end()[-2], Ware().GetValue(YClosePrice));
+    const std::vector<Currency> closes = Series("close");
+    EXPECT_EQ(closes.end()[-2], Ware().GetValue(YClosePrice));
     SaveScreen(&chart, "market_feed_days");
 }
 

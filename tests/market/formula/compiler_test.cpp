@@ -39,7 +39,7 @@ TEST(Compiler, ReusesALineOnlyWhileItStillHoldsThatValue)
         {"(C):=C; R:=(C)*2", "R:=@_0_1*2"},             // the name is no operand
     };
     for (const auto& [formula, lastLine] : cases)
-        EXPECT_EQ(Translate(formula).last(), lastLine) << formula;
+        EXPECT_EQ(Translate(formula).constLast(), lastLine) << formula;
 }
 
 TEST_F(FormulaTest, AFaultyFormulaNamesItsLineAndKeepsTheOldProgram)

@@ -257,7 +257,7 @@ TEST(WindowFunctions, ExponentialMeansAreTheExactQuotientsWhateverTheOperands)
                     return 1'000'000 + uniform(-5'000, 5'000) * 100;
                 const Int128 wanted = (divisor / 2 - Int128(n - 1) * mean) / 2;
                 const std::int64_t near =
-                    divisor < limit ? uniform(-limit + divisor, limit - 1) : uniform(-MOST / 2, MOST / 2);
+                    divisor < limit ? uniform(-limit + n + 1, limit - 1) : uniform(-MOST / 2, MOST / 2);
                 return DownTo(near, wanted, divisor / 2) + uniform(-1, 1) * uniform(0, 1);
             },
         };
@@ -366,7 +366,7 @@ TEST(WindowFunctions, QuotientsDividedInFloatingPointRoundAsTheExactOnes)
             // The multiple of the divisor nearest that, and a half of the divisor more, less one, or as it falls.
             const Int128 whole = Int128(near) / divisor * divisor;
             const Int128 numerator =
-                whole + divisor / 2 + uniform(-1, 1) * uniform(0, 1) + uniform(0, 3) * uniform(-9, 9);
+                whole + divisor / 2 + Int128(uniform(-1, 1)) * uniform(0, 1) + Int128(uniform(0, 3)) * uniform(-9, 9);
             cases.push_back({uniform(0, 1) ? numerator : -numerator, divisor});
         }
     }

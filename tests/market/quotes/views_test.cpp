@@ -61,7 +61,8 @@ TEST_F(MarketTest, APushSortsOnceAtItsEnd)
     TBlockClass& list = manager.CurrentList();
     list.SetWareList({"01A1", "01IX", "02B1"});
     list.SortBy("NewPrice");
-    QObject::connect(&manager, &TMarketManageClass::OnWareChange, [&](TWareClass* ware) {
+    const QObject watcher;
+    QObject::connect(&manager, &TMarketManageClass::OnWareChange, &watcher, [&](TWareClass* ware) {
         list.CheckSort(ware);
         EXPECT_NE(list.GetWare(0), nullptr);
     });
@@ -89,8 +90,8 @@ TEST_F(MarketTest, TheRankingFormatsAndColoursEachBoard)
         return rows;
     };
     EXPECT_THAT(texts(0), ElementsAre("A1 11.00 +10.00%", "B1 0.00 +0.00%", "A2 9.500 -5.00%"));
-    EXPECT_EQ(texts(1).front(), "A2 9.500 -5.00%");
-    EXPECT_EQ(texts(8).front(), "A2 9.500 70.50");
+    EXPECT_EQ(texts(1).constFirst(), "A2 9.500 -5.00%");
+    EXPECT_EQ(texts(8).constFirst(), "A2 9.500 70.50");
     EXPECT_EQ(boards[0][0].valueColor, DrawColor.RiseColor);
     EXPECT_EQ(boards[0][1].priceColor, DrawColor.EqualColor);
     EXPECT_EQ(boards[5][0].priceColor, DrawColor.FallColor);

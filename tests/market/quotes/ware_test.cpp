@@ -96,7 +96,9 @@ TEST_F(MarketTest, OnlyChangesAreStampedAndFlagged)
     Quote("01A1", {{BuyNum1, 1}});
     ware.ClearChange(CHANGE_PLAIN);
     int reported = 0;
-    QObject::connect(&manager, &TMarketManageClass::OnWareChange, [&](TWareClass*, int type) { reported = type; });
+    const QObject watcher;
+    QObject::connect(&manager, &TMarketManageClass::OnWareChange, &watcher,
+                     [&](TWareClass*, int type) { reported = type; });
     Quote("01A1", {});
     EXPECT_EQ(reported, CHANGE_FLASHING | CHANGE_PLAIN);
 }

@@ -109,7 +109,7 @@ SmallMarket::SmallMarket()
     manager.LoadBaseData();
     Apply(DataKind::BlockDate, BaseText("BID=01|TD=20240313|FD=20240313;BID=02|TD=20240313|FD=20240313"));
     manager.SetTechView(&chart);
-    QObject::connect(&manager, &TMarketManageClass::OnRequestData,
+    QObject::connect(&manager, &TMarketManageClass::OnRequestData, &manager,
                      [this](const HistoryRequest& request) { requests.push_back(request); });
 }
 

@@ -14,6 +14,7 @@
 #include "screens/framework/base/title_bar.h"
 #include "screens/framework/base/web_browser_frame.h"
 
+#include <QMenu>
 #include <QScreen>
 #include <QTreeWidget>
 
@@ -256,8 +257,9 @@ TEST_F(BasesTest, KeysMoveBetweenFieldsAndReachTheirHandlersOnce)
     auto* frame = Open<Fields>();
     int seen = 0;
     int clicks = 0;
-    EventsOf(frame->first)->onKeyDown.Add(panel.get(), [&](KeyStroke&) { ++seen; });
-    QObject::connect(frame->button, &TQ7BitBtn::OnClick, [&] { ++clicks; });
+    const QObject watcher;
+    EventsOf(frame->first)->onKeyDown.Add(&watcher, [&](KeyStroke&) { ++seen; });
+    QObject::connect(frame->button, &TQ7BitBtn::OnClick, &watcher, [&] { ++clicks; });
     frame->first->setFocus();
     const std::pair<Qt::Key, QWidget*> moves[] = {{Qt::Key_Return, frame->second},
                                                   {Qt::Key_Space, frame->second},
@@ -311,7 +313,8 @@ TEST_F(BasesTest, WebFrameLoadsAPageAndItsMenuLoadsItAgain)
 {
     auto* frame = Open<TFrameWebBrowserBase>();
     int loads = 0;
-    QObject::connect(frame->WebBrowser, &WebView::LoadFinished, [&](bool ok) { loads += ok; });
+    const QObject watcher;
+    QObject::connect(frame->WebBrowser, &WebView::LoadFinished, &watcher, [&](bool ok) { loads += ok; });
     PutTextFile(UserFile("page.html"), "<p>page</p>");
     frame->ShowFile(UserFile("page.html"));
     ASSERT_TRUE(WaitFor([&] { return loads == 1; }));

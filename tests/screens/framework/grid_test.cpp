@@ -38,9 +38,9 @@ public:
 void SetCondition(QWidget* dialog, int index, const QString& column, const QString& op, const QString& value)
 {
     if (!column.isEmpty())
-        dialog->findChildren<QComboBox*>("cmbColumn")[index]->setCurrentText(column);
-    dialog->findChildren<QComboBox*>("cmbOperator")[index]->setCurrentText(op);
-    dialog->findChildren<QComboBox*>("cmbValue")[index]->setEditText(value);
+        dialog->findChildren<QComboBox*>("cmbColumn").at(index)->setCurrentText(column);
+    dialog->findChildren<QComboBox*>("cmbOperator").at(index)->setCurrentText(op);
+    dialog->findChildren<QComboBox*>("cmbValue").at(index)->setEditText(value);
 }
 
 } // namespace
@@ -95,7 +95,7 @@ TEST_F(GridTest, DescriptionThatMakesNoDataSetIsReportedToTheHost)
     EXPECT_FALSE(list->Formatter->Formatted());
     EXPECT_TRUE(list->Formatter->PopupMenu().isEmpty());
     ASSERT_THAT(Reports(ReportKind::GridError), testing::SizeIs(1));
-    EXPECT_TRUE(Reports(ReportKind::GridError)[0].contains("数据集创建失败!"));
+    EXPECT_TRUE(Reports(ReportKind::GridError).at(0).contains("数据集创建失败!"));
 }
 
 TEST_F(GridTest, ActionGetsTheRowThatIsSeenAfterSortingAndFiltering)

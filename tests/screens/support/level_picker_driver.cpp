@@ -70,7 +70,7 @@ void LevelPickerDriver::ShowTab(int index) const
 void LevelPickerDriver::ClickLabels(const QStringList& captions) const
 {
     for (const QString& caption : captions)
-        QTest::mouseClick(LabelsOf(picker_)[Position(Labels(), caption)], Qt::LeftButton);
+        QTest::mouseClick(LabelsOf(picker_).at(Position(Labels(), caption)), Qt::LeftButton);
     QCoreApplication::processEvents();
 }
 

@@ -166,7 +166,8 @@ std::optional<GridFilter> FromJson(const QJsonObject& object)
         return std::nullopt;
     GridFilter filter{object["any"].toBool(), object["negated"].toBool()};
     const QJsonArray conditions = object["conditions"].toArray();
-    for (const QJsonValue& item : conditions) {
+    for (const auto& value : conditions) {
+        const QJsonObject item = value.toObject();
         const auto info = std::find_if(std::begin(OPERATORS), std::end(OPERATORS),
                                        [&](const auto& known) { return item["operator"].toString() == known.id; });
         if (info == std::end(OPERATORS))
@@ -174,7 +175,7 @@ std::optional<GridFilter> FromJson(const QJsonObject& object)
         filter.conditions.push_back({item["field"].toString(), info->op, item["values"].toVariant().toStringList()});
     }
     const QJsonArray groups = object["groups"].toArray();
-    for (const QJsonValue& item : groups) {
+    for (const auto& item : groups) {
         auto group = FromJson(item.toObject());
         if (!group)
             return std::nullopt;

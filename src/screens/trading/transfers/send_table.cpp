@@ -82,7 +82,7 @@ SendResult SendApplication(const QString& key)
     const QString text = sent               ? ValueText("v2023", request.GetString("WATERID"))
                          : sent.IsUnknown() ? ValueText("v2072", sent.Reason())
                                             : ValueText("v2024", sent.Reason());
-    const SendResult result{std::move(sent), StripMarkup(text)};
+    SendResult result{std::move(sent), StripMarkup(text)};
     // Nothing went out.
     if (result.request.IsUnsent())
         GetGHSendData().AddRow(row);

@@ -48,7 +48,7 @@ TEST_F(QuoteList, OpensOnTheDefaultBlockAndFollowsTheTabs)
     Start();
     EXPECT_THAT(tabs->Tabs().Captions(), ElementsAre("全部商品", "自选", "农林产品", "名茶名酒"));
     EXPECT_THAT(TakeSubscriptions(), ElementsAre("Kind=0|BKList=01|"));
-    EXPECT_THAT(Column("WareID").first(3), ElementsAre("IDX01", "TEA01", "TEA02"));
+    EXPECT_THAT(Column("WareID").sliced(0, 3), ElementsAre("IDX01", "TEA01", "TEA02"));
     EXPECT_EQ(Cell("TEA01", "NewPrice"), "102.00");
     EXPECT_EQ(Cell("TEA01", "UpLoseRate"), "2.00%");
     EXPECT_EQ(MarkedButton(), "btnM");
@@ -104,9 +104,9 @@ TEST_F(QuoteList, OnlyTheTraderMovesTheFocusToAnotherOrderWare)
 
     Choose("popGrid", "UpLoseRate");
     ClickHeader("UpLoseRate");
-    EXPECT_EQ(Column("WareID").first(), "TEA08");
+    EXPECT_EQ(Column("WareID").constFirst(), "TEA08");
     PushPrice("TEA01", 109);
-    EXPECT_THAT(Column("WareID").first(2), ElementsAre("TEA01", "TEA08"));
+    EXPECT_THAT(Column("WareID").sliced(0, 2), ElementsAre("TEA01", "TEA08"));
     grid->LoadLayout(MarketLayoutFile());
     SendNotification(MarketWindow, NOTIFY_LOAD_BASE_DATA);
     EXPECT_EQ(grid->currentIndex().row(), 2);
@@ -132,10 +132,10 @@ TEST_F(QuoteList, FixedColumnsNeitherScrollNorMove)
     Start();
     Press(Qt::Key_Right);
     Press(Qt::Key_Right);
-    EXPECT_THAT(ColumnIds().first(4), ElementsAre("ROW", "WareID", "WareName", "UpLoseRate"));
+    EXPECT_THAT(ColumnIds().sliced(0, 4), ElementsAre("ROW", "WareID", "WareName", "UpLoseRate"));
     grid->horizontalHeader()->moveSection(6, 1);
     grid->MidBar()->triggerAction(QScrollBar::SliderToMaximum);
-    EXPECT_THAT(ColumnIds().first(3), ElementsAre("ROW", "WareID", "WareName"));
+    EXPECT_THAT(ColumnIds().sliced(0, 3), ElementsAre("ROW", "WareID", "WareName"));
     EXPECT_LE(grid->horizontalHeader()->length(), grid->viewport()->width());
 
     // A column that is scrolled out keeps its width in the file.
@@ -251,7 +251,7 @@ TEST_F(QuoteList, ARefusedRequestIsSkippedAndTheNextLoadKeepsTheTab)
 
     SendNotification(MarketWindow, NOTIFY_LOAD_BASE_DATA);
     EXPECT_NE(frame->findChild<TVerticalSheet*>(), nullptr);
-    EXPECT_EQ(TakeSubscriptions().last(), "Kind=0|BKList=02|");
+    EXPECT_EQ(TakeSubscriptions().constLast(), "Kind=0|BKList=02|");
     EXPECT_EQ(Cell("FRT01", "NewPrice"), "50.12");
 }
 

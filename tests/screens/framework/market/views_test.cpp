@@ -235,7 +235,7 @@ TEST_F(MarketViews, ANewDayOrADroppedWareReturnsToTheList)
     OpenChart();
     Feed([](auto& feed) { feed.StartNewDay(); });
     EXPECT_EQ(ShownView(), "Grid");
-    EXPECT_EQ(TakeSubscriptions().last(), "Kind=0|BKList=01|");
+    EXPECT_EQ(TakeSubscriptions().constLast(), "Kind=0|BKList=01|");
     EXPECT_EQ(Cell("TEA01", "YClosePrice"), "102.00");
     EXPECT_EQ(Cell("TEA01", "NewPrice"), "--");
 
@@ -243,7 +243,7 @@ TEST_F(MarketViews, ANewDayOrADroppedWareReturnsToTheList)
     Feed([](auto& feed) { feed.DropWare("TEA01"); });
     Host().GetMessageBus()->Publish({HOST_MARKET_CONNECTED});
     EXPECT_EQ(ShownView(), "Grid");
-    EXPECT_EQ(TakeSubscriptions().last(), "Kind=0|BKList=01|");
+    EXPECT_EQ(TakeSubscriptions().constLast(), "Kind=0|BKList=01|");
     EXPECT_THAT(Column("WareID"), AllOf(SizeIs(12), Not(Contains("TEA01"))));
     Press(Qt::Key_Return);
     Settle();
@@ -253,7 +253,7 @@ TEST_F(MarketViews, ANewDayOrADroppedWareReturnsToTheList)
     Feed([](auto& feed) { feed.Restart(Now().addDays(2)); });
     Host().GetMessageBus()->Publish({HOST_MARKET_CONNECTED});
     EXPECT_EQ(ShownView(), "Grid");
-    EXPECT_EQ(TakeSubscriptions().last(), "Kind=0|BKList=01|");
+    EXPECT_EQ(TakeSubscriptions().constLast(), "Kind=0|BKList=01|");
 }
 
 TEST_F(MarketViews, TheChartIsSavedAsAPicture)

@@ -39,8 +39,8 @@ class LevelPicker : public ScreenTest {
 protected:
     LevelPickerDriver Show(LevelChoice choice)
     {
-        QObject::connect(TfrmMultiLevelSelectDialog::DropDown(edit, std::move(choice)),
-                         &TfrmMultiLevelSelectDialog::OnSelect,
+        auto* dialog = TfrmMultiLevelSelectDialog::DropDown(edit, std::move(choice));
+        QObject::connect(dialog, &TfrmMultiLevelSelectDialog::OnSelect, dialog,
                          [this](const TNodeItem& item) { reported << item.Key; });
         return LevelPickerDriver(panel.get());
     }

@@ -42,7 +42,7 @@ TEST_F(BuyBack, TheInputIsCheckedAndARefusalAllowsAnotherTry)
             Type(&dialog, "edtPrice", price);
             Type(&dialog, "edtNum", quantity);
             Click(&dialog, "btnOk");
-            return BoxTexts().last();
+            return BoxTexts().constLast();
         };
         EXPECT_EQ(attempt("0", "1"), "回购价格必须大于0!");
         EXPECT_EQ(attempt("98.5", "0"), "回购数量必须大于0!");

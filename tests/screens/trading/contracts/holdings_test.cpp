@@ -65,7 +65,7 @@ TEST_F(Holdings, AMarketTransferSendsPriceZeroWhateverWasTyped)
         Click(&dialog, "btnOk");
     });
     EXPECT_TRUE(LastBody(exchange::CLOSE_CONTRACT).endsWith("|PRICE=0|NUM=10|"));
-    EXPECT_EQ(BoxTexts().first(), "确定要市价转让吗? 价格:市价,数量:10");
+    EXPECT_EQ(BoxTexts().constFirst(), "确定要市价转让吗? 价格:市价,数量:10");
 }
 
 TEST_F(Holdings, BadInputANoAndARefusalKeepTheDialogOpen)

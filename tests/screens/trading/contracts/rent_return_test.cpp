@@ -16,7 +16,7 @@ TEST_F(RentReturn, AnEndedRentMovesToTheSecondList)
         EXPECT_EQ(CellValue(dialog, "lbgSpec"), "七饼一提");
         SaveScreen(&dialog, "rent_dialog");
         Click(&dialog, "btnOk");
-        EXPECT_EQ(BoxTexts().last(), "归还失败,原因:仓库盘点中");
+        EXPECT_EQ(BoxTexts().constLast(), "归还失败,原因:仓库盘点中");
         Child<QAbstractButton>(&dialog, "radTH")->click();
         Click(&dialog, "btnOk");
     });

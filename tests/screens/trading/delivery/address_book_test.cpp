@@ -122,7 +122,7 @@ TEST_F(AddressBook, DeletingNeedsAYesAndARefusalKeepsTheCards)
     onBox = {};
     Script().RefuseNext("151001", "地址正在使用");
     ClickCard(0, REMOVE);
-    EXPECT_EQ(BoxTexts().last(), "更新收货地址失败,原因:地址正在使用");
+    EXPECT_EQ(BoxTexts().constLast(), "更新收货地址失败,原因:地址正在使用");
     EXPECT_THAT(Values("RECV_NAME"), ElementsAre("张明", "李华"));
 
     ClickCard(0, REMOVE);

@@ -49,7 +49,7 @@ public:
     static void ChooseOnPage(QDialog& dialog, const QString& button, const QString& script, const QString& picture)
     {
         Click(&dialog, button);
-        WebView* page = dialog.findChildren<WebView*>("WB").last();
+        WebView* page = dialog.findChildren<WebView*>("WB").constLast();
         SavePage(page, picture);
         page->RunScript(script);
         EXPECT_TRUE(WaitFor([&] { return page->window()->isHidden(); }));

@@ -75,7 +75,7 @@ TEST_F(PickUpDetails, ARefusedChangeLeavesTheCardAndTheList)
         EXPECT_EQ(CellValue(details, "DEPOTNAME"), "上海浦东中心仓");
     });
     EXPECT_EQ(Script().Requests("151003").at(0).fields.Text("DEPOTID"), "D07");
-    EXPECT_EQ(BoxTexts().last(), "修改提货仓库失败,原因:已开始备货");
+    EXPECT_EQ(BoxTexts().constLast(), "修改提货仓库失败,原因:已开始备货");
     EXPECT_EQ(GridDriver(list).Cell(0, "DEPOTNAME"), "上海浦东中心仓");
 }
 

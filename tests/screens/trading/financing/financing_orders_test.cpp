@@ -55,7 +55,7 @@ TEST_F(FinancingOrders, TheAvailableRowShowsTheExchangesFigureAndARefusalChanges
     Enter(screen, "TEA02", "285", "31");
     EXPECT_EQ(Available(screen), "30");
     Click(screen, "btnCommit");
-    EXPECT_EQ(LogTexts(LogKind::Order).last(), "买入还货失败,原因:可还数量不足:需要31,可还30");
+    EXPECT_EQ(LogTexts(LogKind::Order).constLast(), "买入还货失败,原因:可还数量不足:需要31,可还30");
     EXPECT_EQ(TextOf(screen, "edtNum"), "31");
 
     screen->ReloadFrame(NODE_SELL_TO_REPAY);

@@ -53,8 +53,8 @@ TEST_F(Funds, TheSummaryShowsFiguresAsSentAndOnlyThoseSwitchedOn)
     auto* screen = Open<TVQFrameMoneyEx>();
     Script().AnswerNext(exchange::QUERY_MONEY_SUMMARY, "OTHERIN\1STAMP\1RZIN\6 \0011.5\0017\6");
     screen->QueryMoney();
-    EXPECT_EQ(Lines(screen)[3], "其他收入 0.00 其他支出 0.00 印花税 1.5");
-    EXPECT_EQ(Lines(screen)[4], "可取资金 0.00 持有货款 0.00");
+    EXPECT_EQ(Lines(screen).at(3), "其他收入 0.00 其他支出 0.00 印花税 1.5");
+    EXPECT_EQ(Lines(screen).at(4), "可取资金 0.00 持有货款 0.00");
 
     const QStringList shown = Lines(screen);
     Script().RefuseNext(exchange::QUERY_MONEY_SUMMARY, "忙");

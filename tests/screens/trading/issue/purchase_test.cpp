@@ -77,9 +77,9 @@ TEST_F(Purchase, AFixedPriceOrderFreezesItsAmountUntilItIsCancelled)
     const GridDriver orders(screen);
     Script().RefuseNext(exchange::CANCEL_PURCHASE, "已过撤单时间");
     orders.ClickCell(orders.FindRow("ORDERNO", "500009"), "OPT");
-    EXPECT_EQ(BoxTexts().last(), "委托500009撤单失败,原因:已过撤单时间");
+    EXPECT_EQ(BoxTexts().constLast(), "委托500009撤单失败,原因:已过撤单时间");
     orders.DoubleClickCell(orders.FindRow("ORDERNO", "500009"), "WAREID");
-    EXPECT_EQ(Sent(exchange::CANCEL_PURCHASE).last(),
+    EXPECT_EQ(Sent(exchange::CANCEL_PURCHASE).constLast(),
               "WAREID=NEW01 ORDERDATE=" + exchange::BookDate() + " ORDERNO=500009");
     EXPECT_THAT(orders.Column("ORDERNO"), ElementsAre("500004"));
     EXPECT_EQ(Frozen(), 0);
@@ -140,7 +140,7 @@ TEST_F(Purchase, ARefusalKeepsTheDialogAndAHastySecondClickSendsNothing)
             stoppedClock.tickCount = [=] { return start + elapsed; };
             Click(&dialog, "btnCommit");
         }
-        EXPECT_EQ(BoxTexts().last(), "委托失败,原因:申购数量超出可申购量");
+        EXPECT_EQ(BoxTexts().constLast(), "委托失败,原因:申购数量超出可申购量");
         EXPECT_TRUE(dialog.isVisible());
     });
     EXPECT_THAT(Sent(exchange::PURCHASE_ISSUE),
@@ -178,7 +178,7 @@ TEST_F(Purchase, TheHistoryIsAskedForTheTypedWare)
 
     Type(history, "cmbWareID", "new02");
     Click(history, "btnQuery");
-    EXPECT_EQ(Called("FS_10005").last(),
+    EXPECT_EQ(Called("FS_10005").constLast(),
               "REQWAREID=NEW02 BDATE=" + exchange::BookDate(30) + " EDATE=" + exchange::BookDate());
     EXPECT_THAT(GridDriver(history).Column("STATUS"), ElementsAre("未中签"));
 }

@@ -22,14 +22,14 @@ TEST_F(Subscription, AnApplicationJoinsTheListUnlessItIsRefused)
     const OnDialog subscribe([&](QDialog& dialog) {
         Type(&dialog, "edtBuyNum", "2001");
         Click(&dialog, "btnCommit");
-        EXPECT_EQ(BoxTexts().last(), "认购失败,原因:认购数量应在1到2000之间");
+        EXPECT_EQ(BoxTexts().constLast(), "认购失败,原因:认购数量应在1到2000之间");
         Type(&dialog, "edtBuyNum", "20");
         SaveScreen(&dialog, "subscribe_dialog");
         ClickLater(&dialog);
     });
     GridDriver(screen).DoubleClickCell(0, "REQWAREID");
-    EXPECT_EQ(Called("150003").last(), "REQWAREID=NEW01 REQNUM=20");
-    EXPECT_EQ(LogTexts(LogKind::Order).last(), "认购申请已提交!商品代码:NEW01,商品名称:古树普洱,认购数量:20");
+    EXPECT_EQ(Called("150003").constLast(), "REQWAREID=NEW01 REQNUM=20");
+    EXPECT_EQ(LogTexts(LogKind::Order).constLast(), "认购申请已提交!商品代码:NEW01,商品名称:古树普洱,认购数量:20");
 
     ShowPage(screen, 1);
     EXPECT_THAT(GridDriver(screen).Column("NUM"), ElementsAre("100", "50", "20"));
@@ -49,9 +49,9 @@ TEST_F(Subscription, AConfirmationAlwaysAsksAndOnlyItsSuccessRemovesTheRow)
     onBox = {};
     Script().RefuseNext("150001", "已过确认期限");
     open.ClickCell(0, "OPT");
-    EXPECT_EQ(BoxTexts().last(), "认购确认失败,原因:已过确认期限");
+    EXPECT_EQ(BoxTexts().constLast(), "认购确认失败,原因:已过确认期限");
     open.ClickCell(0, "OPT");
-    EXPECT_EQ(Called("150001").last(), "KEYID=600002 REQWAREID=NEW03 TYPE=A STATE=Y");
+    EXPECT_EQ(Called("150001").constLast(), "KEYID=600002 REQWAREID=NEW03 TYPE=A STATE=Y");
     EXPECT_EQ(open.RowCount(), 0);
     EXPECT_EQ(Exchange().Balance("100001"), 998200);
 

@@ -46,8 +46,8 @@ TEST_F(Cancellation, TheOrdersPageFollowsAnOrderUntilItIsFilled)
     Exchange().Fill(serial.toInt());
     ASSERT_TRUE(WaitFor([&] { return grid.RowCount() == 3; }));
 
-    EXPECT_EQ(Reports(ReportKind::Tip).last(), "委托" + serial + "全部成交,成交价格:100.00,成交数量:30");
-    EXPECT_EQ(LogTexts(LogKind::AutoBack).last(),
+    EXPECT_EQ(Reports(ReportKind::Tip).constLast(), "委托" + serial + "全部成交,成交价格:100.00,成交数量:30");
+    EXPECT_EQ(LogTexts(LogKind::AutoBack).constLast(),
               "委托单号:" + serial
                   + ",商品代码:TEA01,方向:买入,委托价格:100.00,委托数量:50,状态:全部成交,成交价格:100.00,成交数量:30");
     screen->FrameQuery->Page->setCurrentIndex(1);
@@ -143,7 +143,7 @@ TEST_F(Cancellation, ALostAnswerStopsTheCheckedCancelsAndKeepsTheRowsAfterIt)
     EXPECT_THAT(Sent(CANCEL_ORDER), SizeIs(1));
     EXPECT_THAT(grid.Column("SERIALNO"), ElementsAre("100001", "100002", "100003"));
     ASSERT_THAT(LogTexts(LogKind::Cancel), SizeIs(1));
-    EXPECT_TRUE(LogTexts(LogKind::Cancel)[0].contains("委托100001撤单结果未知:")) << LogTexts(LogKind::Cancel)[0];
+    EXPECT_TRUE(LogTexts(LogKind::Cancel).at(0).contains("委托100001撤单结果未知:")) << LogTexts(LogKind::Cancel).at(0);
     EXPECT_THAT(Reports(ReportKind::ProgressClosed), SizeIs(1));
 }
 

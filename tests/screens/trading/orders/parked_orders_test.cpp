@@ -157,7 +157,7 @@ TEST_F(ParkedOrders, OnlyTheCheckedRowsAreSentOrDeletedAndNoMoreThanAllowed)
     ClickLater(screen, "btnCheckIn");
     EXPECT_THAT(Sent(LIMIT_ORDER), SizeIs(1));
     EXPECT_THAT(grid.Column("STATUS"), ElementsAre("未发送", "已发送"));
-    EXPECT_EQ(Reports(ReportKind::Notice).last(), grid.Cell(1, "WATERID") + " : " + grid.Cell(1, "MEMO"));
+    EXPECT_EQ(Reports(ReportKind::Notice).constLast(), grid.Cell(1, "WATERID") + " : " + grid.Cell(1, "MEMO"));
 
     grid.ClickCell(0, "CHECK");
     Click(screen, "btnDelete");

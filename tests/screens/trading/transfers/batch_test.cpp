@@ -83,7 +83,7 @@ TEST_F(Batch, BothKindsOfWorkbookKeepTheirGoodRows)
         EXPECT_THAT(grid.Column("BFIRMID"), ElementsAre("F0002", "F0002", "200001"));
         EXPECT_THAT(grid.Column("PRICE"), ElementsAre("101.5", "1300", "270.25"));
         EXPECT_EQ(grid.Cell(0, "WARENAME"), "普洱熟茶");
-        EXPECT_EQ(Reports(ReportKind::Progress).last(), "正在处理200001 > TEA02……");
+        EXPECT_EQ(Reports(ReportKind::Progress).constLast(), "正在处理200001 > TEA02……");
         SaveScreen(screen, "transfer_prepared");
 
         Click(screen, "btnSelectAll");
@@ -160,7 +160,7 @@ TEST_F(Batch, NothingIsSentBeyondTheLimitOrWithoutThePassword)
     EXPECT_THAT(BoxTexts(), ElementsAre("请先勾选要发送的过户申请!", "一次最多只能发送2笔!"));
     Settings().GHMaxCount = 3;
     SendAll("654321");
-    EXPECT_EQ(BoxTexts().last(), "交易密码不正确!");
+    EXPECT_EQ(BoxTexts().constLast(), "交易密码不正确!");
     EXPECT_THAT(Sent(exchange::APPLY_FOR_TRANSFER), IsEmpty());
 }
 
@@ -203,7 +203,7 @@ TEST_F(Batch, ALostAnswerStopsTheBatchAndItsRowAsksBeforeItGoesAgain)
     }
     EXPECT_THAT(Sent(exchange::APPLY_FOR_TRANSFER), ElementsAre("WAREID=TEA01 TOFIRM=F0002 PRICE=101.5 NUM=10"));
     EXPECT_THAT(Stored(), ElementsAre("TEA01 C", "WIN01 A", "TEA02 A"));
-    EXPECT_EQ(Reports(ReportKind::Notice).last(), "批量发送已停止,其余2笔未发送");
+    EXPECT_EQ(Reports(ReportKind::Notice).constLast(), "批量发送已停止,其余2笔未发送");
     EXPECT_EQ(GridDriver(screen).Cell(0, "STATUS"), "结果未知");
     EXPECT_TRUE(GridDriver(screen).Cell(0, "MEMO").startsWith("发送结果未知:")) << GridDriver(screen).Cell(0, "MEMO");
     SaveScreen(screen, "transfer_unknown");
@@ -224,7 +224,7 @@ TEST_F(Batch, SentRowsStayCheckedWhenTheSettingsKeepThem)
     SendAll();
     const GridDriver grid(screen);
     EXPECT_TRUE(grid.IsChecked(0));
-    EXPECT_EQ(Reports(ReportKind::Notice).last(), grid.Cell(2, "WATERID") + " : 发送成功,申请单号:400010");
+    EXPECT_EQ(Reports(ReportKind::Notice).constLast(), grid.Cell(2, "WATERID") + " : 发送成功,申请单号:400010");
     EXPECT_THAT(Stored(), ElementsAre("TEA01 B", "WIN01 B", "TEA02 B"));
     SaveScreen(screen, "transfer_results");
     Click(screen, "btnUnSelect");

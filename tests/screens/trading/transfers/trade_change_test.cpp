@@ -35,20 +35,20 @@ TEST_F(TradeChange, TheChecksComeInOrderAndTheCodeFromThePhoneFilesTheApplicatio
         EXPECT_EQ(Complaint(&dialog), "交易密码不正确! edtPass");
         Type(&dialog, "edtPass", "123456");
         Click(&dialog, "btnOk");
-        EXPECT_EQ(BoxTexts().last(), "请输入手机验证码!");
+        EXPECT_EQ(BoxTexts().constLast(), "请输入手机验证码!");
         EXPECT_THAT(Called("151005"), IsEmpty());
 
         Click(&dialog, "btnCode");
-        code = Reports(ReportKind::Notice).last().right(6);
+        code = Reports(ReportKind::Notice).constLast().right(6);
         Type(&dialog, "edtCode", "wrong");
         Click(&dialog, "btnOk");
-        EXPECT_EQ(BoxTexts().last(), "过户申请失败,原因:手机验证码不正确");
+        EXPECT_EQ(BoxTexts().constLast(), "过户申请失败,原因:手机验证码不正确");
         Type(&dialog, "edtCode", code);
         SaveScreen(&dialog, "transfer_dialog");
         Click(&dialog, "btnOk");
     });
     EXPECT_THAT(Called("100005"), ElementsAre("CERTTYPE=1"));
-    EXPECT_EQ(Called("151005").last(), "BFIRMID=F0002 WAREID=WIN01 NUM=50 SMSCODE=" + code);
+    EXPECT_EQ(Called("151005").constLast(), "BFIRMID=F0002 WAREID=WIN01 NUM=50 SMSCODE=" + code);
     EXPECT_THAT(GridDriver(screen).Column("WAREID"), ElementsAre("GRN01", "WIN01"));
     SaveScreen(screen, "transfer_waiting");
     ShowPage(screen, 1);
@@ -109,7 +109,7 @@ TEST_F(TradeChange, AConfirmationIsLoggedWhateverTheSwitchSays)
     Script().RefuseNext(exchange::CONFIRM_TRANSFER, "可用资金不足");
     open.ClickCell(0, "OPT");
     open.DoubleClickCell(0, "WAREID");
-    EXPECT_EQ(Sent(exchange::CONFIRM_TRANSFER).last(),
+    EXPECT_EQ(Sent(exchange::CONFIRM_TRANSFER).constLast(),
               "FDATE=" + exchange::BookDate() + " WATERID=400008 WAREID=WIN01");
     EXPECT_THAT(LogTexts(LogKind::Order),
                 ElementsAre("过户申请400008确认失败,原因:可用资金不足", "过户申请400008确认成功!"));

@@ -19,6 +19,6 @@ public:
     QString Complaint(QWidget* dialog)
     {
         Click(dialog, "btnOk");
-        return BoxTexts().last() + u' ' + dialog->focusWidget()->objectName();
+        return BoxTexts().constLast() + u' ' + dialog->focusWidget()->objectName();
     }
 };
