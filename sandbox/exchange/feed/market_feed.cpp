@@ -117,6 +117,7 @@ void MarketFeed::Restart(const QDateTime& now, std::vector<SeedWare> wares, std:
 std::vector<WareMarket> MarketFeed::MakeMarkets(std::vector<SeedWare> wares) const
 {
     std::vector<const SeedBlock*> blocks;
+    blocks.reserve(wares.size());
     for (const SeedWare& ware : wares)
         blocks.push_back(&BlockOf(ware));
     const std::size_t lanes = std::clamp<std::size_t>(std::thread::hardware_concurrency(), 1, MAKING_THREADS);
@@ -130,6 +131,7 @@ std::vector<WareMarket> MarketFeed::MakeMarkets(std::vector<SeedWare> wares) con
         }));
     }
     std::vector<std::vector<WareMarket>> byLane;
+    byLane.reserve(made.size());
     for (auto& lane : made)
         byLane.push_back(lane.get());
     std::vector<WareMarket> markets;

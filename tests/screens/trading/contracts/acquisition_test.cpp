@@ -47,7 +47,7 @@ TEST_F(Acquisition, ALostAnswerSaysTheConfirmationMayHaveBeenMade)
     Script().CutAfterNext(exchange::CONFIRM_ACQUISITION);
     EXPECT_EQ(ConfirmTea("100"), "未确认");
     EXPECT_EQ(Script().Requests(exchange::CONFIRM_ACQUISITION).size(), 1);
-    const QString text = BoxTexts().last();
+    const QString text = BoxTexts().constLast();
     EXPECT_TRUE(text.startsWith("收购确认结果未知:") && text.endsWith("指令是否已执行未知,请查询后再操作")) << text;
 }
 

@@ -58,7 +58,7 @@ TEST_F(BuyBack, ALostAnswerIsLoggedAndShownAsUnknownAndNotAsRefused)
 {
     Script().CutAfterNext(exchange::APPLY_BUY_BACK);
     ApplyAtTheFixedPrice();
-    const QString text = BoxTexts().last();
+    const QString text = BoxTexts().constLast();
     EXPECT_TRUE(text.startsWith("回购申请结果未知:") && text.endsWith("指令是否已执行未知,请查询后再操作")) << text;
     EXPECT_EQ(LogTexts(LogKind::Order), QStringList{text});
 }

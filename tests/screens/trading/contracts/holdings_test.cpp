@@ -94,7 +94,7 @@ TEST_F(Holdings, ALostAnswerSaysTheTransferMayHaveBeenMade)
     Script().CutAfterNext(exchange::CLOSE_CONTRACT);
     Close("500005", "150");
     EXPECT_THAT(Script().Requests(exchange::CLOSE_CONTRACT), testing::SizeIs(1));
-    const QString text = BoxTexts().last();
+    const QString text = BoxTexts().constLast();
     EXPECT_TRUE(text.startsWith("转让结果未知:") && text.endsWith("指令是否已执行未知,请查询后再操作")) << text;
 }
 

@@ -60,7 +60,7 @@ TEST_F(FinancingFunds, ALostAnswerSaysTheOpeningMayHaveBeenApplied)
     });
     EXPECT_FALSE(CheckFinancingStatus());
     EXPECT_THAT(Sent(exchange::FINANCING_APPLY), SizeIs(1));
-    const QString text = BoxTexts().last();
+    const QString text = BoxTexts().constLast();
     EXPECT_TRUE(text.startsWith("开通申请结果未知:") && text.endsWith("指令是否已执行未知,请查询后再操作")) << text;
 }
 

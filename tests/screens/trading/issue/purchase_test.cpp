@@ -97,7 +97,7 @@ TEST_F(Purchase, ALostAnswerSaysThePurchaseOrItsCancelMayHaveBeenMade)
         EXPECT_TRUE(dialog.isVisible());
     });
     EXPECT_EQ(Sent(exchange::PURCHASE_ISSUE).size(), 1);
-    EXPECT_PRED2(unknown, BoxTexts().last(), "委托结果未知:");
+    EXPECT_PRED2(unknown, BoxTexts().constLast(), "委托结果未知:");
 
     LogIn();
     ShowPage(screen, 1);
@@ -105,7 +105,7 @@ TEST_F(Purchase, ALostAnswerSaysThePurchaseOrItsCancelMayHaveBeenMade)
     Script().CutAfterNext(exchange::CANCEL_PURCHASE);
     orders.ClickCell(orders.FindRow("ORDERNO", "500004"), "OPT");
     EXPECT_EQ(Sent(exchange::CANCEL_PURCHASE).size(), 1);
-    EXPECT_PRED2(unknown, BoxTexts().last(), "委托500004撤单结果未知:");
+    EXPECT_PRED2(unknown, BoxTexts().constLast(), "委托500004撤单结果未知:");
     EXPECT_PRED2(unknown, LogTexts(LogKind::Cancel).value(0), "委托500004撤单结果未知:");
 }
 

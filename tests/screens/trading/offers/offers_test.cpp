@@ -67,7 +67,7 @@ TEST_F(Offers, ALostAnswerSaysThePriceChangeMayHaveBeenMade)
     });
     GridDriver(screen).ClickCell(0, "OPT");
     EXPECT_THAT(Sent(exchange::REPRICE_OFFER), testing::SizeIs(1));
-    const QString text = BoxTexts().last();
+    const QString text = BoxTexts().constLast();
     EXPECT_TRUE(text.startsWith("修改要约价格结果未知:") && text.endsWith("指令是否已执行未知,请查询后再操作")) << text;
 }
 

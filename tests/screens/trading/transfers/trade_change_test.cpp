@@ -129,7 +129,7 @@ TEST_F(TradeChange, ALostAnswerToAConfirmationSaysItMayHaveBeenMade)
     const QString text = LogTexts(LogKind::Order).value(0);
     EXPECT_TRUE(text.startsWith("过户申请400008确认结果未知:") && text.endsWith("指令是否已执行未知,请查询后再操作"))
         << text;
-    EXPECT_EQ(BoxTexts().last(), text);
+    EXPECT_EQ(BoxTexts().constLast(), text);
 }
 
 } // namespace
