@@ -4,6 +4,7 @@
 #include "platform/text.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFileInfo>
 #include <QSaveFile>
 
@@ -27,13 +28,19 @@ QString ResolvePath(const QString& path)
     const qsizetype slash = plain.lastIndexOf(u'/');
     const QString folder = slash < 0 ? QString() : ResolvePath(plain.left(slash)) + u'/';
     const QString name = plain.mid(slash + 1);
-    if (!name.isEmpty() && !QFileInfo::exists(folder + name)) {
-        for (const QString& entry : QDir(folder).entryList(QDir::AllEntries | QDir::Hidden, QDir::Name)) {
-            if (SameText(entry, name))
-                return folder + entry;
-        }
+    // The folder resolved as given, so the name alone was missing.
+    if (name.isEmpty() || (folder + name != plain && QFileInfo::exists(folder + name)))
+        return folder + name;
+    // Unsorted, which is cheaper; of names that differ in case alone, the first in order, as a sorted list gave.
+    QString found;
+    for (QDirIterator entries(folder.isEmpty() ? QStringLiteral(".") : folder,
+                              QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+         entries.hasNext();) {
+        const QString entry = entries.nextFileInfo().fileName();
+        if (SameText(entry, name) && (found.isNull() || entry < found))
+            found = entry;
     }
-    return folder + name;
+    return folder + (found.isNull() ? name : found);
 }
 
 QString IncludeBackslash(const QString& path)

@@ -6,6 +6,8 @@
 #include "platform/xml.h"
 #include "tests/support/testing.h"
 
+#include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 
 #include <filesystem>
@@ -26,6 +28,17 @@ TEST_F(Files, NamesAreFoundInAnyCaseAndWithBackslashes)
     const QString path = Write("Lang/Form.ini", "x");
     EXPECT_EQ(ResolvePath(folder.path() + "\\LANG\\form.INI"), path);
     EXPECT_EQ(ResolvePath(folder.path() + "\\lang\\New\\a.txt"), folder.filePath("Lang/New/a.txt"));
+}
+
+TEST_F(Files, OfNamesThatDifferInCaseAloneTheFirstInOrderIsFound)
+{
+    ASSERT_TRUE(QDir(folder.path()).mkdir("Lang"));
+    for (const char* name : {"form.ini", "Form.ini", "FORM.ini"}) { // Written as spelled, which the library would not.
+        QFile file(folder.filePath("Lang/") + name);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    }
+    EXPECT_EQ(ResolvePath(folder.path() + "/lang/fORM.INI"), folder.filePath("Lang/FORM.ini"));
+    EXPECT_EQ(ResolvePath(folder.path() + "/Lang/Form.ini"), folder.filePath("Lang/Form.ini"));
 }
 
 TEST_F(Files, AFailedWriteIsReported)

@@ -3,6 +3,9 @@
 #include "platform/format.h"
 #include "sandbox/exchange/server/fields.h"
 
+#include <QJsonArray>
+#include <QJsonDocument>
+
 namespace exchange {
 namespace {
 
@@ -74,6 +77,22 @@ std::int64_t OrderBook::Rest(const Order& order)
     desks_.at(order.desk)->Reserve(entered);
     observer_.changed(order.ware);
     return entered.serial;
+}
+
+void OrderBook::RestCrowd(const QString& ware, std::span<const Level> levels)
+{
+    if (levels.empty())
+        return;
+    // One statement for the lot: binding each order's values on its own costs several times what SQLite does with
+    // them. The crowd's desk reserves nothing.
+    QJsonArray rows;
+    for (const Level& level : levels)
+        rows.append(QJsonArray{level.buys ? "B" : "S", qint64(level.price.Raw()), qint64(level.quantity)});
+    books_.Execute(
+        "INSERT INTO orders(desk, trader, note, date, time, wareid, buyorsal, price$, num) "
+        "SELECT ?, '', '', ?, ?, ?, value ->> 0, value ->> 1, value ->> 2 FROM json_each(?) ORDER BY key",
+        {CROWD, BookDate(), BookTime(), ware, QString::fromUtf8(QJsonDocument(rows).toJson(QJsonDocument::Compact))});
+    observer_.changed(ware);
 }
 
 void OrderBook::WithdrawCrowd(const QString& ware)

@@ -3,6 +3,8 @@
 #include "sandbox/exchange/books/wares.h"
 #include "sandbox/exchange/feed/feed_quote.h"
 
+#include <span>
+
 namespace exchange {
 
 struct Order {
@@ -61,6 +63,15 @@ public:
 
     /// Enters an order as it is, for the seed.
     std::int64_t Rest(const Order& order);
+
+    struct Level {
+        bool buys = true;
+        Currency price;
+        std::int64_t quantity = 0;
+    };
+
+    /// Enters the crowd's orders in one ware as they are, in the order given, as `Rest` would one by one.
+    void RestCrowd(const QString& ware, std::span<const Level> levels);
 
     /// Forgets the crowd's orders in that ware.
     void WithdrawCrowd(const QString& ware);

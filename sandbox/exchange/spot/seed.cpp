@@ -31,16 +31,18 @@ constexpr Position OPEN_SALES[] = {{"TEA02", 50, 275}};
 
 void SeedDepth(Venue& venue, const Ware& ware)
 {
+    std::vector<OrderBook::Level> levels;
+    levels.reserve(2 * std::size(ASK_QUANTITIES));
     const auto rest = [&](bool buys, Currency price, int quantity) {
         if (price >= ware.limitDown && price <= ware.limitUp)
-            venue.orders.Rest(
-                {.desk = OrderBook::CROWD, .ware = ware.id, .buys = buys, .price = price, .quantity = quantity});
+            levels.push_back({.buys = buys, .price = price, .quantity = quantity});
     };
     for (int level = 0; level < int(std::size(ASK_QUANTITIES)); ++level) {
         const Currency distance = ware.tick * (TICKS_BETWEEN_LEVELS * (level + 1));
         rest(false, ware.price + distance, ASK_QUANTITIES[level]);
         rest(true, ware.price - distance, BID_QUANTITIES[level]);
     }
+    venue.orders.RestCrowd(ware.id, levels);
 }
 
 void SeedTrader(Venue& venue, const QString& trader, int& serial)
