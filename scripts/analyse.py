@@ -49,20 +49,44 @@ CLAZY_TEST_CHECKS = CLAZY_CHECKS + ",no-lambda-in-connect"
 # uses a Qt class it does not include. The tree avoids the first two, and each header includes what it uses, so that
 # clazy reads every file.
 
+# The lone files (lone_files) and the flags that they are read with.
+LONE = {}
+
 DIAGNOSTIC = re.compile(r"^(?P<file>/[^:\n]+):(?P<line>\d+):(?P<column>\d+): (?:fatal )?error: (?P<text>.*)$", re.M)
 
 
 def entries(prefixes):
-    """{file name: its compile flags} of the tree's sources under the prefixes."""
+    """{file name: its compile flags} of the tree's sources under the prefixes, and of its lone files (lone_files)."""
     database = json.loads((BUILD / "compile_commands.json").read_text())
     found = {}
     for entry in database:
         file = Path(entry["file"])
         if file.is_relative_to(ROOT):
             name = file.relative_to(ROOT).as_posix()
-            if name.startswith(FOLDERS) and name.startswith(tuple(prefixes or FOLDERS)):
+            if name.startswith(FOLDERS):
                 found.setdefault(name, shlex.split(re.sub(r" -o \S+ -c \S+$", "", entry["command"]))[1:])
-    return dict(sorted(found.items()))
+    LONE.update(lone_files(found))
+    found |= LONE
+    return {name: flags for name, flags in sorted(found.items()) if name.startswith(tuple(prefixes or FOLDERS))}
+
+
+def lone_files(sources):
+    """{file name: flags} of the files that no source of the compile database reaches: a header that no file of the
+    tree includes (one that only moc's code includes, or one kept for hosts), and a source that a build of its own
+    compiles. They are read with the flags of the source nearest to them in the tree."""
+    files = sorted(path.relative_to(ROOT).as_posix() for folder in FOLDERS for path in (ROOT / folder).rglob("*")
+                   if path.suffix in (".h", ".cpp"))
+    included = set()
+    for name in files:
+        for written in re.findall(r'^\s*#\s*include\s+"([^"]+)"', (ROOT / name).read_text(encoding="utf-8"), re.M):
+            included |= {other for other in files if other == written or other.endswith("/" + written)}
+
+    def nearest(name):
+        parts = Path(name).parts
+        return max(sources, key=lambda source: (len(os.path.commonprefix([Path(source).parts, parts])), source))
+
+    return {name: sources[nearest(name)] for name in files
+            if name not in sources and not (name.endswith(".h") and name in included)}
 
 
 def batches(found, size):
@@ -93,15 +117,24 @@ def findings_of(command):
     return findings, stopped
 
 
-def tidy(names, found):
-    """Findings, and the batches to read instead when these files do not compile together."""
-    if len(names) == 1:
-        return findings_of(["clang-tidy-16", "--quiet", "-p", str(BUILD), names[0]])[0], []
+def including(names):
+    """A file in build/tidy/batches that includes the files, for a tool to read them as one."""
     text = "".join(f'#include "{ROOT / name}" // NOLINT(bugprone-suspicious-include)\n' for name in names)
     source = BATCHES / f"{hashlib.sha1(text.encode()).hexdigest()[:16]}.cpp"
     if not source.exists():
         source.write_text(text)
-    findings, stopped = findings_of(["clang-tidy-16", "--quiet", str(source), "--", *found[names[0]]])
+    return source
+
+
+def in_database(name):
+    return name not in LONE
+
+
+def tidy(names, found):
+    """Findings, and the batches to read instead when these files do not compile together."""
+    if len(names) == 1 and in_database(names[0]):
+        return findings_of(["clang-tidy-16", "--quiet", "-p", str(BUILD), names[0]])[0], []
+    findings, stopped = findings_of(["clang-tidy-16", "--quiet", str(including(names)), "--", *found[names[0]]])
     if stopped:
         return set(), [names[:len(names) // 2], names[len(names) // 2:]]
     return findings, []
@@ -112,10 +145,12 @@ def main_file_checks(name):
     return findings_of(["clang-tidy-16", "--quiet", "-p", str(BUILD), f"--checks={checks}", name])[0], []
 
 
-def clazy(name):
+def clazy(name, found):
     checks = CLAZY_TEST_CHECKS if name.startswith("tests/") else CLAZY_CHECKS
     # The compile flags' -Werror makes each of clazy's warnings an error.
-    return findings_of(["clazy-standalone", "-p", str(BUILD), f"-checks={checks}", name])[0], []
+    if in_database(name):
+        return findings_of(["clazy-standalone", "-p", str(BUILD), f"-checks={checks}", name])[0], []
+    return findings_of(["clazy-standalone", f"-checks={checks}", str(including([name])), "--", *found[name]])[0], []
 
 
 def main():
@@ -134,10 +169,10 @@ def main():
     if "tidy" in tools:
         work += [(tidy, names, found) for names in batches(found, arguments.batch)]
     if "clazy" in tools:
-        work += [(clazy, name) for name in found]
+        work += [(clazy, name, found) for name in found]
     if "tidy" in tools:
-        work += [(main_file_checks, name) for name in found
-                 if MAIN_FILE_DECLARATION.search((ROOT / name).read_text(encoding="utf-8"))]
+        work += [(main_file_checks, name) for name in found if in_database(name)
+                 and MAIN_FILE_DECLARATION.search((ROOT / name).read_text(encoding="utf-8"))]
 
     # Each worker takes the first job of the queue; the halves of a batch go to its front, so as not to wait at its end.
     queue, results, order = PriorityQueue(), Queue(), itertools.count()

@@ -35,11 +35,11 @@ def faults(root):
         name = file.relative_to(root).as_posix()
         layer = layer_of(name)
         text = file.read_text(encoding="utf-8")
-        for included in re.findall(r'^#include "([^"]+)"', text, re.M):
+        for included in re.findall(r'^\s*#\s*include\s*"([^"]+)"', text, re.M):
             if not included.endswith(".moc") and layer_of(included) not in MAY_INCLUDE[layer] | {layer}:
                 yield f'src/{name} must not include "{included}"'
         if layer == "hostapi":
-            for included in re.findall(r"^#include <([^>]+)>", text, re.M):
+            for included in re.findall(r"^\s*#\s*include\s*<([^>]+)>", text, re.M):
                 if not QT_OR_STANDARD.fullmatch(included):
                     yield f"src/{name} must include nothing but Qt and the C++ library, not <{included}>"
 

@@ -97,6 +97,7 @@ private:
 
 class TQ7Button : public TQ7CustomButton {
     Q_OBJECT
+    Q_CLASSINFO("CaptionTranslation", "None")
 
 public:
     using TQ7CustomButton::TQ7CustomButton;
@@ -107,6 +108,7 @@ enum TButtonLayout { blGlyphLeft, blGlyphRight, blGlyphTop, blGlyphBottom };
 /// A push button with an optional picture: an image of a list, or else its own glyph.
 class TQ7BitBtn : public TQ7Button {
     Q_OBJECT
+    Q_CLASSINFO("CaptionTranslation", "Words")
 
 public:
     static constexpr int AUTO_MARGIN = -1;

@@ -27,6 +27,7 @@ private:
 
 class TQ7FlatButton : public FlatControl {
     Q_OBJECT
+    Q_CLASSINFO("CaptionTranslation", "Words")
     Q_PROPERTY(QString Caption MEMBER caption_)
 
 public:

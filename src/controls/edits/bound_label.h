@@ -8,6 +8,7 @@ enum TLabelPosition { lpAbove, lpLeft };
 /// enabled state; it also follows its place, until a layout takes that over.
 class TBoundLabel : public QLabel {
     Q_OBJECT
+    Q_CLASSINFO("CaptionTranslation", "ReachedThroughItsControl")
 
 public:
     /// Beside a control of several lines the label stands level with the first one.

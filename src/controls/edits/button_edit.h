@@ -112,6 +112,7 @@ private:
 
 class TQ7ButtonEdit : public TQ7CustomButtonEdit {
     Q_OBJECT
+    Q_CLASSINFO("CaptionTranslation", "Words")
 
 public:
     using TQ7CustomButtonEdit::TQ7CustomButtonEdit;

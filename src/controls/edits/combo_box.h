@@ -182,6 +182,7 @@ private:
 /// A combo box that shows texts and works with their codes.
 class TQ7ComboBox : public TQ7CustomComboBox {
     Q_OBJECT
+    Q_CLASSINFO("CaptionTranslation", "Words")
 
 public:
     using TQ7CustomComboBox::TQ7CustomComboBox;

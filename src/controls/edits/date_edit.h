@@ -15,6 +15,7 @@ QPoint CalendarPosition(const QRect& edit, const QSize& calendar, const QRect& s
 /// An edit for a date as yyyy-mm-dd, with a drop-down calendar. It starts at today.
 class TQ7DateEdit : public TQ7CustomButtonEdit {
     Q_OBJECT
+    Q_CLASSINFO("CaptionTranslation", "Words")
 
 public:
     explicit TQ7DateEdit(QWidget* parent = nullptr);

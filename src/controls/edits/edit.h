@@ -70,6 +70,7 @@ private:
 
 class TQ7Edit : public TQ7CustomEdit {
     Q_OBJECT
+    Q_CLASSINFO("CaptionTranslation", "Words")
 
 public:
     using TQ7CustomEdit::TQ7CustomEdit;

@@ -10,6 +10,7 @@ std::optional<Currency> ReadNumberText(const QString& text);
 /// The edit for prices, quantities and amounts. Its text is its value, so the display format rounds what is set.
 class TQ7NumericEdit : public TQ7CustomEdit {
     Q_OBJECT
+    Q_CLASSINFO("CaptionTranslation", "Words")
 
 public:
     explicit TQ7NumericEdit(QWidget* parent = nullptr);

@@ -8,6 +8,7 @@
 /// places the text. The caption is never read as Qt's rich text.
 class TQ7HTMLLabel : public QLabel {
     Q_OBJECT
+    Q_CLASSINFO("CaptionTranslation", "WordsThenLines")
     Q_PROPERTY(QString Caption READ text WRITE SetCaption)
     Q_PROPERTY(bool AutoSize READ AutoSize WRITE SetAutoSize)
     Q_PROPERTY(bool Blinking READ Blinking WRITE SetBlinking)

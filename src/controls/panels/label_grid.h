@@ -10,6 +10,7 @@ enum TTextLayout { tlTop, tlCenter, tlBottom };
 /// One row of a table of captions and values. The widget's font and font colour are the caption's.
 class TQ7LabelGrid : public QWidget, public FrameControlled {
     Q_OBJECT
+    Q_CLASSINFO("CaptionTranslation", "Words")
     Q_PROPERTY(QString Caption READ GetCaption WRITE SetCaption)
     Q_PROPERTY(QString Value READ GetValue WRITE SetValue)
     Q_PROPERTY(uint Color READ GetColor WRITE SetColor)

@@ -86,6 +86,7 @@ private:
 
 class TQ7Panel : public TQ7CustomPanel {
     Q_OBJECT
+    Q_CLASSINFO("CaptionTranslation", "None")
 
 public:
     using TQ7CustomPanel::TQ7CustomPanel;

@@ -4,6 +4,7 @@
 // host offers. On false, an operation's last text is the reason.
 
 #include "hostapi/business_service.h"
+#include "platform/currency.h"
 
 namespace business {
 

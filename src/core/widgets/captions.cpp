@@ -8,8 +8,16 @@
 #include "platform/ini_file.h"
 #include "platform/text.h"
 
+#include <QAction>
+#include <QCheckBox>
 #include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMenu>
+#include <QMetaClassInfo>
+#include <QRadioButton>
 #include <QTabWidget>
+#include <QToolButton>
 #include <QTreeView>
 
 #include <algorithm>
@@ -19,34 +27,37 @@ namespace {
 enum class Translation { None, Words, WordsThenLines };
 
 struct CaptionRule {
-    const char* className;
+    const QMetaObject* type;
     const char* property;
     Translation translation;
 };
 
-/// The first class that a component has decides.
-constexpr CaptionRule RULES[] = {
-    {"TQ7ComboBox", "Caption", Translation::Words},
-    {"TQ7DateEdit", "Caption", Translation::Words},
-    {"TQ7NumericEdit", "Caption", Translation::Words},
-    {"TQ7ButtonEdit", "Caption", Translation::Words},
-    {"TQ7Edit", "Caption", Translation::Words},
-    {"TQ7LabelGrid", "Caption", Translation::Words},
-    {"TQ7BitBtn", "Caption", Translation::Words},
-    {"TQ7FlatButton", "Caption", Translation::Words},
-    {"TQ7Button", "Caption", Translation::None},
-    {"TQ7Panel", "Caption", Translation::None},
-    {"FlatPanel", "Caption", Translation::Words},
-    {"TQ7HTMLLabel", "Caption", Translation::WordsThenLines},
-    {"QLabel", "text", Translation::WordsThenLines},
-    {"QRadioButton", "text", Translation::WordsThenLines},
-    {"QToolButton", "text", Translation::None},
-    {"QCheckBox", "text", Translation::None},
-    {"QAbstractButton", "text", Translation::Words},
-    {"QGroupBox", "title", Translation::None},
-    {"QMenu", "title", Translation::None},
-    {"QAction", "text", Translation::None},
+/// Qt's classes, of which the first that a component has decides.
+const CaptionRule QT_RULES[] = {
+    {&QLabel::staticMetaObject, "text", Translation::WordsThenLines},
+    {&QRadioButton::staticMetaObject, "text", Translation::WordsThenLines},
+    {&QToolButton::staticMetaObject, "text", Translation::None},
+    {&QCheckBox::staticMetaObject, "text", Translation::None},
+    {&QAbstractButton::staticMetaObject, "text", Translation::Words},
+    {&QGroupBox::staticMetaObject, "title", Translation::None},
+    {&QMenu::staticMetaObject, "title", Translation::None},
+    {&QAction::staticMetaObject, "text", Translation::None},
 };
+
+/// What a control above this layer says of its "Caption" (CAPTION_TRANSLATION), or nothing.
+QLatin1StringView DeclaredTranslation(const QObject* component)
+{
+    const QMetaObject* type = component->metaObject();
+    const int index = type->indexOfClassInfo(CAPTION_TRANSLATION);
+    return index < 0 ? QLatin1StringView() : QLatin1StringView(type->classInfo(index).value());
+}
+
+Translation TranslationNamed(QLatin1StringView name)
+{
+    if (name == "Words")
+        return Translation::Words;
+    return name == "WordsThenLines" ? Translation::WordsThenLines : Translation::None;
+}
 
 /// One text of a form, and its place in a language file.
 struct Caption {
@@ -58,19 +69,24 @@ struct Caption {
     QString sectionSuffix;
 };
 
+void AddCaption(QObject* component, const char* property, Translation translation, std::vector<Caption>& captions)
+{
+    captions.push_back({component->objectName(), component->property(property).toString(),
+                        [=](const QString& text) { component->setProperty(property, text); }, translation});
+}
+
 void AddOwnCaption(QObject* component, std::vector<Caption>& captions)
 {
-    // A bound label is reached through its control.
-    if (component->inherits("TBoundLabel"))
+    const QLatin1StringView declared = DeclaredTranslation(component);
+    if (declared == CAPTION_REACHED_ELSEWHERE)
         return;
-    const auto* rule = std::find_if(std::begin(RULES), std::end(RULES), [&](const CaptionRule& candidate) {
-        return component->inherits(candidate.className) && HasProperty(component, candidate.property);
+    if (!declared.isEmpty() && HasProperty(component, "Caption"))
+        return AddCaption(component, "Caption", TranslationNamed(declared), captions);
+    const auto* rule = std::find_if(std::begin(QT_RULES), std::end(QT_RULES), [&](const CaptionRule& candidate) {
+        return component->metaObject()->inherits(candidate.type) && HasProperty(component, candidate.property);
     });
-    if (rule != std::end(RULES)) {
-        captions.push_back({component->objectName(), component->property(rule->property).toString(),
-                            [=](const QString& text) { component->setProperty(rule->property, text); },
-                            rule->translation});
-    }
+    if (rule != std::end(QT_RULES))
+        AddCaption(component, rule->property, rule->translation, captions);
 }
 
 void AddItemCaptions(QComboBox* box, std::vector<Caption>& captions)

@@ -11,6 +11,13 @@ class QAbstractItemView;
 class QTreeView;
 class QWidget;
 
+/// The controls lie above this layer, so each says how its "Caption" is translated with
+/// `Q_CLASSINFO("CaptionTranslation", ...)`: "None", "Words" or "WordsThenLines", or CAPTION_REACHED_ELSEWHERE for a
+/// label whose text is its control's. A class says it for its subclasses too, until one of them says otherwise. Qt's
+/// own classes are known by their classes.
+inline constexpr char CAPTION_TRANSLATION[] = "CaptionTranslation";
+inline constexpr char CAPTION_REACHED_ELSEWHERE[] = "ReachedThroughItsControl";
+
 /// A combo box whose property "Tag" has this value takes its items from the language file too.
 inline constexpr int TAG_TRANSLATE_ITEMS = 100;
 

@@ -39,15 +39,6 @@ void SwitchOff(QObject* object, const char* property)
 
 } // namespace
 
-bool InheritsFromName(const QObject* object, const QString& className)
-{
-    for (const QMetaObject* type = object ? object->metaObject() : nullptr; type; type = type->superClass()) {
-        if (SameText(QString(type->className()), className))
-            return true;
-    }
-    return false;
-}
-
 bool HasProperty(const QObject* object, const char* name)
 {
     return object && object->metaObject()->indexOfProperty(name) >= 0;

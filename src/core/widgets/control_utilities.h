@@ -17,8 +17,6 @@ public:
 };
 Q_DECLARE_INTERFACE(ComponentOwner, "Quillon.ComponentOwner")
 
-/// The class or one of its bases has that name, without regard to case.
-bool InheritsFromName(const QObject* object, const QString& className);
 bool HasProperty(const QObject* object, const char* name);
 bool IsFrame(const QObject* object); ///< A `ComponentOwner`.
 

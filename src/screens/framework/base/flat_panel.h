@@ -9,6 +9,7 @@ enum class PanelBorder { None, Flat, Groove };
 /// A filled area with an optional caption and border. A layout keeps inside the border.
 class FlatPanel : public QWidget {
     Q_OBJECT
+    Q_CLASSINFO("CaptionTranslation", "Words")
     Q_PROPERTY(QString Caption READ Caption WRITE SetCaption)
     Q_PROPERTY(uint Color READ GetColor WRITE SetColor)
 
