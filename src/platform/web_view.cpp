@@ -5,6 +5,7 @@
 #include "platform/media.h"
 #include "platform/text.h"
 
+#include <QLabel>
 #include <QPointer>
 #include <QRegularExpression>
 #include <QTimer>
@@ -80,8 +81,16 @@ WebEngineView* WebView::BeginLoading(const QString& address)
     if (engine_)
         return engine_.get();
     MediaModule* media = Media();
-    if (!media)
+    if (!media) {
+        // Said in the view, and reported as a failed load, so that whoever waits for the page goes on.
+        if (!findChild<QLabel*>()) {
+            auto* notice = new QLabel(QString("无法显示网页:缺少组件%1").arg(MEDIA_MODULE_FILE), this);
+            notice->setAlignment(Qt::AlignCenter);
+            layout()->addWidget(notice);
+        }
+        QTimer::singleShot(0, this, [this] { emit LoadFinished(false); });
         return nullptr;
+    }
 
     WebEngineEvents events;
     events.loadFinished = [this](bool ok) {

@@ -7,6 +7,8 @@
 
 #include <QFontMetrics>
 #include <QProcess>
+#include <QStringDecoder>
+#include <QStringEncoder>
 
 TEST(CodePage, AgreesWithIconvWhereTrailBytesLookLikeSeparators)
 {
@@ -21,6 +23,29 @@ TEST(CodePage, AgreesWithIconvWhereTrailBytesLookLikeSeparators)
     EXPECT_EQ(ToCodePage(text), expected);
     EXPECT_EQ(FromCodePage(expected), text);
     EXPECT_EQ(ByteLength(text), expected.size());
+}
+
+TEST(CodePage, EveryCodeAndCharacterIsTheConvertersOwn)
+{
+    QStringDecoder decoder("GBK");
+    for (int lead = 0x81; lead <= 0xFE; ++lead) {
+        for (int trail = 0x40; trail <= 0xFE; ++trail) {
+            const char pair[] = {char(lead), char(trail)};
+            const QByteArray code(pair, 2);
+            const QString expected = decoder(code);
+            decoder.resetState();
+            if (expected.size() == 1 && expected != u"\uFFFD")
+                ASSERT_EQ(FromCodePage(code), expected) << code.toHex().constData();
+        }
+    }
+    QStringEncoder encoder("GBK");
+    for (char16_t unit = 0x80; unit < 0xD800; ++unit) {
+        const QChar character(unit);
+        const QByteArray expected = encoder(QStringView(&character, 1));
+        encoder.resetState();
+        if (FromCodePage(expected) == character)
+            ASSERT_EQ(ToCodePage(QStringView(&character, 1)), expected) << int(unit);
+    }
 }
 
 TEST(CodePage, DamagedTextSpoilsNeitherASeparatorNorTheNextText)

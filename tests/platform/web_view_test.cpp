@@ -4,6 +4,8 @@
 #include "tests/support/testing.h"
 
 #include <QDesktopServices>
+#include <QLabel>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -43,6 +45,36 @@ TEST(WebView, OpensNothingButWebAddresses)
     }
     EXPECT_EQ(view.Address(), "");
     EXPECT_FALSE(view.findChild<QWidget*>()) << "the engine was started";
+}
+
+TEST(WebView, WithoutItsModuleAPageSaysSoAndFailsToLoad)
+{
+    // The module is looked for beside the program, so the test runs again from a folder that lacks it.
+    if (qEnvironmentVariableIsSet("WEB_VIEW_WITHOUT_MODULE")) {
+        WebView view;
+        view.show();
+        std::optional<bool> loaded;
+        QObject::connect(&view, &WebView::LoadFinished, [&](bool ok) { loaded = ok; });
+        ASSERT_TRUE(view.Navigate("http://127.0.0.1:9/"));
+        ASSERT_TRUE(WaitFor([&] { return loaded.has_value(); }));
+        EXPECT_FALSE(*loaded);
+        EXPECT_FALSE(view.IsLoaded());
+        const auto* notice = view.findChild<QLabel*>();
+        ASSERT_TRUE(notice);
+        EXPECT_TRUE(notice->text().contains("Media.so")) << notice->text();
+        return;
+    }
+    const QTemporaryDir folder;
+    const QString program = folder.filePath("test_platform");
+    ASSERT_TRUE(QFile::link(QCoreApplication::applicationFilePath(), program));
+    QProcess run;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("WEB_VIEW_WITHOUT_MODULE", "1");
+    run.setProcessEnvironment(environment);
+    run.start(program, {"--gtest_filter=WebView.WithoutItsModuleAPageSaysSoAndFailsToLoad"});
+    ASSERT_TRUE(run.waitForFinished(60000));
+    EXPECT_EQ(run.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(run.exitCode(), 0) << run.readAll().toStdString();
 }
 
 TEST(WebView, AnOwnPageCannotReadAnotherLocalFile)

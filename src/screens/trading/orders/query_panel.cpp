@@ -22,6 +22,28 @@ QueryPages SpotPages()
             .cancels = SPOT_CANCELS};
 }
 
+/// A widget placed in a window that is shown already joins the window's tab order at its end. This moves what `made`
+/// holds to just after `sheet`, where it would stand had it been made with the rest. Only widgets that take focus can
+/// be moved, after another that takes it.
+void FollowInTabOrder(QWidget* sheet, QWidget* made)
+{
+    const auto takesFocus = [](const QWidget* widget) { return widget->focusPolicy() != Qt::NoFocus; };
+    QWidget* before = sheet;
+    while (!takesFocus(before) && before != made && !made->isAncestorOf(before))
+        before = before->previousInFocusChain();
+    if (!takesFocus(before))
+        return;
+    QList<QWidget*> chain;
+    for (QWidget* widget = made; widget == made || made->isAncestorOf(widget); widget = widget->nextInFocusChain()) {
+        if (takesFocus(widget))
+            chain += widget;
+    }
+    for (QWidget* widget : chain) {
+        QWidget::setTabOrder(before, widget);
+        before = widget;
+    }
+}
+
 void SetUpList(TTZPFrameThisQueryBase& frame, const QString& functionCode)
 {
     frame.ShowFrame();
@@ -109,6 +131,7 @@ TFrameBase& TVQFrameQuery::Built(PageIndex page)
         else
             frames_[page] = lists[page]->make();
         Fill(Page->widget(page), frames_[page]);
+        FollowInTabOrder(Page->widget(page), frames_[page]);
         if (Initialized())
             SetUpPage(page);
     }

@@ -71,6 +71,21 @@ TEST_F(Cancellation, FocusOnThePanelMovesIntoAPageShownForTheFirstTime)
     }
 }
 
+TEST_F(Cancellation, TabLeadsFromAPageMadeLaterToTheToolsAndBack)
+{
+    auto* screen = Open<TVQFrameDownOrder>(NODE_BUY);
+    PageControl* pages = screen->FrameQuery->Page;
+    for (const int page : {0, 2, 1}) {
+        pages->setCurrentIndex(page);
+        auto* list = pages->currentWidget()->findChild<QAbstractItemView*>();
+        list->setFocus();
+        QTest::keyClick(list, Qt::Key_Tab);
+        EXPECT_EQ(QApplication::focusWidget()->objectName(), "btnRepeal1") << page;
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+        EXPECT_EQ(QApplication::focusWidget(), list) << page;
+    }
+}
+
 TEST_F(Cancellation, CancelSendsTheRowThatWasConfirmed)
 {
     const GridDriver grid(OpenOrdersPage());
