@@ -16,6 +16,7 @@
 #include "tests/core/support/session_test.h"
 
 #include <QDeadlineTimer>
+#include <QThread>
 
 #include <iostream>
 #include <set>
@@ -187,13 +188,19 @@ protected:
         return run;
     }
 
-    /// The bytes that a clean run sends and receives.
+    /// The bytes that a clean run sends and receives, the pushes that follow its answer included.
     std::pair<qint64, qint64> Measure(const std::function<RequestResult()>& send)
     {
         LogInAfresh();
         proxy.Arm({});
         const RequestResult result = send();
         EXPECT_TRUE(result) << result.Reason();
+        // A push that the request sets off may still be on its way, and a sweep must not count it only sometimes.
+        constexpr int MOST_LOOKS = 10;
+        for (qint64 seen = -1, looks = 0; seen != proxy.AnswerBytes() && looks < MOST_LOOKS; ++looks) {
+            seen = proxy.AnswerBytes();
+            QThread::msleep(200);
+        }
         std::pair sizes(proxy.RequestBytes(), proxy.AnswerBytes());
         return sizes;
     }
