@@ -153,7 +153,8 @@ protected:
         }
         // A damaged header of the answer, but for the sender's own byte, is a lost connection with an unknown outcome.
         const qint64 at = plan.plan.at;
-        if (plan.plan.fault == Fault::FlipAnswer && plan.plan.mask == 0xFF && at < TSocketPacket::HEADER_LENGTH
+        const bool seen = plan.plan.mask == 0xFF || (at >= TSocketPacket::CODE_AT && at < TSocketPacket::STATUS_AT);
+        if (plan.plan.fault == Fault::FlipAnswer && seen && at < TSocketPacket::HEADER_LENGTH
             && at != TSocketPacket::SENDER_BYTE_AT) {
             EXPECT_FALSE(run.success);
             EXPECT_TRUE(run.lost);
@@ -220,6 +221,10 @@ protected:
             // Into another status that is just as valid.
             for (qint64 at = TSocketPacket::STATUS_AT; at < TSocketPacket::LAST_MARK_AT; ++at)
                 plans.push_back({"status byte " + std::to_string(at) + " turned",
+                                 {.fault = Fault::FlipAnswer, .at = at, .mask = 0x01}});
+            // Into the code of a neighbouring command, which no request on the connection has.
+            for (qint64 at = TSocketPacket::CODE_AT; at < TSocketPacket::STATUS_AT; ++at)
+                plans.push_back({"code byte " + std::to_string(at) + " turned",
                                  {.fault = Fault::FlipAnswer, .at = at, .mask = 0x01}});
         } else {
             plans.push_back({"answer delayed past the time-out",
