@@ -16,6 +16,7 @@ constexpr char DISCONNECTED[] = "服务器连接断开";
 constexpr char OUTCOME_UNKNOWN[] = ",指令是否已执行未知,请查询后再操作";
 constexpr char DAMAGED[] = "服务器应答数据有误,连接断开";
 constexpr char BROKEN_OFF[] = "服务器应答不完整,连接断开";
+constexpr char FALLEN_BEHIND[] = "服务器应答超时,连接断开";
 /// A backlog of pushes is worked off in slices, so that the windows keep painting and taking input.
 constexpr std::chrono::milliseconds DELIVERY_SLICE(10);
 /// How long the stream must stay quiet after a packet before that packet is taken, when nothing follows it yet.
@@ -131,6 +132,8 @@ bool TcpService::SendAndWait(const TSocketPacket& request, TSocketPacket& answer
     if (!Write(request))
         return false;
 
+    // An answer that an earlier time-out left owed has not come yet.
+    const bool behind = !owedAnswers_.empty();
     wait_ = Wait{request.GetCode()};
     const QDeadlineTimer deadline(answerTimeout_);
     while (!wait_->done && IsConnected() && !deadline.hasExpired()) {
@@ -158,6 +161,10 @@ bool TcpService::SendAndWait(const TSocketPacket& request, TSocketPacket& answer
 
     if (!wait.done && IsConnected() && (!wait.packets.empty() || !input_.isEmpty()))
         Lose(BROKEN_OFF); // The stream stopped inside the answer, and cannot be followed any further.
+    // Two answers behind, the peer has most likely dropped one, and the answer that comes under this code would be
+    // taken for the owed one: every later request of the code would wait out its time.
+    if (!wait.done && IsConnected() && behind)
+        Lose(FALLEN_BEHIND);
     if (!wait.done && !IsConnected())
         return Fail((lossReason_.isEmpty() ? QString(DISCONNECTED) : lossReason_) + OUTCOME_UNKNOWN);
     if (!wait.done) {
@@ -275,8 +282,9 @@ bool TcpService::IsExpected(std::uint16_t code) const
 {
     if ((wait_ && wait_->code == code) || posted_.contains(code) || std::ranges::count(owedAnswers_, code) > 0)
         return true;
+    // A registered command is no sign that an answer is coming: only a request that was sent has one.
     return std::ranges::any_of(registrations_, [code](const Registration& registration) {
-        return registration.applied.command == code || registration.applied.pushes.contains(code);
+        return registration.applied.pushes.contains(code);
     });
 }
 

@@ -16,6 +16,7 @@
 #include "tests/core/support/session_test.h"
 
 #include <QDeadlineTimer>
+#include <QThread>
 
 #include <iostream>
 #include <set>
@@ -152,7 +153,8 @@ protected:
         }
         // A damaged header of the answer, but for the sender's own byte, is a lost connection with an unknown outcome.
         const qint64 at = plan.plan.at;
-        if (plan.plan.fault == Fault::FlipAnswer && plan.plan.mask == 0xFF && at < TSocketPacket::HEADER_LENGTH
+        const bool seen = plan.plan.mask == 0xFF || (at >= TSocketPacket::CODE_AT && at < TSocketPacket::STATUS_AT);
+        if (plan.plan.fault == Fault::FlipAnswer && seen && at < TSocketPacket::HEADER_LENGTH
             && at != TSocketPacket::SENDER_BYTE_AT) {
             EXPECT_FALSE(run.success);
             EXPECT_TRUE(run.lost);
@@ -187,13 +189,19 @@ protected:
         return run;
     }
 
-    /// The bytes that a clean run sends and receives.
+    /// The bytes that a clean run sends and receives, the pushes that follow its answer included.
     std::pair<qint64, qint64> Measure(const std::function<RequestResult()>& send)
     {
         LogInAfresh();
         proxy.Arm({});
         const RequestResult result = send();
         EXPECT_TRUE(result) << result.Reason();
+        // A push that the request sets off may still be on its way, and a sweep must not count it only sometimes.
+        constexpr int MOST_LOOKS = 10;
+        for (qint64 seen = -1, looks = 0; seen != proxy.AnswerBytes() && looks < MOST_LOOKS; ++looks) {
+            seen = proxy.AnswerBytes();
+            QThread::msleep(200);
+        }
         std::pair sizes(proxy.RequestBytes(), proxy.AnswerBytes());
         return sizes;
     }
@@ -213,6 +221,10 @@ protected:
             // Into another status that is just as valid.
             for (qint64 at = TSocketPacket::STATUS_AT; at < TSocketPacket::LAST_MARK_AT; ++at)
                 plans.push_back({"status byte " + std::to_string(at) + " turned",
+                                 {.fault = Fault::FlipAnswer, .at = at, .mask = 0x01}});
+            // Into the code of a neighbouring command, which no request on the connection has.
+            for (qint64 at = TSocketPacket::CODE_AT; at < TSocketPacket::STATUS_AT; ++at)
+                plans.push_back({"code byte " + std::to_string(at) + " turned",
                                  {.fault = Fault::FlipAnswer, .at = at, .mask = 0x01}});
         } else {
             plans.push_back({"answer delayed past the time-out",

@@ -12,6 +12,8 @@ namespace {
 
 constexpr int QUERY = 0x1001;
 constexpr int PUSH = 0x1255;
+/// The command of a request that another instance has made, and that nothing waits on.
+constexpr int OTHER = 0x1003;
 
 /// A header as a peer writes it, with each field given.
 QByteArray Header(qsizetype length, int code = QUERY, const QByteArray& status = "00000", char fixed = '0',
@@ -31,6 +33,8 @@ protected:
         service.RegisterPushCodes(this, {PUSH});
         service.RegisterCommand(this, QUERY);
         service.Apply(this);
+        service.RegisterCommand(&other, OTHER);
+        service.Apply(&other);
         ASSERT_TRUE(service.Connect(peer->Port()));
     }
 
@@ -48,6 +52,10 @@ protected:
         pushes += packet.GetBodyText();
     }
 
+    struct : ITCPListener {
+        void DataArrived(const TSocketPacket& packet) override { answers += packet.GetBodyText(); }
+        QByteArrayList answers;
+    } other;
     std::optional<ScriptedPeer> peer;
     TcpService service;
     std::function<void()> onPush = [] {};
@@ -123,6 +131,23 @@ TEST_F(TcpServiceTest, ALateAnswerIsNotTakenForTheNextOne)
     EXPECT_THAT(pushes, ElementsAre("end"));
 }
 
+TEST_F(TcpServiceTest, APeerThatDropsAnAnswerLosesTheConnectionAtTheNextTimeOut)
+{
+    Start([](PeerConnection& client) {
+        client.ReadPacket();
+        client.WritePacket(QUERY, client.ReadPacket().mid(32));
+    });
+    service.SetAnswerTimeout(300ms);
+    const QSignalSpy lost(&service, &TcpService::ConnectionLost);
+    EXPECT_FALSE(Ask("one"));
+    EXPECT_TRUE(service.IsConnected());
+    // Its answer is taken for the one that is owed.
+    EXPECT_FALSE(Ask("two"));
+    EXPECT_TRUE(service.GetLastError().endsWith("指令是否已执行未知,请查询后再操作")) << service.GetLastError();
+    EXPECT_FALSE(service.IsConnected());
+    EXPECT_TRUE(WaitFor([&] { return lost.count() == 1; }));
+}
+
 TEST_F(TcpServiceTest, ACutOrADamagedHeaderEndsTheWaitAsAFailure)
 {
     for (const bool damaged : {false, true}) {
@@ -157,6 +182,7 @@ TEST_F(TcpServiceTest, AnAnswerThatCannotBeRightLosesTheConnectionWithAnUnknownO
         {"a length cut short, with a push after the body", Header(11, QUERY) + body + push},
         {"a length too long, with a push inside it", Header(body.size() + 20, QUERY) + body + push},
         {"the code of no request and no push", Header(body.size(), QUERY ^ 0x0100) + body},
+        {"the code of another instance's request, which was not sent", Header(body.size(), OTHER) + body},
         {"a length cut short, and the rest of the body", Header(11, QUERY) + body, false},
         {"a length too long, and nothing more", Header(body.size() + 300, QUERY) + body, false},
         {"the first packet of an answer, and nothing more", Header(body.size(), QUERY).replace(9, 1, "Y") + body,
@@ -178,6 +204,7 @@ TEST_F(TcpServiceTest, AnAnswerThatCannotBeRightLosesTheConnectionWithAnUnknownO
         EXPECT_TRUE(service.GetLastError().endsWith("指令是否已执行未知,请查询后再操作")) << service.GetLastError();
         EXPECT_FALSE(service.IsConnected());
         EXPECT_TRUE(WaitFor([&] { return lost.count() == 1; }));
+        EXPECT_TRUE(other.answers.isEmpty());
         peer.reset();
     }
 }

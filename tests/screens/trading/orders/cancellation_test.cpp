@@ -162,6 +162,20 @@ TEST_F(Cancellation, ALostAnswerStopsTheCheckedCancelsAndKeepsTheRowsAfterIt)
     EXPECT_THAT(Reports(ReportKind::ProgressClosed), SizeIs(1));
 }
 
+TEST_F(Cancellation, ALateAnswerStopsTheCheckedCancelsOnAConnectionThatStaysOpen)
+{
+    auto* screen = Open<TVQFrameQueryOrder>();
+    Click(screen, "btnCheck");
+    Host().Trade().SetAnswerTimeout(std::chrono::milliseconds(200));
+    Script().DelayNext(CANCEL_ORDER, std::chrono::milliseconds(600));
+    const OnDialog log([](QDialog&) {});
+    Click(screen, "btnRepeal");
+    EXPECT_TRUE(Host().Trade().IsConnected());
+    EXPECT_THAT(Sent(CANCEL_ORDER), SizeIs(1));
+    ASSERT_THAT(LogTexts(LogKind::Cancel), SizeIs(1));
+    EXPECT_TRUE(LogTexts(LogKind::Cancel).at(0).contains("委托100001撤单结果未知:")) << LogTexts(LogKind::Cancel).at(0);
+}
+
 TEST_F(Cancellation, GroupsAreCancelledByTheirFlag)
 {
     auto* screen = Open<TVQFrameQueryOrder>();

@@ -217,6 +217,18 @@ TEST_F(Batch, ALostAnswerStopsTheBatchAndItsRowAsksBeforeItGoesAgain)
     EXPECT_THAT(Stored(), ElementsAre("TEA01 C", "WIN01 B"));
 }
 
+TEST_F(Batch, ALateAnswerStopsTheBatchOnAConnectionThatStaysOpen)
+{
+    Import();
+    Host().Trade().SetAnswerTimeout(std::chrono::milliseconds(200));
+    Script().DelayNext(exchange::APPLY_FOR_TRANSFER, std::chrono::milliseconds(600));
+    SendAll();
+    EXPECT_TRUE(Host().Trade().IsConnected());
+    EXPECT_THAT(Sent(exchange::APPLY_FOR_TRANSFER), testing::SizeIs(1));
+    EXPECT_THAT(Stored(), ElementsAre("TEA01 C", "WIN01 A", "TEA02 A"));
+    EXPECT_EQ(Reports(ReportKind::Notice).constLast(), "批量发送已停止,其余2笔未发送");
+}
+
 TEST_F(Batch, SentRowsStayCheckedWhenTheSettingsKeepThem)
 {
     GetSelfParams().ShortcutTactic.SetFlag(Shortcut::DelSendOverGHBillFlag, false);
