@@ -1,6 +1,7 @@
 #include "sandbox/bank/simulated_bank.h"
 
 #include "platform/error.h"
+#include "platform/files.h"
 
 namespace bank {
 
@@ -45,7 +46,8 @@ void SimulatedBank::WriteAddresses(const QString& bankIni) const
         if (ini.ReadString(section, "ServerIP") == "127.0.0.1")
             ini.WriteInteger(section, "Port", Port(server));
     }
-    if (QString error; !ini.Save(&error))
+    // Made again at each start, with the ports of that start.
+    if (QString error; !ini.Save(&error, Durability::Replaced))
         throw Error(error);
 }
 

@@ -41,7 +41,8 @@ QByteArray Block(const QString& name, const DataSet& table)
 
 void Store(const QString& path, const QByteArray& bytes)
 {
-    if (QString reason; !WriteFile(path, bytes, &reason))
+    // Made again at each start, with the ports of that start.
+    if (QString reason; !WriteFile(path, bytes, &reason, Durability::Replaced))
         throw Error(Format("无法写入资源文件%s:%s", path, reason));
 }
 

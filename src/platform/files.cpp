@@ -7,6 +7,11 @@
 #include <QDirIterator>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <QTemporaryFile>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
 
 namespace {
 
@@ -15,6 +20,29 @@ QString ResolveForWriting(const QString& path)
     QString resolved = ResolvePath(path);
     QDir().mkpath(QFileInfo(resolved).absolutePath());
     return resolved;
+}
+
+/// Writes a copy beside the file and renames it over the file, as `QSaveFile` does without waiting for the disk.
+bool ReplaceFile(const QString& target, const QByteArray& bytes, QString* error)
+{
+    QTemporaryFile copy(target + ".XXXXXX");
+    const bool written =
+        copy.open() && copy.write(bytes) == bytes.size() && copy.flush()
+        && copy.setPermissions(QFileInfo::exists(target) ? QFileInfo(target).permissions()
+                                                         : QFileDevice::ReadOwner | QFileDevice::WriteOwner
+                                                               | QFileDevice::ReadGroup | QFileDevice::ReadOther);
+    if (!written) {
+        if (error)
+            *error = copy.errorString();
+        return false;
+    }
+    if (std::rename(QFile::encodeName(copy.fileName()).constData(), QFile::encodeName(target).constData()) != 0) {
+        if (error)
+            *error = QString::fromLocal8Bit(std::strerror(errno));
+        return false;
+    }
+    copy.setAutoRemove(false);
+    return true;
 }
 
 } // namespace
@@ -76,12 +104,15 @@ std::optional<QString> ReadTextFile(const QString& path)
     return bytes->startsWith("\xEF\xBB\xBF") ? QString::fromUtf8(bytes->sliced(3)) : FromCodePage(*bytes);
 }
 
-bool WriteFile(const QString& path, const QByteArray& bytes, QString* error)
+bool WriteFile(const QString& path, const QByteArray& bytes, QString* error, Durability durability)
 {
     // A rewrite waits for the disk.
     if (QFileInfo(ResolvePath(path)).size() == bytes.size() && ReadFile(path) == bytes)
         return true;
-    QSaveFile file(ResolveForWriting(path));
+    const QString target = ResolveForWriting(path);
+    if (durability == Durability::Replaced)
+        return ReplaceFile(target, bytes, error);
+    QSaveFile file(target);
     // Unbuffered, since `commit` overlooks a failure to write what is still in the buffer.
     if (file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) && file.write(bytes) == bytes.size() && file.commit())
         return true;
@@ -90,9 +121,9 @@ bool WriteFile(const QString& path, const QByteArray& bytes, QString* error)
     return false;
 }
 
-bool WriteTextFile(const QString& path, const QString& text, QString* error)
+bool WriteTextFile(const QString& path, const QString& text, QString* error, Durability durability)
 {
-    return WriteFile(path, ToCodePage(text), error);
+    return WriteFile(path, ToCodePage(text), error, durability);
 }
 
 bool AppendToFile(const QString& path, const QByteArray& bytes)

@@ -135,7 +135,7 @@ void IniFile::EraseSection(const QString& section)
     Apply([section = section.toUtf8()](Document& document) { document.Delete(section, nullptr); });
 }
 
-bool IniFile::Save(QString* error)
+bool IniFile::Save(QString* error, Durability durability)
 {
     Refresh();
     if (!source_ && FileExists(path_)) {
@@ -144,7 +144,7 @@ bool IniFile::Save(QString* error)
             *error = "无法读取文件" + path_;
         return false;
     }
-    if (!changes_.empty() && !WriteTextFile(path_, document_->Text(), error))
+    if (!changes_.empty() && !WriteTextFile(path_, document_->Text(), error, durability))
         return false;
     changes_.clear();
     document_.reset();

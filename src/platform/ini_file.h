@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/files.h"
+
 #include <QList>
 #include <QString>
 
@@ -48,7 +50,7 @@ public:
     void WriteBool(const QString& section, const QString& key, bool value);
     void EraseSection(const QString& section);
 
-    [[nodiscard]] bool Save(QString* error = nullptr);
+    [[nodiscard]] bool Save(QString* error = nullptr, Durability durability = Durability::Durable);
 
 private:
     struct Document;

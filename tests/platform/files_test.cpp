@@ -62,6 +62,26 @@ TEST_F(Files, OnlyAChangedFileIsWrittenAgain)
     EXPECT_EQ(count(), 1u);
 }
 
+TEST_F(Files, AWriteThatNeedNotLastStillReplacesTheFileWhole)
+{
+    const QString path = Write("file", "old");
+    QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    std::filesystem::create_hard_link(QFile::encodeName(path).toStdString(),
+                                      QFile::encodeName(folder.filePath("other name")).toStdString());
+    ASSERT_TRUE(WriteFile(path, "new", nullptr, Durability::Replaced));
+    EXPECT_EQ(ReadFile(path), "new");
+    EXPECT_EQ(ReadFile(folder.filePath("other name")), "old");
+    constexpr auto OWNER_GROUP_OTHERS = 0x7077; // Without the bits of the user who asks.
+    EXPECT_EQ(QFileInfo(path).permissions() & OWNER_GROUP_OTHERS, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    ASSERT_TRUE(WriteFile(folder.filePath("sub/made"), "first", nullptr, Durability::Replaced));
+    EXPECT_EQ(ReadFile(folder.filePath("sub/made")), "first");
+    EXPECT_THAT(QDir(folder.path()).entryList(QDir::Files), testing::UnorderedElementsAre("file", "other name"));
+
+    QString error;
+    EXPECT_FALSE(WriteFile(folder.filePath("file/below a file"), "x", &error, Durability::Replaced));
+    EXPECT_FALSE(error.isEmpty());
+}
+
 TEST_F(Files, AnEditedIniKeepsItsCommentsOrderAndCommas)
 {
     const QString path =
