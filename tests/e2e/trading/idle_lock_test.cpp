@@ -35,6 +35,7 @@ TEST_F(IdleLock, CountsOnlyUnbrokenIdleTime)
 
     Type(MainForm(), "edtPass", "1234");
     EXPECT_EQ(Child<QLineEdit>(MainForm(), "edtPass")->displayText(), "****");
+    SaveScreen(window.get(), "idle_lock_password");
     Child<QLineEdit>(MainForm(), "edtPass")->clear();
     EnterLockPassword("123456");
     EXPECT_FALSE(Locked());

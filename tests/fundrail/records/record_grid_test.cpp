@@ -263,6 +263,7 @@ TEST_F(RecordGridTest, ColumnsThatDoNotFitScrollByTheBarBelowTheTotals)
     EXPECT_EQ(lastInView(), 0);
     QTest::mouseClick(bar, Qt::LeftButton, {}, {bar->width() - 3, bar->height() / 2}); // its right arrow
     EXPECT_EQ(lastInView(), grid->ShownColumns().back());
+    SaveScreen(grid.get(), "bank_grid_scrolled");
 }
 
 TEST_F(RecordGridTest, FrozenColumnsStayWhileTheOthersScroll)
