@@ -24,10 +24,12 @@ int RunServers(const QString& folder)
     exchange.Run(exchange::MakeOpeningDeals);
     exchange.Run([](exchange::Venue& venue) { venue.feed.SetFrozen(false); });
 
-    const QByteArray lines = QString("trade %1\nmarket %2\nbank %3\nweb %4\nresources %5\n")
+    // The bank listens twice, as the two servers of the shipped "Bank.ini", so that a host can try the choice of one.
+    const QByteArray lines = QString("trade %1\nmarket %2\nbank %3\nbank2 %4\nweb %5\nresources %6\n")
                                  .arg(exchange.TradePort())
                                  .arg(exchange.MarketPort())
                                  .arg(bank.Port())
+                                 .arg(bank.Port(1))
                                  .arg(web.Address(), installation.ResourceFolder())
                                  .toUtf8();
     std::fwrite(lines.constData(), 1, lines.size(), stdout);

@@ -131,7 +131,7 @@ private:
     static constexpr char STATUS_OK[] = "00000";
     static constexpr int STATUS_LENGTH = 5;
 
-    int Byte(int offset) const { return static_cast<unsigned char>(header_[offset]); }
+    int Byte(int offset) const { return static_cast<unsigned char>(header_[static_cast<Header::size_type>(offset)]); }
 
     void StoreLength()
     {

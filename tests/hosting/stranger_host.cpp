@@ -4,8 +4,9 @@
 // usage: stranger_host SANDBOX_PROGRAM INSTALLED_LIBRARIES INSTALLED_COMMON WORK_FOLDER PICTURE
 //
 // It starts the simulators, gives the installed libraries a working copy, logs trader 100001 in, shows Quillon's main
-// window and saves its picture, buys at the price offered, moves 100.00 into the market account with Fundrail, logs
-// out and unloads both. It fails with a message at the first step that does not hold.
+// window and saves its picture, buys at the price offered, moves 100.00 into the market account with Fundrail, logs in
+// to the bank again through the servers of its "Bank.ini", logs out and unloads both. It fails with a message at the
+// first step that does not hold.
 
 #include "hostapi/entry_points.h"
 #include "hostapi/host_application.h"
@@ -539,13 +540,15 @@ QPointer<QWidget> ShowMainForm(Host& host, QMainWindow& frame)
     return mainForm;
 }
 
-/// Opens Fundrail's funds window, logs in to the bank and moves 100.00 to the market account, answering each box.
-void TransferThroughFundrail(QLibrary& fundrail, Host& host, QMainWindow& frame, int bankPort, const Approver& approver)
+/// Runs `open`, which shows Fundrail's login window modally: logs in with the funds password, hands the funds window to
+/// `work` and closes it, and answers each box. Returns the boxes' texts once `open` has returned; fails when no funds
+/// window was shown.
+QStringList DriveFundrail(const std::function<void()>& open, const std::function<void(QWidget*)>& work)
 {
-    const qint64 before = host.MarketBalance();
     QStringList bankBoxes;
     bool loggedIn = false;
-    bool transferred = false;
+    bool worked = false;
+    QDeadlineTimer givenUp; // A login window still shown by then has been refused, and is closed.
     // A timer does not fire while its own handler runs, so what opens a modal window is left to another one, which
     // does nothing once the window it works on is gone.
     const auto later = [](QObject* window, std::function<void()> action) {
@@ -560,30 +563,83 @@ void TransferThroughFundrail(QLibrary& fundrail, Host& host, QMainWindow& frame,
         }
         QWidget* login = ShownWindow("frmLoginMoney");
         QWidget* funds = ShownWindow("frmFundrail");
-        if (funds && !transferred) {
-            transferred = true;
-            qobject_cast<QComboBox*>(Visible(funds, "txtIO1"))->setCurrentIndex(1);
-            Type(funds, "txtMoneyPass1", FUNDS_PASSWORD);
-            Type(funds, "txtMoney1", "100");
-            later(funds, [funds] {
-                Click(funds, "btnOk1");
+        if (funds && !worked) {
+            worked = true;
+            later(funds, [funds, &work] {
+                work(funds);
                 funds->close();
             });
         } else if (login && !loggedIn) {
             loggedIn = true;
+            givenUp.setRemainingTime(STEP_MS);
             Type(login, "txtPass", FUNDS_PASSWORD);
             later(login, [login] { Click(login, "btnOk"); });
-        } else if (login && transferred && !funds) {
+        } else if (login && !funds && (worked || givenUp.hasExpired())) {
             login->close();
         }
     });
     driver.start(20);
-    EntryPoint<decltype(OpenFundrail)>(fundrail, "OpenFundrail")(&frame, "127.0.0.1", bankPort, ToCodePage(TRADER));
+    open();
     driver.stop();
-    Check(transferred, "Fundrail logs in and shows the funds window: " + bankBoxes.join('|'));
+    Check(worked, "Fundrail logs in and shows the funds window: " + bankBoxes.join('|'));
+    return bankBoxes;
+}
+
+/// Opens Fundrail's funds window, logs in to the bank and moves 100.00 to the market account.
+void TransferThroughFundrail(QLibrary& fundrail, Host& host, QMainWindow& frame, int bankPort, const Approver& approver)
+{
+    const qint64 before = host.MarketBalance();
+    const QStringList bankBoxes = DriveFundrail(
+        [&] {
+            EntryPoint<decltype(OpenFundrail)>(fundrail, "OpenFundrail")(&frame, "127.0.0.1", bankPort,
+                                                                         ToCodePage(TRADER));
+        },
+        [](QWidget* funds) {
+            qobject_cast<QComboBox*>(Visible(funds, "txtIO1"))->setCurrentIndex(1);
+            Type(funds, "txtMoneyPass1", FUNDS_PASSWORD);
+            Type(funds, "txtMoney1", "100");
+            Click(funds, "btnOk1");
+        });
     Check(bankBoxes.contains("入金成功!"), "Fundrail reports the transfer: " + bankBoxes.join('|'));
     Check(approver.asked == 1, "Fundrail asks the host before it moves funds");
     Check(host.MarketBalance() - before == 10000, "the market account has 100.00 more");
+}
+
+/// Points the working copy's "Bank.ini" at the simulated bank, as the guide says for OpenFundrailEx: the two servers of
+/// its list, the one that it falls back to, and the pages of the banks' contracts. The file is in code page 936; its
+/// sections, keys and these values are ASCII.
+void PointBankIniAtServers(const QString& bankIni, const std::map<QString, QString>& lines)
+{
+    const auto line = [&](const QString& name) {
+        Check(lines.count(name) && !lines.at(name).isEmpty(), "the simulators print " + name);
+        return lines.at(name).toLatin1();
+    };
+    const std::map<std::pair<QByteArray, QByteArray>, QByteArray> values = {
+        {{"system", "Port"}, line("bank")},
+        {{"MoneyServer1", "Port"}, line("bank")},
+        {{"MoneyServer2", "Port"}, line("bank2")},
+        {{"OwnSign", "protocolurl"}, line("web").chopped(1)},
+    };
+    QFile file(bankIni);
+    Check(file.open(QIODevice::ReadOnly), "Bank.ini is read");
+    QByteArrayList text = file.readAll().split('\n');
+    file.close();
+    QByteArray section;
+    int written = 0;
+    for (QByteArray& row : text) {
+        const QByteArray trimmed = row.trimmed();
+        const qsizetype equals = trimmed.indexOf('=');
+        if (trimmed.startsWith('[') && trimmed.endsWith(']')) {
+            section = trimmed.mid(1, trimmed.size() - 2);
+        } else if (const auto value = values.find({section, trimmed.left(std::max<qsizetype>(equals, 0))});
+                   equals > 0 && value != values.end()) {
+            row = value->first.second + '=' + value->second + (row.endsWith('\r') ? "\r" : "");
+            ++written;
+        }
+    }
+    Check(written == std::ssize(values) && file.open(QIODevice::WriteOnly | QIODevice::Truncate)
+              && file.write(text.join('\n')) > 0,
+          "Bank.ini names the simulated bank");
 }
 
 void Run(const QStringList& arguments)
@@ -627,6 +683,9 @@ void Run(const QStringList& arguments)
     Approver approver;
     EntryPoint<decltype(SetFundrailVerify)>(fundrail, "SetFundrailVerify")(&approver, ToCodePage("未获批准"));
     TransferThroughFundrail(fundrail, host, frame, ports["bank"].toInt(), approver);
+    PointBankIniAtServers(work + "Modules/Fundrail/Bank.ini", ports);
+    DriveFundrail([&] { EntryPoint<decltype(OpenFundrailEx)>(fundrail, "OpenFundrailEx")(&frame, ToCodePage(TRADER)); },
+                  [](QWidget*) {});
     Check(QFileInfo::exists(work + "Modules/Fundrail/logs"),
           "Fundrail writes its logs beside the name it was loaded by");
 

@@ -14,3 +14,13 @@ endforeach()
 
 add_executable(packaged_host contract.cpp)
 target_link_libraries(packaged_host PRIVATE QuillonHost::HostApi)
+
+# The same headers as a host's own, under the warnings that a strict host turns on: CMake reads an imported target's
+# headers as the system's and hides their warnings, so they are included by their folder here.
+get_target_property(contract QuillonHost::HostApi INTERFACE_INCLUDE_DIRECTORIES)
+add_executable(strict_host contract.cpp)
+target_include_directories(strict_host PRIVATE ${contract})
+target_link_libraries(strict_host PRIVATE Qt6::Widgets)
+target_compile_features(strict_host PRIVATE cxx_std_20)
+target_compile_options(strict_host PRIVATE -Wall -Wextra -Wpedantic -Wshadow -Wconversion -Wsign-conversion
+                                           -Wold-style-cast -Wnon-virtual-dtor -Werror)
