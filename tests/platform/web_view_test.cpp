@@ -62,6 +62,8 @@ TEST(WebView, WithoutItsModuleAPageSaysSoAndFailsToLoad)
         const auto* notice = view.findChild<QLabel*>();
         ASSERT_TRUE(notice);
         EXPECT_TRUE(notice->text().contains("Media.so")) << notice->text();
+        view.resize(480, 160);
+        SaveScreen(&view, "web_view_without_module");
         return;
     }
     const QTemporaryDir folder;
