@@ -5,6 +5,7 @@
 #include "tests/support/sandbox_test.h"
 #include "tests/support/scripted_peer.h"
 
+#include <QAction>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProcess>
@@ -154,6 +155,25 @@ TEST_F(HostTest, NoticesShowWithoutTheEventLoop)
     EXPECT_TRUE(std::ranges::any_of(
         labels, [](QLabel* label) { return label->isVisible() && label->text() == "指令发送失败\n<b>原因</b>"; }));
     SaveScreen(window.get(), "host_window");
+}
+
+TEST_F(HostTest, ALostTradeConnectionIsToldAndTheLoginOfferedAgain)
+{
+    OpenWindow();
+    LogIn();
+    auto* login = window->findChild<QAction*>("login");
+    ASSERT_TRUE(login);
+    EXPECT_FALSE(login->isEnabled());
+
+    Exchange().CutConnections(Exchange().TradePort());
+    ASSERT_TRUE(WaitFor([&] { return login->isEnabled(); }));
+    const auto labels = window->findChildren<QLabel*>();
+    const auto shown = [&](const QString& text) {
+        return std::ranges::any_of(labels, [&](QLabel* label) { return label->isVisible() && label->text() == text; });
+    };
+    EXPECT_TRUE(shown("与交易服务器的连接已断开,请重新登录。"));
+    EXPECT_TRUE(std::ranges::any_of(labels, [](QLabel* label) { return label->text().endsWith("(已断开)"); }));
+    SaveScreen(window.get(), "host_window_trade_lost");
 }
 
 } // namespace
