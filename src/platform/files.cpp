@@ -106,7 +106,7 @@ std::optional<QString> ReadTextFile(const QString& path)
 
 bool WriteFile(const QString& path, const QByteArray& bytes, QString* error, Durability durability)
 {
-    // A rewrite waits for the disk.
+    // A rewrite costs a write, and a durable one waits for the disk.
     if (QFileInfo(ResolvePath(path)).size() == bytes.size() && ReadFile(path) == bytes)
         return true;
     const QString target = ResolveForWriting(path);
