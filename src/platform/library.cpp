@@ -6,16 +6,21 @@
 
 #include <QFileInfo>
 
+#include <mutex>
+
 #include <dlfcn.h>
 #include <link.h>
 
 namespace {
 
-QString& AssumedFile()
-{
-    static QString file;
-    return file;
-}
+/// Read on any thread.
+struct LibraryFiles {
+    std::mutex lock;
+    QString assumed; ///< Set by tests.
+    /// Asked of the loader once: a thread of the library must not wait for the loader's lock, which an unloading holds
+    /// while it waits for that thread.
+    QString loaded;
+} files;
 
 /// Qt's own libraries register types and hooks that they never take back, so those that came in with a plug-in must
 /// not leave with it.
@@ -34,16 +39,25 @@ void PinQtLibraries()
 
 QString LoadedFile()
 {
-    Dl_info info{};
-    dladdr(reinterpret_cast<void*>(&LoadedFile), &info);
-    return QFileInfo(QFile::decodeName(info.dli_fname)).absoluteFilePath();
+    const std::scoped_lock held(files.lock);
+    if (files.loaded.isEmpty()) {
+        Dl_info info{};
+        dladdr(reinterpret_cast<void*>(&LoadedFile), &info);
+        files.loaded = QFileInfo(QFile::decodeName(info.dli_fname)).absoluteFilePath();
+    }
+    return files.loaded;
 }
 
 } // namespace
 
 QString LibraryFile()
 {
-    return AssumedFile().isEmpty() ? LoadedFile() : AssumedFile();
+    {
+        const std::scoped_lock held(files.lock);
+        if (!files.assumed.isEmpty())
+            return files.assumed;
+    }
+    return LoadedFile();
 }
 
 QString LoadedFolder()
@@ -58,7 +72,8 @@ QString LibraryFolder()
 
 void SetLibraryFile(const QString& path)
 {
-    AssumedFile() = path;
+    const std::scoped_lock held(files.lock);
+    files.assumed = path;
 }
 
 void* FindSystemFunction(const char* file, const char* name)

@@ -13,6 +13,8 @@ public:
 
     QString Replace(const QString& text) const;
 
+    bool operator==(const TWordReplaceClass&) const = default;
+
 private:
     QList<IniEntry> wholeWords_;
     QList<IniEntry> pieces_;

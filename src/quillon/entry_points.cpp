@@ -2,6 +2,7 @@
 
 #include "controls/input/handlers.h"
 #include "core/host/host_link.h"
+#include "core/settings/self_params.h"
 #include "platform/error.h"
 #include "quillon/quillon_frame.h"
 
@@ -17,6 +18,8 @@ void InitModule(IHostApplication* host, int)
     ReleaseHostLink();
     HostApp = host;
     SetHandlerErrorReporter(HostShowError);
-    if (host)
+    if (host) {
         Guarded([host] { host->RegisterModule(&GetModuleFrame()); });
+        Guarded(PrefetchSelfParams);
+    }
 }

@@ -2,7 +2,9 @@
 
 #include "core/dictionary/field_macros.h"
 #include "core/params/texts.h"
+#include "core/params/words.h"
 #include "core/settings/self_params.h"
+#include "platform/application.h"
 #include "platform/error.h"
 #include "platform/files.h"
 #include "tests/core/support/session_test.h"
@@ -43,6 +45,27 @@ public:
     {
         PutTextFile(UserFile("Quillon.dat"), text);
         Restart();
+    }
+
+    /// Puts the text into the file until the end of the scope.
+    [[nodiscard]] static auto Change(const QString& file, const QString& text)
+    {
+        const std::optional<QString> before = ReadTextFile(file);
+        PutTextFile(file, text);
+        return qScopeGuard([file, before] {
+            if (before)
+                PutTextFile(file, *before);
+            else
+                QFile::remove(file);
+        });
+    }
+
+    /// As a host's InitModule starts it, and as its first turn of the event loop ends it.
+    static void ReadAhead()
+    {
+        FreeSelfParams();
+        PrefetchSelfParams();
+        RunDeferredDeletions();
     }
 };
 
@@ -154,4 +177,60 @@ TEST_F(Dictionary, OnlyADamagedDictionaryEndsTheProcess)
     EXPECT_EQ(processEndings, 1);
     EXPECT_THAT(boxes, ElementsAre(ShownBox{BoxKind::Error,
                                             "配置文件[" + UserFile("Quillon.dat") + "]已损坏,系统无法正常启动!"}));
+}
+
+TEST_F(Dictionary, TheDictionaryReadAheadIsTakenOnlyWhileItsFilesAndWordListsAreAsRead)
+{
+    ReadAhead();
+    EXPECT_EQ(GetSelfParams().StringXML.ReadString("Side", "S"), "卖");
+    EXPECT_TRUE(TookPrefetchedDictionary());
+    EXPECT_EQ(GetSelfParams().GridXML.FindGrid("Orders")->Items[0].FieldDesc, "价格");
+
+    const auto side = [] { return GetSelfParams().StringXML.ReadString("Side", "S"); };
+    const auto price = [] { return GetSelfParams().GridXML.FindGrid("Orders")->Items[0].FieldDesc; };
+    const struct {
+        QString file;
+        QString text;
+        std::function<QString()> seen;
+        QString expected;
+    } changes[] = {
+        {UserFile("Quillon.dat"), QString(DICTIONARY).replace("卖", "售"), side, "售"},
+        {LibraryFile("Lang/Dicts.ini"), "[Grid.Orders]\nPRICE=单价\n", price, "单价"},
+        {LibraryFile("WordList.ini"), "[VagueList]\n卖=沽\n", side, "沽"},
+        {Host().GetAppPath() + "WordList.ini", "[WordList]\n卖=出\n", side, "出"},
+        {LibraryFile("Lang/WordList.ini"), "[WordList]\n卖=抛\n", side, "抛"},
+        // The module's own strings, which the dictionary's grids read.
+        {LibraryFile("Quillon.Dat"), "<Root><String/></Root>", side, "卖"},
+    };
+    for (const auto& change : changes) {
+        ReadAhead();
+        const auto restore = Change(change.file, change.text);
+        GetWordReplacer() = LoadWordLists();
+        EXPECT_EQ(change.seen(), change.expected) << change.file;
+        EXPECT_FALSE(TookPrefetchedDictionary()) << change.file;
+    }
+
+    // Word lists in use that are not the ones in the files.
+    const auto restore = Change(LibraryFile("WordList.ini"), "[VagueList]\n卖=沽\n");
+    ReadAhead();
+    GetWordReplacer() = {};
+    EXPECT_EQ(side(), "卖");
+    EXPECT_FALSE(TookPrefetchedDictionary());
+}
+
+TEST_F(Dictionary, OnlyTheInterfacesThreadTellsOfADamagedFileAndOnlyWhenTheDictionaryIsWanted)
+{
+    const QString damaged[] = {UserFile("Quillon.dat"), LibraryFile("Quillon.Dat")};
+    for (const QString& file : damaged) {
+        boxes.clear();
+        processEndings = 0;
+        const auto restore = Change(file, "<Root><Dict>");
+        ReadAhead();
+        EXPECT_TRUE(boxes.empty()) << file;
+        EXPECT_EQ(processEndings, 0) << file;
+        EXPECT_THROW(GetSelfParams(), Error) << file;
+        EXPECT_EQ(processEndings, 1) << file;
+        EXPECT_THAT(boxes, ElementsAre(ShownBox{BoxKind::Error, "配置文件[" + file + "]已损坏,系统无法正常启动!"}))
+            << file;
+    }
 }

@@ -9,32 +9,59 @@
 #include "platform/text.h"
 
 #include <cstdlib>
+#include <mutex>
+#include <thread>
+#include <utility>
 
 namespace {
 
-/// The document of those bytes, parsed again only when no open file holds it.
+thread_local bool quiet = false;
+
+/// The last document parsed, which files opened later on the same thread share: they change it, and the dictionary
+/// may be read on a thread of its own.
+struct LastDocument {
+    std::mutex lock;
+    QByteArray bytes;
+    std::weak_ptr<pugi::xml_document> document;
+    std::thread::id thread;
+} last;
+
+/// The document of those bytes, parsed again only when no open file of this thread holds it.
 std::shared_ptr<pugi::xml_document> LoadShared(const QString& path, QString* error = nullptr)
 {
-    static QByteArray lastBytes;
-    static std::weak_ptr<pugi::xml_document> last;
-
     const std::optional<QByteArray> bytes = ReadFile(path);
     if (!bytes) {
         if (error)
             *error = "无法读取文件" + path;
         return nullptr;
     }
-    if (auto document = last.lock(); document && *bytes == lastBytes)
-        return document;
+    {
+        const std::scoped_lock held(last.lock);
+        if (auto document = last.document.lock();
+            document && last.thread == std::this_thread::get_id() && *bytes == last.bytes)
+            return document;
+    }
     auto document = std::make_shared<pugi::xml_document>();
     if (!ParseXml(*bytes, *document, error))
         return nullptr;
-    lastBytes = *bytes;
-    last = document;
+    const std::scoped_lock held(last.lock);
+    last.bytes = *bytes;
+    last.document = document;
+    last.thread = std::this_thread::get_id();
     return document;
 }
 
 } // namespace
+
+TQuietFileFaults::TQuietFileFaults()
+    : outer_(std::exchange(quiet, true))
+{
+}
+
+TQuietFileFaults::~TQuietFileFaults()
+{
+    quiet = outer_;
+}
 
 TXMLBase::TXMLBase(const QString& fileName)
     : fileName_(IsBlank(fileName) ? GetModulePath() + "DictData.dat" : fileName)
@@ -44,6 +71,8 @@ TXMLBase::TXMLBase(const QString& fileName)
     document_ = LoadShared(fileName_);
     if (!document_) {
         const QString text = Format("配置文件[%s]已损坏,系统无法正常启动!", fileName_);
+        if (quiet)
+            throw Error(text);
         HostShowError(text);
         EndProcess(EXIT_FAILURE);
         throw Error(text);

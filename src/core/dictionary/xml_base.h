@@ -10,7 +10,8 @@
 class TXMLBase {
 public:
     /// For a file that the module cannot run without: raises an `Error` when it is missing, and tells the user and
-    /// ends the process when it is damaged. A blank name means "DictData.dat" beside the library.
+    /// ends the process when it is damaged, unless a `TQuietFileFaults` lives on this thread: then it raises an `Error`
+    /// for that too. A blank name means "DictData.dat" beside the library.
     explicit TXMLBase(const QString& fileName);
     virtual ~TXMLBase() = default;
     Q_DISABLE_COPY_MOVE(TXMLBase)
@@ -29,7 +30,19 @@ private:
     TXMLBase() = default;
 
     QString fileName_;
-    /// Shared with the others that were opened from the same bytes: the dictionary's parts all read one file, and each
-    /// works in sections of its own.
+    /// Shared with the others that were opened on this thread from the same bytes: the dictionary's parts all read one
+    /// file, and each works in sections of its own.
     std::shared_ptr<pugi::xml_document> document_;
+};
+
+/// While one lives, a damaged file that a `TXMLBase` opens on this thread is only an `Error`: for a thread other than
+/// the interface's, which may neither tell the user nor end the process.
+class TQuietFileFaults {
+public:
+    TQuietFileFaults();
+    ~TQuietFileFaults();
+    Q_DISABLE_COPY_MOVE(TQuietFileFaults)
+
+private:
+    bool outer_;
 };

@@ -1,13 +1,23 @@
 #include "core/settings/self_params.h"
 
 #include "core/host/host_link.h"
+#include "core/host/module_files.h"
+#include "core/params/words.h"
 #include "platform/error.h"
+#include "platform/files.h"
+
+#include <QObject>
+
+#include <optional>
+#include <thread>
+#include <utility>
 
 namespace {
 
 constexpr char CONFIG_FILE[] = "Config.ini";
 
 std::unique_ptr<TSelfParams> root;
+bool tookPrefetched = false;
 
 TPathFiles HostPaths()
 {
@@ -16,15 +26,129 @@ TPathFiles HostPaths()
     return {HostApp->GetCommonFolder(), HostApp->GetUserFolder(), MODULE_NAME};
 }
 
+/// What the dictionary's parts and the word lists are read from, found on the interface's thread: the host is asked,
+/// and the loader, which another thread must not wait for.
+struct Sources {
+    QString dictionary;
+    QString overrides = GetModulePath() + "Lang/Dicts.ini";
+    QString strings = GetModuleDatFile();
+    WordListFolders words = ModuleWordListFolders();
+
+    QStringList Files() const { return QStringList{dictionary, overrides, strings} + WordListFiles(words); }
+    bool operator==(const Sources&) const = default;
+};
+
+using Contents = std::vector<std::optional<QByteArray>>;
+
+Contents ReadAll(const QStringList& files)
+{
+    Contents contents;
+    contents.reserve(files.size());
+    for (const QString& file : files)
+        contents.push_back(ReadFile(file));
+    return contents;
+}
+
+/// The dictionary and the word lists read on another thread, and what their files held.
+struct Prefetched {
+    Sources sources;
+    Contents contents;
+    TWordReplaceClass words;
+    std::unique_ptr<TDictionaries> dictionaries;
+};
+
+/// Any fault is left for the interface's thread, which reads the files again and reports it.
+Prefetched Prefetch(Sources sources)
+{
+    Prefetched read{.sources = std::move(sources)};
+    read.contents = ReadAll(read.sources.Files());
+    try {
+        const TQuietFileFaults quiet;
+        read.words = LoadWordLists(read.sources.words);
+        const TThreadWordLists words(read.words);
+        auto dictionaries = std::make_unique<TDictionaries>(read.sources.dictionary);
+        // Kept only if no file changed while it was read.
+        if (ReadAll(read.sources.Files()) == read.contents)
+            read.dictionaries = std::move(dictionaries);
+    } catch (...) {
+        read.dictionaries.reset();
+    }
+    return read;
+}
+
+/// The reading on a thread of its own, which is joined before its result is taken, in the host's deferred deletions,
+/// and at the latest as the library is unloaded. It is made after every object of the library that the thread uses,
+/// and so goes before them.
+class ReadAhead {
+public:
+    ~ReadAhead() { Wait(); }
+
+    bool Started() const { return thread_.joinable() || read_.has_value(); }
+
+    void Start(Sources sources)
+    {
+        thread_ = std::thread([this, sources = std::move(sources)]() mutable { read_ = Prefetch(std::move(sources)); });
+    }
+
+    void Wait()
+    {
+        if (thread_.joinable())
+            thread_.join();
+    }
+
+    std::optional<Prefetched> Take()
+    {
+        Wait();
+        return std::exchange(read_, std::nullopt);
+    }
+
+private:
+    std::thread thread_;
+    std::optional<Prefetched> read_;
+};
+
+ReadAhead& Reader()
+{
+    static ReadAhead reader;
+    return reader;
+}
+
+class ReadAheadGuard : public QObject {
+public:
+    ~ReadAheadGuard() override { Reader().Wait(); }
+};
+
+/// The dictionary read ahead, if it was read from the files as they are now, with the word lists that are in use.
+std::unique_ptr<TDictionaries> TakePrefetched(const TPathFiles& paths)
+{
+    std::optional<Prefetched> read = Reader().Take();
+    if (!read || !read->dictionaries || read->sources != Sources{.dictionary = paths.GetDictFile()}
+        || ReadAll(read->sources.Files()) != read->contents)
+        return nullptr;
+    if (WordListsLoaded() && GetWordReplacer() != read->words)
+        return nullptr;
+    AdoptWordLists(std::move(read->words));
+    return std::move(read->dictionaries);
+}
+
 } // namespace
 
-TSelfParams::TSelfParams(TUserClass& user, const TPathFiles& paths)
+TDictionaries::TDictionaries(const QString& fileName)
+    : StringXML(fileName)
+    , GridXML(fileName)
+    , FunctionCodeXML(fileName)
+    , ProtocolManager(fileName)
+{
+}
+
+TSelfParams::TSelfParams(TUserClass& user, const TPathFiles& paths, std::unique_ptr<TDictionaries> dictionaries)
     : TParams(user)
     , Paths(paths)
-    , StringXML(paths.GetDictFile())
-    , GridXML(paths.GetDictFile())
-    , FunctionCodeXML(paths.GetDictFile())
-    , ProtocolManager(paths.GetDictFile())
+    , dictionaries_(dictionaries ? std::move(dictionaries) : std::make_unique<TDictionaries>(paths.GetDictFile()))
+    , StringXML(dictionaries_->StringXML)
+    , GridXML(dictionaries_->GridXML)
+    , FunctionCodeXML(dictionaries_->FunctionCodeXML)
+    , ProtocolManager(dictionaries_->ProtocolManager)
     , files_{IniFile(paths.Common.Root + CONFIG_FILE), IniFile(paths.User.Root + CONFIG_FILE)}
 {
     const std::initializer_list<TTacticClass*> sections = {&Config,
@@ -43,14 +167,35 @@ TSelfParams::TSelfParams(TUserClass& user, const TPathFiles& paths)
 
 TSelfParams& GetSelfParams()
 {
-    if (!root)
-        root = std::make_unique<TSelfParams>(GetParams().User, HostPaths());
+    if (!root) {
+        const TPathFiles paths = HostPaths();
+        std::unique_ptr<TDictionaries> prefetched = TakePrefetched(paths);
+        const bool took = prefetched != nullptr;
+        root = std::make_unique<TSelfParams>(GetParams().User, paths, std::move(prefetched));
+        tookPrefetched = took;
+    }
     return *root;
 }
 
 void FreeSelfParams()
 {
+    Reader().Take();
     root.reset();
+    tookPrefetched = false;
+}
+
+void PrefetchSelfParams()
+{
+    if (root || Reader().Started())
+        return;
+    Sources sources{.dictionary = HostPaths().GetDictFile()};
+    Reader().Start(std::move(sources));
+    (new ReadAheadGuard)->deleteLater();
+}
+
+bool TookPrefetchedDictionary()
+{
+    return tookPrefetched;
 }
 
 bool IsShortcutOn(Shortcut flag)

@@ -13,18 +13,37 @@
 #include "core/settings/shortcut_tactic.h"
 #include "core/settings/sound_tactic.h"
 
+#include <memory>
+
+/// The dictionary's parts, all read from one file. They need nothing of the interface or the host, so that they can be
+/// read on another thread while the host logs in.
+struct TDictionaries {
+    /// Raises an `Error` when the file cannot be read.
+    explicit TDictionaries(const QString& fileName);
+
+    TStringXML StringXML;
+    TGridXML GridXML;
+    TFunctionCodeXML FunctionCodeXML;
+    TProtocolManager ProtocolManager;
+};
+
 /// The settings root: the hub with the module's folders, its dictionary and the trader's settings.
 class TSelfParams : public TParams {
 public:
-    /// Raises an `Error` when the dictionary cannot be read.
-    TSelfParams(TUserClass& user, const TPathFiles& paths);
+    /// Reads the dictionary at `paths` unless it is given. Raises an `Error` when it cannot be read.
+    TSelfParams(TUserClass& user, const TPathFiles& paths, std::unique_ptr<TDictionaries> dictionaries = nullptr);
+    Q_DISABLE_COPY_MOVE(TSelfParams)
 
     const TPathFiles Paths;
 
-    const TStringXML StringXML;
-    TGridXML GridXML;
-    const TFunctionCodeXML FunctionCodeXML;
-    const TProtocolManager ProtocolManager;
+private:
+    const std::unique_ptr<TDictionaries> dictionaries_;
+
+public:
+    const TStringXML& StringXML;
+    TGridXML& GridXML;
+    const TFunctionCodeXML& FunctionCodeXML;
+    const TProtocolManager& ProtocolManager;
 
     const TMessageClass Message{StringXML};
     const TValuesClass Values{StringXML};
@@ -52,6 +71,15 @@ public:
 /// Created on first use and freed by `FreeModuleData`, so keep no reference beyond the main window.
 TSelfParams& GetSelfParams();
 void FreeSelfParams();
+
+/// Starts reading the dictionary and its word lists on a thread of their own, for the first `GetSelfParams`. That
+/// takes them only while every file they were read from still holds what was read, and the word lists in use are the
+/// ones read; otherwise, or when the reading failed, it reads them itself and reports any fault as it always does. The
+/// thread ends at the latest in the next deferred deletions, which a host runs before it unloads the library.
+void PrefetchSelfParams();
+
+/// Whether the settings root in use took the dictionary read ahead.
+bool TookPrefetchedDictionary();
 
 // What most screens want of it.
 
