@@ -1,3 +1,4 @@
+#include "hostapi/entry_points.h"
 #include "hostapi/interface_module.h"
 #include "platform/code_page.h"
 #include "platform/format.h"
@@ -10,6 +11,9 @@
 #include <QLineEdit>
 #include <QProcess>
 #include <QShortcut>
+
+#include <dlfcn.h>
+#include <link.h>
 
 using testing::ElementsAre;
 
@@ -54,6 +58,25 @@ TEST_F(HostTest, TheLibrariesLoadByNameExportOnlyTheirEntryPointsAndUnload)
     EXPECT_TRUE(IsMapped("/Quillon.so") && IsMapped("/Fundrail.so"));
     CloseWindow();
     EXPECT_FALSE(IsMapped("/Quillon.so") || IsMapped("/Fundrail.so"));
+}
+
+TEST_F(HostTest, AnUnloadRightAfterInitModuleLeavesNoEventForTheLibrary)
+{
+    // A host that neither runs the deferred deletions nor makes the main window, and keeps Qt's libraries.
+    void* quillon = dlopen(QFile::encodeName(Files().LibraryFile("Quillon")).constData(), RTLD_LAZY | RTLD_LOCAL);
+    ASSERT_TRUE(quillon) << dlerror();
+    reinterpret_cast<decltype(InitModule)*>(dlsym(quillon, "InitModule"))(&Host(), 0);
+    dl_iterate_phdr(
+        [](dl_phdr_info* info, std::size_t, void*) {
+            if (QByteArray(info->dlpi_name).contains("/libQt6"))
+                dlopen(info->dlpi_name, RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
+            return 0;
+        },
+        nullptr);
+    Host().ForgetModule();
+    dlclose(quillon);
+    ASSERT_FALSE(IsMapped("/Quillon.so"));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 TEST_F(HostTest, AMissingOrOutdatedLibraryIsReported)

@@ -7,6 +7,8 @@
 #include "platform/files.h"
 
 #include <QObject>
+#include <QPointer>
+#include <QThread>
 
 #include <optional>
 #include <thread>
@@ -76,18 +78,42 @@ Prefetched Prefetch(Sources sources)
     return read;
 }
 
+class ReadAhead;
+
+/// Waits for the reading in the deferred deletions.
+class ReadAheadGuard : public QObject {
+public:
+    explicit ReadAheadGuard(ReadAhead& reader)
+        : reader_(reader)
+    {
+    }
+    ~ReadAheadGuard() override;
+
+private:
+    ReadAhead& reader_;
+};
+
 /// The reading on a thread of its own, which is joined before its result is taken, in the host's deferred deletions,
 /// and at the latest as the library is unloaded. It is made after every object of the library that the thread uses,
 /// and so goes before them.
 class ReadAhead {
 public:
-    ~ReadAhead() { Wait(); }
+    ~ReadAhead()
+    {
+        Wait();
+        // Unless the host ran the deferred deletions before it unloaded the library, an event would still name an
+        // object whose code is gone.
+        if (guard_ && guard_->thread() == QThread::currentThread())
+            delete guard_.get();
+    }
 
     bool Started() const { return thread_.joinable() || read_.has_value(); }
 
     void Start(Sources sources)
     {
         thread_ = std::thread([this, sources = std::move(sources)]() mutable { read_ = Prefetch(std::move(sources)); });
+        guard_ = new ReadAheadGuard(*this);
+        guard_->deleteLater();
     }
 
     void Wait()
@@ -105,18 +131,19 @@ public:
 private:
     std::thread thread_;
     std::optional<Prefetched> read_;
+    QPointer<ReadAheadGuard> guard_;
 };
+
+ReadAheadGuard::~ReadAheadGuard()
+{
+    reader_.Wait();
+}
 
 ReadAhead& Reader()
 {
     static ReadAhead reader;
     return reader;
 }
-
-class ReadAheadGuard : public QObject {
-public:
-    ~ReadAheadGuard() override { Reader().Wait(); }
-};
 
 /// The dictionary read ahead, if it was read from the files as they are now, with the word lists that are in use.
 std::unique_ptr<TDictionaries> TakePrefetched(const TPathFiles& paths)
@@ -188,9 +215,7 @@ void PrefetchSelfParams()
 {
     if (root || Reader().Started())
         return;
-    Sources sources{.dictionary = HostPaths().GetDictFile()};
-    Reader().Start(std::move(sources));
-    (new ReadAheadGuard)->deleteLater();
+    Reader().Start(Sources{.dictionary = HostPaths().GetDictFile()});
 }
 
 bool TookPrefetchedDictionary()
