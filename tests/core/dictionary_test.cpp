@@ -9,6 +9,8 @@
 #include "platform/files.h"
 #include "tests/core/support/session_test.h"
 
+#include <QDir>
+
 using testing::ElementsAre;
 
 namespace {
@@ -210,12 +212,46 @@ TEST_F(Dictionary, TheDictionaryReadAheadIsTakenOnlyWhileItsFilesAndWordListsAre
         EXPECT_FALSE(TookPrefetchedDictionary()) << change.file;
     }
 
+    // A dictionary of the user's own that appears once it is read, as when the host names the user's folder at the
+    // login: the files read are as they were, but they are no longer the dictionary.
+    {
+        const auto common =
+            Change(Files().CommonFolder() + "Quillon/Quillon.dat", QString(DICTIONARY).replace("卖", "售"));
+        QFile::remove(UserFile("Quillon.dat"));
+        ReadAhead();
+        PutTextFile(UserFile("Quillon.dat"), DICTIONARY);
+        EXPECT_EQ(side(), "卖");
+        EXPECT_FALSE(TookPrefetchedDictionary());
+    }
+
     // Word lists in use that are not the ones in the files.
     const auto restore = Change(LibraryFile("WordList.ini"), "[VagueList]\n卖=沽\n");
     ReadAhead();
     GetWordReplacer() = {};
     EXPECT_EQ(side(), "卖");
     EXPECT_FALSE(TookPrefetchedDictionary());
+
+    // It is read with the files' word lists, whatever those in use were meanwhile.
+    ReadAhead();
+    GetWordReplacer() = LoadWordLists();
+    EXPECT_EQ(side(), "沽");
+    EXPECT_TRUE(TookPrefetchedDictionary());
+}
+
+TEST_F(Dictionary, TheModulesFoldersAreMadeWhenTheDictionaryIsWantedAndNotBefore)
+{
+    const QString folders[] = {UserFile("Temp"), LibraryFile("XMLS")};
+    FreeSelfParams();
+    QDir(UserFile("Temp")).removeRecursively();
+    PrefetchSelfParams();
+    RunDeferredDeletions();
+    EXPECT_FALSE(QFileInfo::exists(UserFile("Temp")));
+    QDir(LibraryFile("XMLS")).removeRecursively();
+
+    GetSelfParams();
+    EXPECT_TRUE(TookPrefetchedDictionary());
+    for (const QString& folder : folders)
+        EXPECT_TRUE(QFileInfo(folder).isDir()) << folder;
 }
 
 TEST_F(Dictionary, OnlyTheInterfacesThreadTellsOfADamagedFileAndOnlyWhenTheDictionaryIsWanted)

@@ -19,6 +19,11 @@ TGridXML::TGridXML(const QString& fileName)
     , strings_(GetModuleDatFile())
 {
     LoadEntries("Grid", [this](TGridInfo& grid) { grid.Desc = ReadOverride("Grid", grid.Code, grid.Desc); });
+    MakeFolder();
+}
+
+void TGridXML::MakeFolder()
+{
     EnsureFolder(GetModulePath() + "XMLS");
 }
 

@@ -36,7 +36,11 @@ using TGridInfo = TEntryInfo<TGridColumn>;
 /// since a session shows few of the grids.
 class TGridXML : public TXMLManager<TGridColumn> {
 public:
+    /// Makes the folder "XMLS" beside the library, as `MakeFolder` does.
     explicit TGridXML(const QString& fileName);
+
+    /// The folder "XMLS" beside the library, which holds the descriptions that some screens show.
+    static void MakeFolder();
 
     const TGridInfo* FindGrid(const QString& code);
 

@@ -18,6 +18,16 @@ QString ModuleFolder(const QString& base, const QString& moduleName, const QStri
     return IsBlank(base) || IsBlank(moduleName) ? fallback : IncludeBackslash(base) + moduleName;
 }
 
+QString CommonRoot(const QString& commonFolder, const QString& moduleName)
+{
+    return ModuleFolder(commonFolder, moduleName, GetModulePath());
+}
+
+QString UserRoot(const QString& userFolder, const QString& moduleName)
+{
+    return ModuleFolder(userFolder, moduleName, GetModulePath() + "DefaultUser");
+}
+
 QString UserFileFirst(const QString& userFolder, const QString& commonFolder, const QString& name)
 {
     return (FileExists(userFolder + name) ? userFolder : commonFolder) + name;
@@ -39,9 +49,15 @@ TPathsBase::TPathsBase(const QString& root)
 
 TPathFiles::TPathFiles(const QString& commonFolder, const QString& userFolder, const QString& moduleName)
     : ModuleName(moduleName)
-    , Common(ModuleFolder(commonFolder, moduleName, GetModulePath()))
-    , User(ModuleFolder(userFolder, moduleName, GetModulePath() + "DefaultUser"))
+    , Common(CommonRoot(commonFolder, moduleName))
+    , User(UserRoot(userFolder, moduleName))
 {
+}
+
+QString TPathFiles::FindDictFile(const QString& commonFolder, const QString& userFolder, const QString& moduleName)
+{
+    return UserFileFirst(IncludeBackslash(UserRoot(userFolder, moduleName)),
+                         IncludeBackslash(CommonRoot(commonFolder, moduleName)), moduleName + ".dat");
 }
 
 QString TPathFiles::GetDictFile(const QString& name) const

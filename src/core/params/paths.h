@@ -23,6 +23,9 @@ public:
     /// Without a module name, or in place of a blank folder, the trees lie beside the library.
     TPathFiles(const QString& commonFolder, const QString& userFolder, const QString& moduleName);
 
+    /// What `GetDictFile()` of such paths names, without making their folders.
+    static QString FindDictFile(const QString& commonFolder, const QString& userFolder, const QString& moduleName);
+
     QString GetModuleFile(const QString& extension) const { return ModuleName + extension; }
 
     // The user's file when it exists, else the common one. A blank name means the module's.

@@ -28,6 +28,15 @@ TPathFiles HostPaths()
     return {HostApp->GetCommonFolder(), HostApp->GetUserFolder(), MODULE_NAME};
 }
 
+/// The dictionary that `HostPaths` names, without making the module's folders: the host may give the user's folder
+/// only at the login.
+QString HostDictFile()
+{
+    if (!HostApp)
+        throw Error("模块尚未初始化!");
+    return TPathFiles::FindDictFile(HostApp->GetCommonFolder(), HostApp->GetUserFolder(), MODULE_NAME);
+}
+
 /// What the dictionary's parts and the word lists are read from, found on the interface's thread: the host is asked,
 /// and the loader, which another thread must not wait for.
 struct Sources {
@@ -155,6 +164,8 @@ std::unique_ptr<TDictionaries> TakePrefetched(const TPathFiles& paths)
     if (WordListsLoaded() && GetWordReplacer() != read->words)
         return nullptr;
     AdoptWordLists(std::move(read->words));
+    // Made again as the dictionary is wanted, as when it is read then.
+    TGridXML::MakeFolder();
     return std::move(read->dictionaries);
 }
 
@@ -215,7 +226,7 @@ void PrefetchSelfParams()
 {
     if (root || Reader().Started())
         return;
-    Reader().Start(Sources{.dictionary = HostPaths().GetDictFile()});
+    Reader().Start(Sources{.dictionary = HostDictFile()});
 }
 
 bool TookPrefetchedDictionary()
