@@ -125,9 +125,11 @@ Books::~Books()
 
 void Books::Define(const QString& statements)
 {
+    // Each runs once, and so is neither bound nor kept.
+    QSqlQuery query(QSqlDatabase::database(connection_));
     for (const QString& statement : statements.split(u';')) {
-        if (!IsBlank(statement))
-            Execute(statement);
+        if (!IsBlank(statement) && !query.exec(statement))
+            throw Error(Format("账簿语句有误:%s", query.lastError().text()));
     }
 }
 
