@@ -32,10 +32,15 @@ QByteArray Block(const QString& name, const DataSet& table)
     text += LittleEndian<quint16>(table.RowCount()) + LittleEndian<quint8>(table.FieldCount());
     for (const Field& field : table.Fields())
         text += Definition(field);
+    // The code page maps each character on its own, so the rows go over in one piece.
+    QString rows;
     for (int row = 0; row < table.RowCount(); ++row) {
-        for (int field = 0; field < table.FieldCount(); ++field)
-            text += ToCodePage(table.Get(row, field).AsString()) + SEPARATOR;
+        for (int field = 0; field < table.FieldCount(); ++field) {
+            rows += table.Get(row, field).AsString();
+            rows += QChar(SEPARATOR);
+        }
     }
+    text += ToCodePage(rows);
     return LittleEndian<quint32>(text.size()) + text;
 }
 

@@ -41,7 +41,52 @@ Value FromSql(const QVariant& value, FieldType type)
     return type == FieldType::Currency ? Value(Currency::FromRaw(value.toLongLong())) : Value(value.toString());
 }
 
+/// The value as a JSON literal that `->>` gives back as the value that `ToSql` binds.
+void AppendJson(QString& text, const Value& value)
+{
+    if (value.IsNull()) {
+        text += u"null";
+        return;
+    }
+    if (const auto* amount = std::get_if<Currency>(&value.Data())) {
+        text += QString::number(amount->Raw());
+        return;
+    }
+    if (const auto* number = std::get_if<std::int64_t>(&value.Data())) {
+        text += QString::number(*number);
+        return;
+    }
+    const QString string = value.AsString();
+    text += u'"';
+    if (std::ranges::none_of(string, [](QChar c) { return c == u'"' || c == u'\\' || c.unicode() < 0x20; })) {
+        text += string + u'"';
+        return;
+    }
+    for (const QChar character : string) {
+        if (character == u'"' || character == u'\\')
+            text += u'\\';
+        if (character.unicode() < 0x20)
+            text += QString("\\u%1").arg(character.unicode(), 4, 16, QChar(u'0'));
+        else
+            text += character;
+    }
+    text += u'"';
+}
+
 } // namespace
+
+void RowBatch::Add(Cells values)
+{
+    if (!rows_.isEmpty())
+        rows_ += u',';
+    rows_ += u'[';
+    for (bool first = true; const Cell& value : values) {
+        if (!std::exchange(first, false))
+            rows_ += u',';
+        AppendJson(rows_, value);
+    }
+    rows_ += u']';
+}
 
 Row::Row(std::initializer_list<std::pair<QString, Cell>> cells)
 {
@@ -80,9 +125,11 @@ Books::~Books()
 
 void Books::Define(const QString& statements)
 {
+    // Each runs once, and so is neither bound nor kept.
+    QSqlQuery query(QSqlDatabase::database(connection_));
     for (const QString& statement : statements.split(u';')) {
-        if (!IsBlank(statement))
-            Execute(statement);
+        if (!IsBlank(statement) && !query.exec(statement))
+            throw Error(Format("账簿语句有误:%s", query.lastError().text()));
     }
 }
 

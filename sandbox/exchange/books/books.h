@@ -43,6 +43,18 @@ private:
     DataSet table_;
 };
 
+/// Rows for one statement to read with `json_each(?)`, each as an array whose `value ->> 0`, `value ->> 1`, ... are
+/// what binding its values would give.
+class RowBatch {
+public:
+    void Add(Cells values);
+    bool IsEmpty() const { return rows_.isEmpty(); }
+    QString Text() const { return u'[' + rows_ + u']'; }
+
+private:
+    QString rows_;
+};
+
 /// The exchange's database, in memory. A failing statement raises an `Error`.
 ///
 /// A column whose name ends in "$" holds a `Currency` as its raw integer, so that SQL adds it up exactly. Results name

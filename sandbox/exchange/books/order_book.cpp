@@ -3,9 +3,6 @@
 #include "platform/format.h"
 #include "sandbox/exchange/server/fields.h"
 
-#include <QJsonArray>
-#include <QJsonDocument>
-
 namespace exchange {
 namespace {
 
@@ -79,20 +76,24 @@ std::int64_t OrderBook::Rest(const Order& order)
     return entered.serial;
 }
 
-void OrderBook::RestCrowd(const QString& ware, std::span<const Level> levels)
+void OrderBook::RestCrowd(std::span<const CrowdBook> books)
 {
-    if (levels.empty())
+    // One statement for every ware: each statement costs more than its rows. The crowd's desk reserves nothing.
+    RowBatch rows;
+    for (const CrowdBook& book : books) {
+        for (const Level& level : book.levels)
+            rows.Add({book.ware, level.buys ? "B" : "S", level.price, level.quantity});
+    }
+    if (rows.IsEmpty())
         return;
-    // One statement for the lot: binding each order's values on its own costs several times what SQLite does with
-    // them. The crowd's desk reserves nothing.
-    QJsonArray rows;
-    for (const Level& level : levels)
-        rows.append(QJsonArray{level.buys ? "B" : "S", qint64(level.price.Raw()), qint64(level.quantity)});
-    books_.Execute(
-        "INSERT INTO orders(desk, trader, note, date, time, wareid, buyorsal, price$, num) "
-        "SELECT ?, '', '', ?, ?, ?, value ->> 0, value ->> 1, value ->> 2 FROM json_each(?) ORDER BY key",
-        {CROWD, BookDate(), BookTime(), ware, QString::fromUtf8(QJsonDocument(rows).toJson(QJsonDocument::Compact))});
-    observer_.changed(ware);
+    books_.Execute("INSERT INTO orders(desk, trader, note, date, time, wareid, buyorsal, price$, num) "
+                   "SELECT ?, '', '', ?, ?, value ->> 0, value ->> 1, value ->> 2, value ->> 3 FROM json_each(?) "
+                   "ORDER BY key",
+                   {CROWD, BookDate(), BookTime(), rows.Text()});
+    for (const CrowdBook& book : books) {
+        if (!book.levels.empty())
+            observer_.changed(book.ware);
+    }
 }
 
 void OrderBook::WithdrawCrowd(const QString& ware)

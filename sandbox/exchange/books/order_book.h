@@ -70,8 +70,13 @@ public:
         std::int64_t quantity = 0;
     };
 
-    /// Enters the crowd's orders in one ware as they are, in the order given, as `Rest` would one by one.
-    void RestCrowd(const QString& ware, std::span<const Level> levels);
+    struct CrowdBook {
+        QString ware;
+        std::vector<Level> levels;
+    };
+
+    /// Enters the crowd's orders as they are, in the order given, as `Rest` would one by one.
+    void RestCrowd(std::span<const CrowdBook> books);
 
     /// Forgets the crowd's orders in that ware.
     void WithdrawCrowd(const QString& ware);

@@ -37,12 +37,18 @@ std::optional<FeedTime> DateField(const Fields& request, const QString& name)
 
 MarketFeed::MarketFeed()
 {
-    Restart(Now());
+    // Making the wares' day so far up is most of the feed's start, so the exchange opens its books meanwhile. Every
+    // entry point waits for it first.
+    now_ = WallClock(Now());
+    blocks_ = SeedBlocks();
+    making_ = StartMaking(SeedWares());
+    ++version_;
     QObject::connect(&timer_, &QTimer::timeout, &timer_, [this] { Guarded([this] { FollowClock(); }); });
 }
 
 void MarketFeed::Received(Connection& connection, const Packet& request)
 {
+    Made();
     std::optional<Subscription>& subscription = clients_[&connection];
     const Fields fields = Fields::Parse(FromCodePage(request.body));
     switch (request.code) {
@@ -71,12 +77,14 @@ void MarketFeed::Closed(Connection& connection)
 
 std::optional<FeedQuote> MarketFeed::Quote(const QString& wareId)
 {
+    Made();
     const WareMarket* market = byId_.value(wareId);
     return market ? std::optional(market->Quote()) : std::nullopt;
 }
 
 void MarketFeed::ReportDeal(const QString& wareId, Currency price, std::int64_t quantity, bool buyerInitiated)
 {
+    Made();
     WareMarket& market = Require(wareId);
     market.AddDeal({now_, price, quantity, buyerInitiated});
     Publish(market);
@@ -84,6 +92,7 @@ void MarketFeed::ReportDeal(const QString& wareId, Currency price, std::int64_t 
 
 void MarketFeed::ReportBook(const QString& wareId, const FeedBook& book)
 {
+    Made();
     WareMarket& market = Require(wareId);
     market.SetBook(book);
     Publish(market);
@@ -100,6 +109,7 @@ void MarketFeed::SetFrozen(bool frozen)
 
 void MarketFeed::Restart(const QDateTime& now, std::vector<SeedWare> wares, std::vector<SeedBlock> blocks)
 {
+    Made();
     for (auto& [connection, subscription] : clients_)
         subscription.reset();
     listed_.clear();
@@ -107,42 +117,53 @@ void MarketFeed::Restart(const QDateTime& now, std::vector<SeedWare> wares, std:
     markets_.clear();
     now_ = WallClock(now);
     blocks_ = std::move(blocks);
-    for (WareMarket& market : MakeMarkets(std::move(wares)))
+    for (WareMarket& market : StartMaking(std::move(wares)).get())
         List(std::move(market));
     ++version_;
 }
 
+void MarketFeed::Made()
+{
+    if (!making_.valid())
+        return;
+    for (WareMarket& market : making_.get())
+        List(std::move(market));
+}
+
 // Each ware makes its day so far up on its own, and that is the most of what the exchange does at its start: so a few
 // threads make them, each every so many of the wares.
-std::vector<WareMarket> MarketFeed::MakeMarkets(std::vector<SeedWare> wares) const
+std::future<std::vector<WareMarket>> MarketFeed::StartMaking(std::vector<SeedWare> wares) const
 {
     std::vector<const SeedBlock*> blocks;
     blocks.reserve(wares.size());
     for (const SeedWare& ware : wares)
         blocks.push_back(&BlockOf(ware));
-    const std::size_t lanes = std::clamp<std::size_t>(std::thread::hardware_concurrency(), 1, MAKING_THREADS);
-    std::vector<std::future<std::vector<WareMarket>>> made;
-    for (std::size_t lane = 0; lane < std::min(lanes, wares.size()); ++lane) {
-        made.push_back(std::async(std::launch::async, [&, lane] {
-            std::vector<WareMarket> markets;
-            for (std::size_t ware = lane; ware < wares.size(); ware += lanes)
-                markets.emplace_back(std::move(wares[ware]), *blocks[ware], now_);
-            return markets;
-        }));
-    }
-    std::vector<std::vector<WareMarket>> byLane;
-    byLane.reserve(made.size());
-    for (auto& lane : made)
-        byLane.push_back(lane.get());
-    std::vector<WareMarket> markets;
-    markets.reserve(wares.size());
-    for (std::size_t ware = 0; ware < wares.size(); ++ware)
-        markets.push_back(std::move(byLane[ware % lanes][ware / lanes]));
-    return markets;
+    return std::async(std::launch::async, [wares = std::move(wares), blocks = std::move(blocks), now = now_]() mutable {
+        const std::size_t lanes = std::clamp<std::size_t>(std::thread::hardware_concurrency(), 1, MAKING_THREADS);
+        std::vector<std::future<std::vector<WareMarket>>> made;
+        for (std::size_t lane = 0; lane < std::min(lanes, wares.size()); ++lane) {
+            made.push_back(std::async(std::launch::async, [&, lane] {
+                std::vector<WareMarket> markets;
+                for (std::size_t ware = lane; ware < wares.size(); ware += lanes)
+                    markets.emplace_back(std::move(wares[ware]), *blocks[ware], now);
+                return markets;
+            }));
+        }
+        std::vector<std::vector<WareMarket>> byLane;
+        byLane.reserve(made.size());
+        for (auto& lane : made)
+            byLane.push_back(lane.get());
+        std::vector<WareMarket> markets;
+        markets.reserve(wares.size());
+        for (std::size_t ware = 0; ware < wares.size(); ++ware)
+            markets.push_back(std::move(byLane[ware % lanes][ware / lanes]));
+        return markets;
+    });
 }
 
 void MarketFeed::Advance(int seconds)
 {
+    Made();
     const FeedTime now = now_ + std::max(seconds, 0);
     if (DayOf(now) > now_)
         OpenDay(DayOf(now));
@@ -159,12 +180,14 @@ void MarketFeed::Advance(int seconds)
 
 void MarketFeed::StartNewDay()
 {
+    Made();
     OpenDay(DayOf(now_) + DAY);
     Publish(listed_);
 }
 
 void MarketFeed::PushQuote(const QString& wareId, const std::function<void(FeedQuote&)>& change)
 {
+    Made();
     WareMarket& market = Require(wareId);
     change(market.Quote());
     Publish(market);
@@ -172,6 +195,7 @@ void MarketFeed::PushQuote(const QString& wareId, const std::function<void(FeedQ
 
 void MarketFeed::AddWare(const SeedWare& ware)
 {
+    Made();
     const WareMarket* market = &List(WareMarket(ware, BlockOf(ware), now_));
     ++version_;
     for (const auto& [connection, subscription] : clients_)
@@ -181,6 +205,7 @@ void MarketFeed::AddWare(const SeedWare& ware)
 
 void MarketFeed::DropWare(const QString& wareId)
 {
+    Made();
     std::erase(listed_, &Require(wareId));
     ++version_;
 }

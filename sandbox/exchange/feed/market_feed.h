@@ -8,6 +8,7 @@
 
 #include <deque>
 #include <functional>
+#include <future>
 #include <map>
 #include <optional>
 
@@ -67,7 +68,9 @@ public:
 
 private:
     const SeedBlock& BlockOf(const SeedWare& ware) const;
-    std::vector<WareMarket> MakeMarkets(std::vector<SeedWare> wares) const;
+    /// Makes the markets on other threads. The blocks stay as they are until they have been made.
+    std::future<std::vector<WareMarket>> StartMaking(std::vector<SeedWare> wares) const;
+    void Made(); ///< Waits for the markets that are being made, and lists them.
     WareMarket& List(WareMarket made);
     WareMarket& Require(const QString& wareId);
     const WareMarket& Require(const Fields& request);
@@ -92,6 +95,7 @@ private:
 
     std::map<Connection*, std::optional<Subscription>> clients_;
     QByteArrayList subscriptions_;
+    std::future<std::vector<WareMarket>> making_; ///< Last, so that it is waited for before the blocks go.
 };
 
 } // namespace exchange

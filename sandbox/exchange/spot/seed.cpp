@@ -29,20 +29,20 @@ constexpr Position LOANS[] = {{"TEA03", 100, 180, 10}, {"FRT02", 40, 85, 5}};
 constexpr Position OPEN_BUYS[] = {{"TEA03", 100, 185}, {"FRT01", 200, 48}};
 constexpr Position OPEN_SALES[] = {{"TEA02", 50, 275}};
 
-void SeedDepth(Venue& venue, const Ware& ware)
+OrderBook::CrowdBook SeedDepth(const Ware& ware)
 {
-    std::vector<OrderBook::Level> levels;
-    levels.reserve(2 * std::size(ASK_QUANTITIES));
+    OrderBook::CrowdBook book{.ware = ware.id};
+    book.levels.reserve(2 * std::size(ASK_QUANTITIES));
     const auto rest = [&](bool buys, Currency price, int quantity) {
         if (price >= ware.limitDown && price <= ware.limitUp)
-            levels.push_back({.buys = buys, .price = price, .quantity = quantity});
+            book.levels.push_back({.buys = buys, .price = price, .quantity = quantity});
     };
     for (int level = 0; level < int(std::size(ASK_QUANTITIES)); ++level) {
         const Currency distance = ware.tick * (TICKS_BETWEEN_LEVELS * (level + 1));
         rest(false, ware.price + distance, ASK_QUANTITIES[level]);
         rest(true, ware.price - distance, BID_QUANTITIES[level]);
     }
-    venue.orders.RestCrowd(ware.id, levels);
+    return book;
 }
 
 void SeedTrader(Venue& venue, const QString& trader, int& serial)
@@ -80,8 +80,10 @@ void SeedSpotMarket(Venue& venue)
         SeedOrders(venue, venue.settings.traders.front().id, true, OPEN_BUYS);
         SeedOrders(venue, venue.settings.traders.front().id, false, OPEN_SALES);
     }
+    std::vector<OrderBook::CrowdBook> books;
     for (const Ware& ware : venue.wares.All())
-        SeedDepth(venue, ware);
+        books.push_back(SeedDepth(ware));
+    venue.orders.RestCrowd(books);
 }
 
 } // namespace exchange
