@@ -8,6 +8,7 @@
 #include "platform/format.h"
 #include "platform/text.h"
 
+#include <atomic>
 #include <cstdlib>
 #include <mutex>
 #include <thread>
@@ -15,7 +16,9 @@
 
 namespace {
 
-thread_local bool quiet = false;
+/// The thread whose damaged files are only errors. Not a thread-local flag: the library would leave one behind in
+/// every thread that had used it when it is unloaded.
+std::atomic<std::thread::id> quietThread;
 
 /// The last document parsed, which files opened later on the same thread share: they change it, and the dictionary
 /// may be read on a thread of its own.
@@ -54,13 +57,13 @@ std::shared_ptr<pugi::xml_document> LoadShared(const QString& path, QString* err
 } // namespace
 
 TQuietFileFaults::TQuietFileFaults()
-    : outer_(std::exchange(quiet, true))
+    : outer_(quietThread.exchange(std::this_thread::get_id()))
 {
 }
 
 TQuietFileFaults::~TQuietFileFaults()
 {
-    quiet = outer_;
+    quietThread = outer_;
 }
 
 TXMLBase::TXMLBase(const QString& fileName)
@@ -71,7 +74,7 @@ TXMLBase::TXMLBase(const QString& fileName)
     document_ = LoadShared(fileName_);
     if (!document_) {
         const QString text = Format("配置文件[%s]已损坏,系统无法正常启动!", fileName_);
-        if (quiet)
+        if (quietThread == std::this_thread::get_id())
             throw Error(text);
         HostShowError(text);
         EndProcess(EXIT_FAILURE);

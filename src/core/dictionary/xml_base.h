@@ -5,6 +5,7 @@
 #include <QString>
 
 #include <memory>
+#include <thread>
 
 /// One open XML file. Read and change it through `Root` and the routines of platform/xml.h.
 class TXMLBase {
@@ -36,7 +37,7 @@ private:
 };
 
 /// While one lives, a damaged file that a `TXMLBase` opens on this thread is only an `Error`: for a thread other than
-/// the interface's, which may neither tell the user nor end the process.
+/// the interface's, which may neither tell the user nor end the process. One thread at a time may have one.
 class TQuietFileFaults {
 public:
     TQuietFileFaults();
@@ -44,5 +45,5 @@ public:
     Q_DISABLE_COPY_MOVE(TQuietFileFaults)
 
 private:
-    bool outer_;
+    std::thread::id outer_;
 };

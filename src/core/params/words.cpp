@@ -4,13 +4,19 @@
 #include "core/params/params.h"
 #include "platform/files.h"
 
+#include <atomic>
 #include <optional>
 #include <utility>
 
 namespace {
 
 std::optional<TWordReplaceClass> loaded;
-thread_local const TWordReplaceClass* threadLists = nullptr;
+/// The lists of the one thread that has lists of its own; read only on that thread. Not thread-local: the library
+/// would leave them behind in every thread that had used it when it is unloaded.
+struct ThreadLists {
+    std::atomic<std::thread::id> thread;
+    const TWordReplaceClass* lists = nullptr;
+} own;
 
 QString LanguageFile(const WordListFolders& folders)
 {
@@ -69,16 +75,20 @@ void AdoptWordLists(TWordReplaceClass lists)
 }
 
 TThreadWordLists::TThreadWordLists(const TWordReplaceClass& lists)
-    : outer_(std::exchange(threadLists, &lists))
+    : outerThread_(own.thread.load())
+    , outerLists_(std::exchange(own.lists, &lists))
 {
+    own.thread = std::this_thread::get_id();
 }
 
 TThreadWordLists::~TThreadWordLists()
 {
-    threadLists = outer_;
+    own.thread = outerThread_;
+    own.lists = outerLists_;
 }
 
 QString ReplaceWords(const QString& text)
 {
-    return (threadLists ? *threadLists : GetWordReplacer()).Replace(text);
+    const bool ownLists = own.thread == std::this_thread::get_id();
+    return (ownLists ? *own.lists : GetWordReplacer()).Replace(text);
 }

@@ -4,6 +4,8 @@
 
 #include <QStringList>
 
+#include <thread>
+
 /// Where the word lists are read from.
 struct WordListFolders {
     QString module; ///< The library's, with a final separator.
@@ -30,7 +32,8 @@ bool WordListsLoaded();
 void AdoptWordLists(TWordReplaceClass lists);
 
 /// While one lives, `ReplaceWords` uses those lists on this thread: for a thread other than the interface's, which
-/// must not load them for the module, nor read them while the interface's thread may change them.
+/// must not load them for the module, nor read them while the interface's thread may change them. One thread at a
+/// time may have one.
 class TThreadWordLists {
 public:
     explicit TThreadWordLists(const TWordReplaceClass& lists);
@@ -38,7 +41,8 @@ public:
     Q_DISABLE_COPY_MOVE(TThreadWordLists)
 
 private:
-    const TWordReplaceClass* outer_;
+    std::thread::id outerThread_;
+    const TWordReplaceClass* outerLists_;
 };
 
 QString ReplaceWords(const QString& text);
