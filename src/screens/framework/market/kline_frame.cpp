@@ -145,7 +145,9 @@ void TFrameKLine::ApplyTheme()
     pnlTools->ApplyTheme();
     pnlStatu->ApplyTheme();
 
-    GetScrollBarRes().LoadFromPath(GetModulePath() + "Resource");
+    // The module loads the strips when it starts; a pane made without it loads them here.
+    if (!GetScrollBarRes().loaded)
+        GetScrollBarRes().LoadFromPath(GetModulePath() + "Resource");
     AttachSkinScrollBar(Grid);
     if (GetScrollBarRes().loaded) {
         Grid->MidBar()->setStyle(new TSkinScrollBarH(this));
