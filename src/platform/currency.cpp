@@ -1,10 +1,10 @@
 #include "platform/currency.h"
 
-#include "platform/format.h"
 #include "platform/text.h"
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 
 namespace {
 
@@ -59,5 +59,26 @@ Currency Currency::RoundTo(int decimals) const
 
 QString Currency::ToString() const
 {
-    return FormatNumber("0.####", *this);
+    // What FormatNumber("0.####") prints, without reading the pattern again for every price of a quote.
+    const bool negative = raw_ < 0;
+    auto magnitude = negative ? 0 - static_cast<std::uint64_t>(raw_) : static_cast<std::uint64_t>(raw_);
+    auto fraction = magnitude % SCALE;
+    int places = DECIMALS;
+    for (; places > 0 && fraction % 10 == 0; --places)
+        fraction /= 10;
+
+    char text[MAX_DIGITS + 3];
+    char* start = std::end(text);
+    for (int place = 0; place < places; ++place, fraction /= 10)
+        *--start = static_cast<char>('0' + fraction % 10);
+    if (places > 0)
+        *--start = '.';
+    magnitude /= SCALE;
+    do {
+        *--start = static_cast<char>('0' + magnitude % 10);
+        magnitude /= 10;
+    } while (magnitude != 0);
+    if (negative)
+        *--start = '-';
+    return QString::fromLatin1(start, std::end(text) - start);
 }

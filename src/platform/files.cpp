@@ -4,10 +4,12 @@
 #include "platform/text.h"
 
 #include <QDir>
-#include <QDirIterator>
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QTemporaryFile>
+
+#include <dirent.h>
+#include <sys/stat.h>
 
 #include <cerrno>
 #include <cstdio>
@@ -45,6 +47,21 @@ bool ReplaceFile(const QString& target, const QByteArray& bytes, QString* error)
     return true;
 }
 
+/// Whether `QDir::AllEntries` lists a folder's entry: a file, a folder, or a link that leads somewhere.
+bool IsListed(const QByteArray& path, unsigned char type)
+{
+    struct stat status {};
+    if (type == DT_UNKNOWN) {
+        if (::lstat(path.constData(), &status) != 0)
+            return false;
+        type = S_ISREG(status.st_mode)   ? DT_REG
+               : S_ISDIR(status.st_mode) ? DT_DIR
+               : S_ISLNK(status.st_mode) ? DT_LNK
+                                         : 0;
+    }
+    return type == DT_REG || type == DT_DIR || (type == DT_LNK && ::stat(path.constData(), &status) == 0);
+}
+
 } // namespace
 
 QString ResolvePath(const QString& path)
@@ -60,14 +77,21 @@ QString ResolvePath(const QString& path)
     if (name.isEmpty() || (folder + name != plain && QFileInfo::exists(folder + name)))
         return folder + name;
     // Unsorted, which is cheaper; of names that differ in case alone, the first in order, as a sorted list gave.
+    // The folder is read directly: most names that come here are missing, and Qt would describe every entry.
     QString found;
-    for (QDirIterator entries(folder.isEmpty() ? QStringLiteral(".") : folder,
-                              QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
-         entries.hasNext();) {
-        const QString entry = entries.nextFileInfo().fileName();
-        if (SameText(entry, name) && (found.isNull() || entry < found))
-            found = entry;
+    const QByteArray encodedFolder = QFile::encodeName(folder.isEmpty() ? QStringLiteral("./") : folder);
+    DIR* entries = ::opendir(encodedFolder.constData());
+    if (!entries)
+        return folder + name;
+    while (const dirent* entry = ::readdir(entries)) {
+        const QString entryName = QFile::decodeName(entry->d_name);
+        if (entryName == u"." || entryName == u"..")
+            continue;
+        if (SameText(entryName, name) && (found.isNull() || entryName < found)
+            && IsListed(encodedFolder + entry->d_name, entry->d_type))
+            found = entryName;
     }
+    ::closedir(entries);
     return folder + (found.isNull() ? name : found);
 }
 

@@ -41,6 +41,15 @@ TEST_F(Files, OfNamesThatDifferInCaseAloneTheFirstInOrderIsFound)
     EXPECT_EQ(ResolvePath(folder.path() + "/Lang/Form.ini"), folder.filePath("Lang/Form.ini"));
 }
 
+TEST_F(Files, ALinkIsFoundWhereItLeadsSomewhere)
+{
+    const QString target = Write("Target.txt", "x");
+    ASSERT_TRUE(QFile::link(target, folder.filePath("Link.TXT")));
+    ASSERT_TRUE(QFile::link(folder.filePath("Missing.txt"), folder.filePath("Dead.TXT")));
+    EXPECT_EQ(ResolvePath(folder.path() + "/link.txt"), folder.filePath("Link.TXT"));
+    EXPECT_EQ(ResolvePath(folder.path() + "/dead.txt"), folder.filePath("dead.txt"));
+}
+
 TEST_F(Files, AFailedWriteIsReported)
 {
     QString error;

@@ -39,6 +39,25 @@ TEST(Currency, ArithmeticNeitherWrapsNorTraps)
     EXPECT_EQ(Currency::FromDouble(1e15), std::nullopt);
 }
 
+TEST(Currency, PrintsItsDigitsWithoutTrailingZeros)
+{
+    const std::pair<std::int64_t, QString> cases[] = {
+        {0, "0"},
+        {1, "0.0001"},
+        {-1, "-0.0001"},
+        {10000, "1"},
+        {-123450, "-12.345"},
+        {105000, "10.5"},
+        {1000000000, "100000"},
+        {INT64_MAX, "922337203685477.5807"},
+        {INT64_MIN, "-922337203685477.5808"},
+    };
+    for (const auto& [raw, text] : cases) {
+        EXPECT_EQ(Currency::FromRaw(raw).ToString(), text) << raw;
+        EXPECT_EQ(FormatNumber("0.####", Currency::FromRaw(raw)), text) << raw;
+    }
+}
+
 TEST(FormatNumber, FollowsItsPatternWithHalvesAwayFromZero)
 {
     const std::tuple<QString, Currency, QString> cases[] = {

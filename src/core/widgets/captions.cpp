@@ -21,6 +21,7 @@
 #include <QTreeView>
 
 #include <algorithm>
+#include <optional>
 
 namespace {
 
@@ -230,12 +231,15 @@ void SaveFormCaptions(QWidget* form, const QString& iniFile, const QString& pref
 
 void TranslateCaptions(QWidget* form, const std::function<QString(const QString&)>& translate)
 {
-    const IniFile wordData(GetModulePath() + "WordData.ini");
+    // Read only for a caption that takes lines from it: most screens have none, and each would read it again.
+    std::optional<IniFile> wordData;
     for (const Caption& caption : CaptionsOf(form)) {
         if (caption.translation == Translation::None)
             continue;
         const bool takesLines = caption.translation == Translation::WordsThenLines;
-        const QString lines = takesLines ? ReadLines(wordData, form->objectName() + u'.' + caption.name) : QString();
+        if (takesLines && !wordData)
+            wordData.emplace(GetModulePath() + "WordData.ini");
+        const QString lines = takesLines ? ReadLines(*wordData, form->objectName() + u'.' + caption.name) : QString();
         if (const QString text = IsBlank(lines) ? translate(caption.text) : lines; text != caption.text)
             caption.set(text);
     }

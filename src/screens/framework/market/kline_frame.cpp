@@ -119,7 +119,9 @@ void TFrameKLine::InitFrame()
     ShowLoginButton(quotesOnly);
     pnlTools->ShowListTools();
 
-    BuildMenus();
+    // None of the menus is shown at the start, and they are many items.
+    for (QMenu* menu : {popKLine, popGrid, popFormula})
+        connect(menu, &QMenu::aboutToShow, this, [this, menu] { RunHandler([&] { BuildMenusOnce(menu); }); });
     ConnectChart();
     ConnectGrid();
     ConnectRankBoard();
@@ -145,7 +147,9 @@ void TFrameKLine::ApplyTheme()
     pnlTools->ApplyTheme();
     pnlStatu->ApplyTheme();
 
-    GetScrollBarRes().LoadFromPath(GetModulePath() + "Resource");
+    // The module loads the strips when it starts; a pane made without it loads them here.
+    if (!GetScrollBarRes().loaded)
+        GetScrollBarRes().LoadFromPath(GetModulePath() + "Resource");
     AttachSkinScrollBar(Grid);
     if (GetScrollBarRes().loaded) {
         Grid->MidBar()->setStyle(new TSkinScrollBarH(this));
@@ -174,7 +178,10 @@ void TFrameKLine::ConnectGrid()
     Grid->SetManager(&Manager);
     SetPopupMenu(Grid, popGrid);
     connect(Grid, &TUIMarketGrid::OnOpen, this, &TFrameKLine::OpenFocusedWare);
-    connect(Grid, &TUIMarketGrid::OnKeyDown, this, [this](QKeyCombination key) { TriggerShortcut(popGrid, key); });
+    connect(Grid, &TUIMarketGrid::OnKeyDown, this, [this](QKeyCombination key) {
+        RunHandler([this] { BuildMenusOnce(); });
+        TriggerShortcut(popGrid, key);
+    });
     connect(Grid, &TUIMarketGrid::OnWareChange, this, [this](const TWareClass* ware) { SendQuote(*ware); });
     connect(Grid, &TUIMarketGrid::OnFocusChanged, this, [this] { TellOrderEntry(ShownWare()); });
 }

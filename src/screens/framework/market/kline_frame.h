@@ -113,6 +113,8 @@ private:
     void ShowNextPeriod();
 
     // Menus: kline_frame_menus.cpp
+    /// Makes the menus the first time that one is about to show, `shown`, or a shortcut needs them.
+    void BuildMenusOnce(QMenu* shown = nullptr);
     void BuildMenus();
     void BuildChartMenu(const MarketMenuBuilder& menu);
     void BuildGridMenu(const MarketMenuBuilder& menu);
@@ -146,4 +148,5 @@ private:
     bool ChartShown = false; ///< Also while the detail page or the ranking board covers it.
     bool SetUpDone = false;
     bool fullScreen_ = false;
+    bool menusBuilt_ = false;
 };

@@ -163,6 +163,7 @@ void TFrameKLine::ChartKeyDown(int key, Qt::KeyboardModifiers modifiers)
     case Qt::Key_F8:
         return ShowNextPeriod();
     default:
+        BuildMenusOnce();
         TriggerShortcut(popKLine, QKeyCombination(modifiers, static_cast<Qt::Key>(key)));
     }
 }

@@ -12,6 +12,8 @@
 #include "screens/framework/market/market_tool_bar.h"
 #include "screens/framework/market/ui_market_grid.h"
 
+#include <utility>
+
 namespace {
 
 constexpr int MOST_PANES = 10;
@@ -26,6 +28,16 @@ constexpr struct {
 };
 
 } // namespace
+
+void TFrameKLine::BuildMenusOnce(QMenu* shown)
+{
+    if (std::exchange(menusBuilt_, true))
+        return;
+    BuildMenus();
+    // Their items set themselves as their menu is about to show, and missed that signal, which is being sent.
+    if (shown)
+        emit shown->aboutToShow();
+}
 
 void TFrameKLine::BuildMenus()
 {

@@ -241,6 +241,14 @@ TEST_F(QuoteList, TheOwnListIsStoredAndSubscribedByWare)
     EXPECT_EQ(ShownView(), "Grid");
 }
 
+TEST_F(QuoteList, AShortcutWorksBeforeAnyMenuHasBeenShown)
+{
+    GetSelfParams().Config.CustomBKLast = true;
+    Start();
+    Press(Qt::Key_F6);
+    EXPECT_EQ(tabs->GetTabIndex(), 3);
+}
+
 TEST_F(QuoteList, ARefusedRequestIsSkippedAndTheNextLoadKeepsTheTab)
 {
     Script().RefuseNext(0xF003, "忙");
