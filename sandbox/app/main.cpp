@@ -67,6 +67,7 @@ void Run(const QString& folder)
 
 int main(int argc, char** argv)
 {
+    PrepareSandboxProcess();
     const auto print = [](const QString& text) { qCritical("%s", qUtf8Printable(text)); };
     if (AsksForServersOnly(argc, argv)) {
         const QCoreApplication application(argc, argv);

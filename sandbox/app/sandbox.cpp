@@ -6,6 +6,8 @@
 #include <QCoreApplication>
 #include <QLabel>
 
+#include <malloc.h>
+
 namespace {
 
 /// The one form that the host offers to a guide file: "HostPage", which shows the node's parameter.
@@ -23,7 +25,15 @@ bool MakeHostForm(const QString& name, TDataInfo& info)
     return true;
 }
 
+/// What the heap grows by, and keeps at its top when memory is given back.
+constexpr int HEAP_STEP = 32 << 20;
+
 } // namespace
+
+void PrepareSandboxProcess()
+{
+    mallopt(M_TOP_PAD, HEAP_STEP);
+}
 
 Sandbox::Sandbox(const QString& folder)
     : installation_(folder)

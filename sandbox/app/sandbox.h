@@ -7,6 +7,10 @@
 #include "sandbox/host/host_application.h"
 #include "sandbox/web/web_server.h"
 
+/// For the sandbox's program, first thing: its start makes and frees much in a few milliseconds on several threads,
+/// and each step of the heap's growth waits for the memory map that the libraries' loading holds.
+void PrepareSandboxProcess();
+
 /// Everything that the libraries need around them, put together: an installation in `folder`, the simulated servers,
 /// and a host that knows where they listen. A `HostWindow` on that host loads the libraries.
 class Sandbox {

@@ -48,6 +48,7 @@ private:
 int main(int argc, char** argv)
 {
     sinceMain.start();
+    PrepareSandboxProcess();
     PrepareApplication();
     const QApplication application(argc, argv);
     QApplication::setFont(MakeFont("微软雅黑")); // As the sandbox's program does.
