@@ -260,7 +260,7 @@ TEST_F(QuoteList, TheFirstRightClickOpensTheMenuWithItsItemsSetForTheList)
     EXPECT_TRUE(Child<QAction>(menu, "m_AddCustom")->isVisible());
     EXPECT_FALSE(Child<QAction>(menu, "m_DelCustom")->isVisible());
     EXPECT_FALSE(Child<QAction>(menu, "ExitFullScreen")->isEnabled());
-    EXPECT_TRUE(menu->rect().contains(menu->actionGeometry(menu->actions().last())));
+    EXPECT_TRUE(menu->rect().contains(menu->actionGeometry(Child<QAction>(menu, "UserSet"))));
     SaveScreen(menu, "market_grid_menu");
     menu->close();
 }
