@@ -84,9 +84,11 @@ QString ResolvePath(const QString& path)
     if (!entries)
         return folder + name;
     while (const dirent* entry = ::readdir(entries)) {
-        const QString entryName = QFile::decodeName(entry->d_name);
-        if (entryName == u"." || entryName == u"..")
+        // Qt lists no name that is not valid UTF-8: decoded, it could take the place of a real file's name.
+        const QByteArrayView encodedName(entry->d_name);
+        if (!encodedName.isValidUtf8() || encodedName == "." || encodedName == "..")
             continue;
+        const QString entryName = QFile::decodeName(entry->d_name);
         if (SameText(entryName, name) && (found.isNull() || entryName < found)
             && IsListed(encodedFolder + entry->d_name, entry->d_type))
             found = entryName;

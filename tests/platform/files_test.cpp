@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <cstdio>
 #include <filesystem>
 
 class Files : public testing::Test {
@@ -48,6 +49,16 @@ TEST_F(Files, ALinkIsFoundWhereItLeadsSomewhere)
     ASSERT_TRUE(QFile::link(folder.filePath("Missing.txt"), folder.filePath("Dead.TXT")));
     EXPECT_EQ(ResolvePath(folder.path() + "/link.txt"), folder.filePath("Link.TXT"));
     EXPECT_EQ(ResolvePath(folder.path() + "/dead.txt"), folder.filePath("dead.txt"));
+}
+
+TEST_F(Files, ANameThatIsNotUtf8TakesNoRealFilesPlace)
+{
+    for (const char* name : {"/A\xff", "/a\xef\xbf\xbd"}) { // The second is "a\uFFFD", which the first decodes to.
+        std::FILE* file = std::fopen(QFile::encodeName(folder.path()) + name, "w");
+        ASSERT_TRUE(file);
+        std::fclose(file);
+    }
+    EXPECT_EQ(ResolvePath(folder.path() + QStringLiteral(u"/A\uFFFD")), folder.path() + QStringLiteral(u"/a\uFFFD"));
 }
 
 TEST_F(Files, AFailedWriteIsReported)

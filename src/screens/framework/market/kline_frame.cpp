@@ -14,6 +14,7 @@
 #include "core/settings/self_params.h"
 #include "core/text/display_text.h"
 #include "market/chart/tech_view_control.h"
+#include "market/formula/formula_library.h"
 #include "market/quotes/ranking_board.h"
 #include "platform/error.h"
 #include "screens/framework/base/builders.h"
@@ -119,6 +120,8 @@ void TFrameKLine::InitFrame()
     ShowLoginButton(quotesOnly);
     pnlTools->ShowListTools();
 
+    // The formulas are read here all the same, so that a damaged file is reported as the pane is set up.
+    GetTechFormula();
     // None of the menus is shown at the start, and they are many items.
     for (QMenu* menu : {popKLine, popGrid, popFormula})
         connect(menu, &QMenu::aboutToShow, this, [this, menu] { RunHandler([&] { BuildMenusOnce(menu); }); });

@@ -1,11 +1,13 @@
 #include "tests/screens/framework/market/pane_test.h"
 
+#include "controls/lists/skin_scroll_bar.h"
 #include "controls/lists/vertical_sheet.h"
 #include "core/params/texts.h"
 #include "platform/files.h"
 #include "screens/framework/market/market_layout.h"
 
 #include <QHeaderView>
+#include <QMenu>
 #include <QScreen>
 #include <QScrollBar>
 #include <QSpinBox>
@@ -247,6 +249,28 @@ TEST_F(QuoteList, AShortcutWorksBeforeAnyMenuHasBeenShown)
     Start();
     Press(Qt::Key_F6);
     EXPECT_EQ(tabs->GetTabIndex(), 3);
+}
+
+TEST_F(QuoteList, TheFirstRightClickOpensTheMenuWithItsItemsSetForTheList)
+{
+    Start();
+    emit grid->customContextMenuRequested(grid->viewport()->rect().center());
+    auto* menu = Child<QMenu>(frame, "popGrid");
+    ASSERT_TRUE(WaitFor([&] { return menu->isVisible(); }));
+    EXPECT_TRUE(Child<QAction>(menu, "m_AddCustom")->isVisible());
+    EXPECT_FALSE(Child<QAction>(menu, "m_DelCustom")->isVisible());
+    EXPECT_FALSE(Child<QAction>(menu, "ExitFullScreen")->isEnabled());
+    EXPECT_TRUE(menu->rect().contains(menu->actionGeometry(Child<QAction>(menu, "UserSet"))));
+    SaveScreen(menu, "market_grid_menu");
+    menu->close();
+}
+
+TEST_F(QuoteList, TheGridIsSkinnedFromTheStripsBesideTheLibraryWhenNoneWereLoaded)
+{
+    GetScrollBarRes() = {};
+    Start();
+    EXPECT_TRUE(GetScrollBarRes().loaded);
+    EXPECT_TRUE(grid->findChild<TSkinScrollBar*>());
 }
 
 TEST_F(QuoteList, ARefusedRequestIsSkippedAndTheNextLoadKeepsTheTab)
