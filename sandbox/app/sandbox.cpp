@@ -25,7 +25,9 @@ bool MakeHostForm(const QString& name, TDataInfo& info)
     return true;
 }
 
-/// What the heap grows by, and keeps at its top when memory is given back.
+/// What the heap grows by beyond what is asked, and keeps at its top when memory is given back. Setting it also keeps
+/// the size from which a block is mapped on its own at the C library's default, which it would otherwise raise as
+/// such blocks are freed; while the heap's top has room, blocks of that size come from it in any case.
 constexpr int HEAP_STEP = 32 << 20;
 
 } // namespace

@@ -59,6 +59,8 @@ std::shared_ptr<pugi::xml_document> LoadShared(const QString& path, QString* err
 TQuietFileFaults::TQuietFileFaults()
     : outer_(quietThread.exchange(std::this_thread::get_id()))
 {
+    // Another thread's would make that thread's damaged files end the process.
+    Q_ASSERT(outer_ == std::thread::id() || outer_ == std::this_thread::get_id());
 }
 
 TQuietFileFaults::~TQuietFileFaults()

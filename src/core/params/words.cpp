@@ -18,6 +18,14 @@ struct ThreadLists {
     const TWordReplaceClass* lists = nullptr;
 } own;
 
+/// The thread that has lists of its own now: none, or this one, since another thread's would be changed under it.
+std::thread::id ListsThread()
+{
+    const std::thread::id thread = own.thread;
+    Q_ASSERT(thread == std::thread::id() || thread == std::this_thread::get_id());
+    return thread;
+}
+
 QString LanguageFile(const WordListFolders& folders)
 {
     return folders.module + "Lang/WordList.ini";
@@ -75,7 +83,7 @@ void AdoptWordLists(TWordReplaceClass lists)
 }
 
 TThreadWordLists::TThreadWordLists(const TWordReplaceClass& lists)
-    : outerThread_(own.thread.load())
+    : outerThread_(ListsThread())
     , outerLists_(std::exchange(own.lists, &lists))
 {
     own.thread = std::this_thread::get_id();
