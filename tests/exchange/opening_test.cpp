@@ -3,6 +3,7 @@
 #include "platform/environment.h"
 #include "platform/files.h"
 #include "platform/format.h"
+#include "sandbox/exchange/books/books.h"
 #include "sandbox/exchange/exchange.h"
 
 #include <QCryptographicHash>
@@ -86,4 +87,33 @@ TEST(ExchangeOpening, GivesTheSameBooksFeedAndResourcesAsBefore)
         FAIL() << "The opened exchange differs from " << fixture << ": "
                << (WriteFile(actual, dump.toUtf8()) ? "see " + actual : QString("its dump could not be written"));
     }
+}
+
+TEST(ExchangeOpening, RowsOfOneStatementReadAsBoundValuesWould)
+{
+    Books books;
+    books.Define("CREATE TABLE t(n INTEGER, amount$ INTEGER, text TEXT, none TEXT)");
+    const QString texts[] = {"茶\"叶\\", "a\nb\tc\x01", ""};
+    RowBatch rows;
+    for (const QString& text : texts)
+        rows.Add({std::int64_t(-7), Currency::FromRaw(1234567), text, Value()});
+    books.Execute("INSERT INTO t SELECT value ->> 0, value ->> 1, value ->> 2, value ->> 3 FROM json_each(?)",
+                  {rows.Text()});
+    for (const QString& text : texts)
+        books.Execute("INSERT INTO t VALUES(?, ?, ?, ?)",
+                      {std::int64_t(-7), Currency::FromRaw(1234567), text, Value()});
+
+    const DataSet batch = books.Select("SELECT * FROM t WHERE rowid <= 3 ORDER BY rowid");
+    const DataSet bound = books.Select("SELECT * FROM t WHERE rowid > 3 ORDER BY rowid");
+    ASSERT_EQ(batch.RowCount(), 3);
+    ASSERT_EQ(bound.RowCount(), 3);
+    for (int row = 0; row < 3; ++row) {
+        for (int field = 0; field < batch.FieldCount(); ++field) {
+            EXPECT_EQ(batch.Get(row, field).IsNull(), bound.Get(row, field).IsNull()) << row << ' ' << field;
+            EXPECT_EQ(batch.Get(row, field).AsString(), bound.Get(row, field).AsString()) << row << ' ' << field;
+        }
+    }
+    EXPECT_EQ(books.Scalar("SELECT typeof(n) || typeof(amount$) || typeof(text) || typeof(none) FROM t WHERE rowid = 1")
+                  .AsString(),
+              "integerintegertextnull");
 }
