@@ -1,6 +1,7 @@
 # What `cmake --install` lays out and CPack packs, as docs/hosting.md describes it. Each library lies in a folder of
 # its own with the files that it reads beside itself; the shared defaults of Quillon's common folder go under
-# share/; the contract's headers, and a CMake package that finds all of these, go into the -dev package.
+# share/; the contract's headers, a CMake package that finds all of these, and the guide's example host with the build
+# that makes it from there, go into the -dev package.
 include(GNUInstallDirs)
 
 # Debian's multiarch folder, whatever the prefix, as its own packaging tools would choose it.
@@ -12,6 +13,7 @@ set(HOSTED_DIR ${LIBRARY_DIR}/quillon)
 set(COMMON_DIR ${CMAKE_INSTALL_DATADIR}/quillon/common)
 set(HEADERS_DIR ${CMAKE_INSTALL_INCLUDEDIR}/quillon)
 set(PACKAGE_DIR ${LIBRARY_DIR}/cmake/QuillonHost)
+set(EXAMPLE_DIR ${CMAKE_INSTALL_DATADIR}/doc/quillon-dev/examples)
 set(STAGE ${PROJECT_BINARY_DIR}/stage)
 
 foreach(library Quillon Fundrail)
@@ -33,6 +35,9 @@ write_basic_package_version_file(${PROJECT_BINARY_DIR}/QuillonHostConfigVersion.
                                  COMPATIBILITY SameMinorVersion)
 install(FILES ${PROJECT_BINARY_DIR}/QuillonHostConfig.cmake ${PROJECT_BINARY_DIR}/QuillonHostConfigVersion.cmake
         DESTINATION ${PACKAGE_DIR} COMPONENT dev)
+install(FILES ${PROJECT_SOURCE_DIR}/tests/hosting/stranger_host.cpp DESTINATION ${EXAMPLE_DIR} COMPONENT dev)
+install(FILES ${PROJECT_SOURCE_DIR}/tests/hosting/package/example.cmake DESTINATION ${EXAMPLE_DIR} RENAME CMakeLists.txt
+        COMPONENT dev)
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME quillon)

@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
-# Installs the two packages of build/PRESET (made by cpack there) into a fresh Debian 12 root, builds
-# tests/hosting/stranger_host.cpp in it against the installed headers with the package's CMake files, and runs it
-# against the simulators of build/PRESET, started here. Needs root and Debian's package archive; not run by CI.
+# Installs the two packages of build/PRESET (made by cpack there) into a fresh Debian 12 root, builds the example host
+# there from the folder where quillon-dev puts it, with the build that lies beside it, against the installed package
+# alone, and runs it against the simulators of build/PRESET, started here. It builds the example once more against the
+# packages unpacked with dpkg -x into a folder of their own, as a host does without apt. Needs root and Debian's package
+# archive; not run by CI.
 #
 # usage: scripts/check_package.sh ROOT_FOLDER [PRESET]
 set -euo pipefail
@@ -20,20 +22,18 @@ done
 trap 'for folder in proc sys dev; do umount "$root/$folder"; done' EXIT
 
 mkdir -p "$root/tmp/host"
-cp "$build"/quillon_*.deb "$build"/quillon-dev_*.deb tests/hosting/stranger_host.cpp "$root/tmp/host/"
-cat > "$root/tmp/host/CMakeLists.txt" <<'END'
-cmake_minimum_required(VERSION 3.25)
-project(StrangerHost LANGUAGES CXX)
-set(CMAKE_CXX_STANDARD 20)
-find_package(QuillonHost 1.0 REQUIRED)
-find_package(Qt6 REQUIRED COMPONENTS Network Test)
-add_executable(stranger_host stranger_host.cpp)
-target_link_libraries(stranger_host PRIVATE QuillonHost::HostApi Qt6::Network Qt6::Test)
-END
-chroot "$root" /bin/bash -c 'apt-get update -qq &&
-    DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends cmake g++ make /tmp/host/*.deb &&
-    dpkg -L quillon quillon-dev | grep -E "\.so$|\.h$|\.cmake$|common/Quillon$" &&
-    cmake -S /tmp/host -B /tmp/host/build && cmake --build /tmp/host/build'
+cp "$build"/quillon_*.deb "$build"/quillon-dev_*.deb "$root/tmp/host/"
+chroot "$root" /bin/bash -c 'set -e
+    apt-get update -qq
+    DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends cmake g++ make /tmp/host/*.deb
+    dpkg -L quillon quillon-dev | grep -E "\.so$|\.h$|\.cmake$|common/Quillon$|examples/"
+    examples=/usr/share/doc/quillon-dev/examples
+    cmake -S $examples -B /tmp/host/build && cmake --build /tmp/host/build
+    rm -rf /tmp/host/unpacked && for package in /tmp/host/*.deb; do dpkg -x $package /tmp/host/unpacked; done
+    cmake -S /tmp/host/unpacked$examples -B /tmp/host/unpacked_build -DCMAKE_PREFIX_PATH=/tmp/host/unpacked/usr
+    cmake --build /tmp/host/unpacked_build
+    grep -q "^QuillonHost_DIR:PATH=/tmp/host/unpacked/usr/" /tmp/host/unpacked_build/CMakeCache.txt ||
+        { echo "the unpacked package was not the one found" >&2; exit 1; }'
 
 # The simulators run here, on the loopback that the root shares; the host reads their lines from a stand-in.
 servers=$(mktemp -d)
