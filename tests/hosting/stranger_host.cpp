@@ -1,5 +1,6 @@
-// A host written from README.md, docs/ and the headers of hostapi alone, as another vendor would write one. It knows
-// Qt, the contract and the command that starts the simulators, and nothing else of this project.
+// A host written from the hosting guide and the headers of hostapi alone, as another vendor would write one. It knows
+// Qt, the contract and the command that starts the simulators, and nothing else of this project. quillon-dev installs
+// it, with the CMakeLists.txt that builds it against the installed package, in /usr/share/doc/quillon-dev/examples.
 //
 // usage: stranger_host SANDBOX_PROGRAM INSTALLED_LIBRARIES INSTALLED_COMMON WORK_FOLDER PICTURE
 //
@@ -329,8 +330,7 @@ public:
         values_["Trade.Password"] = PASSWORD;
         values_["Trade.FirmCtl"] = firm["FIRMCTL"];
         values_["Market.Sta"] = "MID=VQ\x01ST=" + firm["MARKETST"] + "\x01\x06";
-        bus.Publish({HOST_LOGGED_IN});
-        bus.Publish({HOST_IDLE, 0, 1});
+        bus.Publish({HOST_LOGGED_IN}); // For a main window that exists already.
     }
 
     /// ENDMONEY of the trader's funds, in hundredths.
@@ -516,7 +516,7 @@ void LoadQuillon(QLibrary& quillon, Host& host)
         Check(qt.load(), QString(name) + " stays loaded");
     }
 
-    Check(quillon.load(), quillon.errorString());
+    Check(quillon.load(), "Quillon loads: " + quillon.errorString());
     QString version;
     EntryPoint<decltype(InterfaceVersion)>(quillon, "InterfaceVersion")(&version);
     Check(version == INTERFACE_VERSION, "Quillon speaks this contract, not " + version);
@@ -665,6 +665,7 @@ void Run(const QStringList& arguments)
 
     QMainWindow frame;
     QPointer<QWidget> mainForm = ShowMainForm(host, frame);
+    host.bus.Publish({HOST_IDLE, 0, 1}); // The idle lock is the order pane's, which exists from now.
     Await([&] { return Find(mainForm, "cmbWareID") && host.market.DeliveredAny(); },
           "the order pane is shown and the first quotes have arrived");
     QTest::qWait(500); // For them to be painted.
@@ -679,7 +680,7 @@ void Run(const QStringList& arguments)
     Await([&] { return host.trade.Delivered(ORDER_REPORT) > 0; }, "the exchange reports the order to the module");
 
     QLibrary fundrail(work + "Modules/Fundrail/Fundrail.so");
-    Check(fundrail.load(), fundrail.errorString());
+    Check(fundrail.load(), "Fundrail loads: " + fundrail.errorString());
     Approver approver;
     EntryPoint<decltype(SetFundrailVerify)>(fundrail, "SetFundrailVerify")(&approver, ToCodePage("未获批准"));
     TransferThroughFundrail(fundrail, host, frame, ports["bank"].toInt(), approver);
@@ -712,6 +713,8 @@ int main(int argc, char** argv)
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication application(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
+    // Qt reaches code page 936 through ICU.
+    Check(QStringEncoder("GBK").isValid() && QStringDecoder("GBK").isValid(), "this Qt converts code page 936");
     if (QApplication::arguments().size() != 6)
         Fail("usage: stranger_host SANDBOX_PROGRAM INSTALLED_LIBRARIES INSTALLED_COMMON WORK_FOLDER PICTURE");
     Run(QApplication::arguments());
