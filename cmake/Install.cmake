@@ -13,7 +13,8 @@ set(HOSTED_DIR ${LIBRARY_DIR}/quillon)
 set(COMMON_DIR ${CMAKE_INSTALL_DATADIR}/quillon/common)
 set(HEADERS_DIR ${CMAKE_INSTALL_INCLUDEDIR}/quillon)
 set(PACKAGE_DIR ${LIBRARY_DIR}/cmake/QuillonHost)
-set(EXAMPLE_DIR ${CMAKE_INSTALL_DATADIR}/doc/quillon-dev/examples)
+set(GUIDE_DIR ${CMAKE_INSTALL_DATADIR}/doc/quillon-dev)
+set(EXAMPLE_DIR ${GUIDE_DIR}/examples)
 set(STAGE ${PROJECT_BINARY_DIR}/stage)
 
 foreach(library Quillon Fundrail)
@@ -35,6 +36,11 @@ write_basic_package_version_file(${PROJECT_BINARY_DIR}/QuillonHostConfigVersion.
                                  COMPATIBILITY SameMinorVersion)
 install(FILES ${PROJECT_BINARY_DIR}/QuillonHostConfig.cmake ${PROJECT_BINARY_DIR}/QuillonHostConfigVersion.cmake
         DESTINATION ${PACKAGE_DIR} COMPONENT dev)
+# The hosting guide, and the documents that it names.
+install(FILES ${PROJECT_SOURCE_DIR}/docs/hosting.md ${PROJECT_SOURCE_DIR}/docs/files.md
+              ${PROJECT_SOURCE_DIR}/docs/data-packets.md ${PROJECT_SOURCE_DIR}/docs/bank.md
+              ${PROJECT_SOURCE_DIR}/docs/formulas.md
+        DESTINATION ${GUIDE_DIR} COMPONENT dev)
 install(FILES ${PROJECT_SOURCE_DIR}/tests/hosting/stranger_host.cpp DESTINATION ${EXAMPLE_DIR} COMPONENT dev)
 install(FILES ${PROJECT_SOURCE_DIR}/tests/hosting/package/example.cmake DESTINATION ${EXAMPLE_DIR} RENAME CMakeLists.txt
         COMPONENT dev)

@@ -1,7 +1,7 @@
 #pragma once
 
-// The functions that the two libraries export. A host finds them by name and calls them on its interface thread;
-// `decltype(OpenFundrail)` is the type to ask for.
+// The functions that the two libraries export. A host finds them by name and calls them on its interface thread; what
+// `QLibrary::resolve` finds is cast to `decltype(&OpenFundrail)`, a pointer to the declared function.
 
 #include <QtGlobal>
 
