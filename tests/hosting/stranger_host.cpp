@@ -116,6 +116,8 @@ public:
     TcpService()
     {
         QObject::connect(&socket_, &QTcpSocket::readyRead, &socket_, [this] { ReadPackets(); });
+        partTimer_.setSingleShot(true);
+        QObject::connect(&partTimer_, &QTimer::timeout, &socket_, [this] { Lose("服务器应答不完整,连接断开"); });
     }
 
     bool Connect(quint16 port)
@@ -148,6 +150,8 @@ public:
     void Close() override
     {
         socket_.abort();
+        input_.clear();
+        partTimer_.stop();
         pushes_.clear();
         owed_.clear();
     }
@@ -203,17 +207,63 @@ private:
         Codes applied;
     };
 
+    /// A header is all that says where the next packet begins, so each is checked as it comes, and a packet is taken
+    /// only once what follows it has been seen: the next header, the end of the connection, or a stream at rest, which
+    /// is one more look at the socket finding nothing (a peer writes a packet and what follows it together).
     void ReadPackets()
     {
-        while (socket_.bytesAvailable() >= TSocketPacket::HEADER_LENGTH) {
-            TSocketPacket packet;
-            socket_.peek(packet.GetHeader().data(), TSocketPacket::HEADER_LENGTH);
-            if (socket_.bytesAvailable() < TSocketPacket::HEADER_LENGTH + packet.GetDeclaredBodySize())
+        for (;;) {
+            input_ += socket_.readAll();
+            if (!TakePackets(false))
                 return;
-            socket_.skip(TSocketPacket::HEADER_LENGTH);
-            packet.SetBodyText(socket_.read(packet.GetDeclaredBodySize()));
+            if (!socket_.waitForReadyRead(0))
+                return static_cast<void>(TakePackets(true));
+        }
+    }
+
+    /// True when a whole packet ends what has come, and waits for the stream to rest.
+    bool TakePackets(bool atRest)
+    {
+        constexpr qsizetype HEADER_LENGTH = TSocketPacket::HEADER_LENGTH;
+        qsizetype taken = 0;
+        bool awaitingRest = false;
+        while (taken < input_.size()) {
+            const QByteArrayView rest = QByteArrayView(input_).sliced(taken);
+            if (!TSocketPacket::IsPlausibleHeader(rest))
+                return Lose("服务器应答数据有误,连接断开");
+            if (rest.size() < HEADER_LENGTH)
+                break;
+            TSocketPacket packet;
+            std::copy_n(rest.data(), HEADER_LENGTH, packet.GetHeader().data());
+            const qsizetype end = HEADER_LENGTH + packet.GetDeclaredBodySize();
+            if (rest.size() < end)
+                break;
+            const QByteArrayView next = rest.sliced(end);
+            if (!TSocketPacket::IsPlausibleHeader(next))
+                return Lose("服务器应答数据有误,连接断开");
+            if (next.isEmpty() ? !atRest && IsConnected() : next.size() < HEADER_LENGTH) {
+                awaitingRest = next.isEmpty();
+                break;
+            }
+            packet.SetBodyText(rest.sliced(HEADER_LENGTH, end - HEADER_LENGTH).toByteArray());
+            taken += end;
             Route(packet);
         }
+        input_.remove(0, taken);
+        // A packet that has begun must end in time.
+        if (input_.isEmpty() || awaitingRest)
+            partTimer_.stop();
+        else if (taken > 0 || !partTimer_.isActive())
+            partTimer_.start(STEP_MS);
+        return awaitingRest;
+    }
+
+    /// The stream cannot be followed any further.
+    bool Lose(const QString& reason)
+    {
+        Close();
+        lastError_ = reason;
+        return false;
     }
 
     void Route(const TSocketPacket& packet)
@@ -258,6 +308,8 @@ private:
     }
 
     QTcpSocket socket_;
+    QByteArray input_; ///< What has come and is not yet taken.
+    QTimer partTimer_;
     std::map<ITCPListener*, Registration> registrations_;
     std::vector<TSocketPacket> wait_{TSocketPacket()};
     bool waiting_ = false;
