@@ -201,8 +201,9 @@ TEST_F(Session, TodaysListOfTheEarlierLayoutIsToldOfOnceAndLeftUnread)
     PutTextFile(UserFile("Data/20240228PrepData.Dat"), "0|7||東茶||10.5|3|A|||\r\n");
     for (int login = 0; login < 2; ++login)
         StartSession();
-    EXPECT_THAT(Reports(ReportKind::Notice),
-                ElementsAre(MessageText("m2170", QDir::toNativeSeparators(UserFile("Data/20240229GHData.Dat")))));
+    EXPECT_THAT(boxes, ElementsAre(ShownBox{
+                           BoxKind::Information,
+                           MessageText("m2170", QDir::toNativeSeparators(UserFile("Data/20240229GHData.Dat")))}));
     EXPECT_TRUE(MessageText("m2170", "x").contains("不再读取"));
     EXPECT_EQ(GetGHSendData().GetCount(), 0);
 }

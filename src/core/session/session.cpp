@@ -106,7 +106,7 @@ QString TodaysListFile(const QString& name)
 }
 
 /// Today's lists of the earlier layout, which lie in the Data folder itself: not read, since whose they are cannot be
-/// known, but the trader is told where they lie, once for each.
+/// known, but the trader is told where they lie, once for each, in a box: a notice would give way to the next at once.
 void TellOfEarlierLists()
 {
     static QSet<QString> told;
@@ -119,7 +119,7 @@ void TellOfEarlierLists()
         }
     }
     if (!found.isEmpty())
-        HostNotify(MessageText("m2170", found.join(u'、')));
+        ShowInfo(MessageText("m2170", found.join(u'、')));
 }
 
 } // namespace
