@@ -8,7 +8,8 @@
 // The frames carry no checksum, so what no check can see is beyond the sweep: damage that turns the return code of a
 // refusal into "00000" (one bit away for a code such as "00001") reads as a success, damage that turns the "00000" of a
 // success into another code reads as a refusal with the code and reason of the body's first row, as every refusal is
-// read, and damage to a value in the body shows that value.
+// read (damage to a key frame garbles the return code with the rest), and damage to a value in the body shows that
+// value.
 
 #include "tests/fundrail/link/link_test.h"
 #include "tests/support/fault_proxy.h"
@@ -96,7 +97,8 @@ public:
     ~TransferSweep() override { BankLink::Instance().Disconnect(); }
 
     bool refused = false; ///< The transfers ask for more than the bank account holds.
-    /// Where the return code of the reply's header lies in the answer's bytes.
+    /// The bytes of a key frame in front of the reply, and where the return code of the reply's header lies.
+    qint64 keyFrameLength = 0;
     qint64 returnCodeAt = PREFIX_LENGTH + RETURN_CODE_AT;
 
     void Print(const std::string& name) const
@@ -143,8 +145,10 @@ public:
         // The last notice is the outcome: the bank's, or the link's failure, after which it is open.
         EXPECT_FALSE(notices.isEmpty()) << what;
         const bool unknown = notices.value(notices.size() - 1).startsWith(LINK_FAILED) && result.IsUnknown();
+        // A damaged key garbles every byte that it scrambles, the return code's among them.
         const bool codeChanged =
-            plan.fault == Fault::FlipAnswer && plan.at >= returnCodeAt && plan.at < returnCodeAt + RETURN_CODE_LENGTH;
+            plan.fault == Fault::FlipAnswer
+            && ((plan.at >= returnCodeAt && plan.at < returnCodeAt + RETURN_CODE_LENGTH) || plan.at < keyFrameLength);
         EXPECT_FALSE(!succeeded && booked == 1 && !unknown && !codeChanged)
             << what << ": " << notices.join(u'/').toStdString();
         figures_.bookedRefusals += !succeeded && booked == 1 && !unknown;
@@ -265,7 +269,8 @@ TEST_F(TransferSweep, Flip)
     // Behind a key frame, which a flip turns into another key.
     Bank().Run([](bank::BankServer& server) { server.sendsKeyFrames = true; });
     const qint64 keyedLength = MeasureTransfer().second;
-    returnCodeAt += keyedLength - length;
+    keyFrameLength = keyedLength - length;
+    returnCodeAt += keyFrameLength;
     for (const qint64 at : Positions(keyedLength - 1))
         Run({.fault = Fault::FlipAnswer, .at = at}, QString("answer byte %1 flipped after a key frame").arg(at));
     Print("funds flip");
