@@ -180,17 +180,13 @@ std::unique_ptr<TDictionaries> TakePrefetched(const TPathFiles& paths)
     return std::move(read->dictionaries);
 }
 
-} // namespace
-
-namespace {
-
 /// The dictionary of `fileName`, completed from `fallbackFile`, and open while the parts read it, so that they share
 /// its document. None when there is no other file to complete it from.
 std::unique_ptr<TXMLBase> OpenCompleted(const QString& fileName, const QString& fallbackFile)
 {
     if (IsBlank(fallbackFile) || ResolvePath(fileName) == ResolvePath(fallbackFile) || !FileExists(fallbackFile))
         return nullptr;
-    // Opened first, so that the parts find the dictionary's document as the last one read.
+    // A damaged shared file leaves the user's as it is: it is the user's that the module cannot run without.
     const std::unique_ptr<TXMLBase> fallback = TXMLBase::TryOpen(fallbackFile);
     auto file = std::make_unique<TXMLBase>(fileName);
     if (fallback)
