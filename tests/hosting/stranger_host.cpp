@@ -154,22 +154,29 @@ public:
         partTimer_.stop();
         pushes_.clear();
         owed_.clear();
+        posted_.clear();
     }
 
     bool SendAndWait(const TSocketPacket& request, TSocketPacket& answer) override
     {
-        if (!Send(request))
+        if (IsConnected())
+            socket_.waitForReadyRead(0); // What has come before the request is not its answer.
+        if (!Write(request))
             return false;
+        ForgetLateAnswers();
+        const bool behind = IsOwed(request.GetCode());
         wait_ = {TSocketPacket(0, request.GetCode())};
         waiting_ = true;
         const QDeadlineTimer deadline(STEP_MS);
         while (waiting_ && IsConnected() && !deadline.hasExpired())
             socket_.waitForReadyRead(static_cast<int>(deadline.remainingTime()));
         if (std::exchange(waiting_, false)) {
-            // Its answer, when it comes, is nobody's; after four time-outs, or behind eight others, it is lost.
-            if (owed_.size() == MOST_OWED)
-                owed_.pop_front();
-            owed_.push_back({request.GetCode(), QDeadlineTimer(4 * STEP_MS)});
+            // A stream that stopped inside the answer cannot be followed, and with an answer of the code owed already
+            // the next one would be taken for that one.
+            if (wait_.size() > 1 || !input_.isEmpty() || behind)
+                Lose("服务器应答超时,连接断开");
+            else
+                Owe(request.GetCode()); // Its answer, when it comes, is nobody's.
             lastError_ = IsConnected() ? "等待应答超时,指令是否已执行未知" : "服务器连接断开,指令是否已执行未知";
             return false;
         }
@@ -187,11 +194,10 @@ public:
 
     bool Send(const TSocketPacket& packet) override
     {
-        lastError_.clear();
-        if (IsConnected() && socket_.write(packet.ToBytes()) == packet.GetTotalSize())
-            return true;
-        lastError_ = "服务器连接断开";
-        return false;
+        if (!Write(packet))
+            return false;
+        posted_.insert(packet.GetCode()); // Its answers may come at any time.
+        return true;
     }
 
     QString GetLastError() const override { return lastError_; }
@@ -266,17 +272,60 @@ private:
         return false;
     }
 
-    void Route(const TSocketPacket& packet)
+    bool Write(const TSocketPacket& packet)
+    {
+        lastError_.clear();
+        if (packet.GetBodySize() > TSocketPacket::MAX_BODY_LENGTH)
+            lastError_ = "指令过长,未发送";
+        else if (IsConnected() && socket_.write(packet.ToBytes()) == packet.GetTotalSize())
+            return true;
+        else
+            lastError_ = "服务器连接断开";
+        return false;
+    }
+
+    /// After four time-outs, or behind eight others, an answer that came too late is taken for lost.
+    void Owe(std::uint16_t code)
+    {
+        if (owed_.size() == MOST_OWED)
+            owed_.pop_front();
+        owed_.push_back({code, QDeadlineTimer(4 * STEP_MS)});
+    }
+
+    void ForgetLateAnswers()
     {
         std::erase_if(owed_, [](const Owed& owed) { return owed.forgotten.hasExpired(); });
-        const auto owed =
-            std::find_if(owed_.begin(), owed_.end(), [&](const Owed& owed) { return owed.code == packet.GetCode(); });
-        if (owed != owed_.end()) {
+    }
+
+    auto FindOwed(std::uint16_t code)
+    {
+        return std::find_if(owed_.begin(), owed_.end(), [code](const Owed& owed) { return owed.code == code; });
+    }
+
+    bool IsOwed(std::uint16_t code) { return FindOwed(code) != owed_.end(); }
+
+    /// Whether a packet of this code may come while an answer is due: the answers of what was sent, and pushes.
+    bool IsExpected(std::uint16_t code)
+    {
+        return posted_.count(code) || IsOwed(code)
+               || std::any_of(registrations_.begin(), registrations_.end(),
+                              [code](const auto& entry) { return entry.second.applied.pushes.count(code) > 0; });
+    }
+
+    void Route(const TSocketPacket& packet)
+    {
+        ForgetLateAnswers();
+        if (const auto owed = FindOwed(packet.GetCode()); owed != owed_.end()) {
             if (packet.IsLast())
                 owed_.erase(owed);
         } else if (waiting_ && packet.GetCode() == wait_.front().GetCode()) {
             wait_.push_back(packet);
             waiting_ = !packet.IsLast() && packet.IsStatusOK();
+            if (!waiting_ && !packet.IsLast())
+                Owe(packet.GetCode()); // The rest of a refused answer.
+        } else if ((waiting_ || !owed_.empty()) && !IsExpected(packet.GetCode())) {
+            // Its header holds: a keep-alive, a broadcast, or an answer under a damaged code, which must not reach the
+            // request object that registered the code. Nobody's.
         } else {
             pushes_.push_back(packet);
             QTimer::singleShot(0, &socket_, [this] { DeliverPush(); });
@@ -319,6 +368,7 @@ private:
     };
     static constexpr std::size_t MOST_OWED = 8;
     std::deque<Owed> owed_;
+    std::set<std::uint16_t> posted_; ///< Codes sent without waiting.
     std::deque<TSocketPacket> pushes_;
     std::map<std::uint16_t, int> delivered_;
     QString lastError_;
