@@ -26,7 +26,7 @@ cp "$build"/quillon_*.deb "$build"/quillon-dev_*.deb "$root/tmp/host/"
 chroot "$root" /bin/bash -c 'set -e
     apt-get update -qq
     DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends cmake g++ make /tmp/host/*.deb
-    dpkg -L quillon quillon-dev | grep -E "\.so$|\.h$|\.cmake$|common/Quillon$|examples/"
+    dpkg -L quillon quillon-dev | grep -E "\.so$|\.h$|\.cmake$|\.md$|common/Quillon$|examples/"
     examples=/usr/share/doc/quillon-dev/examples
     cmake -S $examples -B /tmp/host/build && cmake --build /tmp/host/build
     rm -rf /tmp/host/unpacked && for package in /tmp/host/*.deb; do dpkg -x $package /tmp/host/unpacked; done
