@@ -74,6 +74,16 @@ LoginDialog::LoginDialog(HostApplication& host, QWidget* parent)
 
 void LoginDialog::accept()
 {
+    // Nothing goes to the exchange before both are given.
+    const auto ask = [this](const QString& text, QLineEdit* edit) {
+        error_->setText(text);
+        edit->setFocus();
+    };
+    if (Trim(trader_->text()).isEmpty())
+        return ask("请输入交易员代码。", trader_);
+    if (password_->text().isEmpty())
+        return ask("请输入密码。", password_);
+
     QString reason;
     if (!host_.Login(Trim(trader_->text()), password_->text(), &reason)) {
         error_->setText(reason);
