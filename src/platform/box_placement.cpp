@@ -65,12 +65,29 @@ OwnedMessageBox::OwnedMessageBox(Icon icon, const QString& title, const QString&
 
 void OwnedMessageBox::showEvent(QShowEvent* event)
 {
-    // The box takes its final size here, and is not yet on the screen.
+    // The box takes its size here, and is not yet on the screen.
     QMessageBox::showEvent(event);
+    FitAndPlace();
+}
+
+bool OwnedMessageBox::event(QEvent* event)
+{
+    // A box works its size out again at every layout request, which a font or a text set later can cause.
+    const bool handled = QMessageBox::event(event);
+    if (event->type() == QEvent::LayoutRequest && isVisible())
+        FitAndPlace();
+    return handled;
+}
+
+void OwnedMessageBox::FitAndPlace()
+{
     QFont titleFont = font();
     titleFont.setBold(true);
     if (const int titleWidth = QFontMetrics(titleFont).horizontalAdvance(windowTitle()) + TITLE_BAR_ROOM;
         width() < titleWidth)
         setFixedWidth(titleWidth);
-    move(PlaceOver(size() + FrameExtent(owner_), owner_));
+    if (size() != placedSize_) {
+        placedSize_ = size();
+        move(PlaceOver(size() + FrameExtent(owner_), owner_));
+    }
 }

@@ -19,7 +19,11 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    bool event(QEvent* event) override;
 
 private:
+    void FitAndPlace();
+
     QPointer<QWidget> owner_;
+    QSize placedSize_;
 };
