@@ -96,14 +96,20 @@ void ExchangePage::Exchange()
         return;
 
     exchange_.bankId = account_.bankId;
-    const bool done = exchange_
-                          .Execute(*kind, WithAccount({{"CustBankPass", BankPassword()},
+    const auto result = exchange_.Execute(*kind,
+                                          WithAccount({{"CustBankPass", BankPassword()},
                                                        {"CustMoneyPwd", FundsPassword()},
                                                        {"ChangeMoney", amount.ChangeMoney()},
-                                                       {"Memo", TrimmedText(txtMemo_)}}))
-                          .IsAccepted();
-    if (done && session_.settings.autoQueryFlag)
-        ShowHistory(FundsPassword());
+                                                       {"Memo", TrimmedText(txtMemo_)}}),
+                                          session_.AskOverWindow());
+    if (!result)
+        return;
+    if (!session_.window.IsClosed()) {
+        if (result->IsUnknown() || (result->IsAccepted() && session_.settings.autoQueryFlag))
+            ShowHistory(FundsPassword());
+        if (result->IsUnknown())
+            session_.ReReadBalances();
+    }
     Clear();
 }
 

@@ -60,6 +60,7 @@ TfrmFundrail::TfrmFundrail(const QString& user, const QString& fundsPassword, co
     PanMore()->addWidget(grids_, 1);
     BuildPages();
     BuildStatusBar();
+    session_.reReadBalances = [this] { ReReadBalances(); };
 
     connect(pageControl_, &QTabWidget::currentChanged, this, &TfrmFundrail::PageControlChange);
     connect(filterTabs_, &TRedTabSet::OnClick, this, &TfrmFundrail::FilterHistory);
@@ -207,6 +208,14 @@ void TfrmFundrail::FilterHistory()
     constexpr std::optional<Direction> TAB_DIRECTIONS[]{std::nullopt, Direction::In, Direction::Out};
     if (const int tab = filterTabs_->TabIndex(); tab >= 0 && tab < std::ssize(TAB_DIRECTIONS))
         history_->Filter(TAB_DIRECTIONS[tab]);
+}
+
+void TfrmFundrail::ReReadBalances()
+{
+    for (const Page page : {SUPERVISED_BALANCE, CARD_BALANCE, MARKET_FUNDS}) {
+        if (pageControl_->isTabVisible(page) && !IsClosed())
+            pages_.at(page)->ReRead();
+    }
 }
 
 void TfrmFundrail::FormActivate()

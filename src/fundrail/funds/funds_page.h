@@ -35,6 +35,9 @@ public:
     /// The trader has picked this account from the list while the page was shown.
     virtual void ChooseAccount(const TBankInfo&) {}
 
+    /// Reads its records again, where it can do so with the passwords that the window holds.
+    virtual void ReRead() {}
+
 protected:
     enum Column { LEFT, RIGHT };
 

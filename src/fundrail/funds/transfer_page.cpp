@@ -227,8 +227,16 @@ void TransferPage::Transfer()
     if (!ConfirmTransfer(lines))
         return;
 
-    if (transfer_.Execute(*direction, order) && session_.settings.autoQueryFlag && !session_.window.IsClosed())
-        ShowHistory();
+    const auto result = transfer_.Execute(*direction, order, session_.AskOverWindow());
+    if (!result)
+        return;
+    if (!session_.window.IsClosed()) {
+        // Only the records can tell what became of a transfer whose answer was lost.
+        if (result->IsUnknown() || (result->IsAccepted() && session_.settings.autoQueryFlag))
+            ShowHistory();
+        if (result->IsUnknown())
+            session_.ReReadBalances();
+    }
     Clear();
 }
 
