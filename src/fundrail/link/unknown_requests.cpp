@@ -179,8 +179,8 @@ QString UnknownRequests::UnknownText(const RequestKind& kind, const QString& ban
     if (!rule)
         return {};
     const QString details = DetailsOf(*rule, Trim(bankId), IdentityOf(*rule, values));
-    return Format("%s结果未知:请求已经发出,但没有收到银行的应答,%s。\r\n%s\r\n请先%s,再决定是否%s。", rule->name,
-                  rule->mayHave, details, rule->check, rule->again);
+    return Format("%s结果未知:请求已经发出,但没有收到银行的应答。\r\n%s\r\n%s。\r\n请先%s,再决定是否%s。", rule->name,
+                  details, rule->mayHave, rule->check, rule->again);
 }
 
 QString UnknownRequests::RepeatQuestion(const UnknownRequest& earlier)

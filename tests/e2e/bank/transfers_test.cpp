@@ -104,8 +104,9 @@ TEST_F(BankTransfers, BooksFollowEveryOutcome)
         EXPECT_EQ(Transfer(form, false, "99999999"), "10008 : 市场账户可取资金不足");
         ExpectMoved(1000);
 
-        constexpr char UNKNOWN[] = "入金结果未知:请求已经发出,但没有收到银行的应答,银行可能已经办理了这笔入金。\n"
+        constexpr char UNKNOWN[] = "入金结果未知:请求已经发出,但没有收到银行的应答。\n"
                                    "银行账号:6200001000100001,金额:1.00\n"
+                                   "银行可能已经办理了这笔入金。\n"
                                    "请先在“查询转账明细”中核对,再决定是否重新划转。";
         Bank().AddScript("90004", {.cutAfter = 50});
         EXPECT_EQ(Transfer(form, true, "1"), UNKNOWN);

@@ -57,8 +57,9 @@ TEST_F(UnknownRequestsTest, TransferWhoseAnswerIsLostIsToldAndNotSentAgainUnaske
     const QList<WindowMessage> notices = Take(WM_BANK_NOTICE);
     ASSERT_EQ(notices.size(), 1);
     EXPECT_EQ(notices[0].p1, OUTCOME_UNKNOWN);
-    EXPECT_EQ(notices[0].text, "入金结果未知:请求已经发出,但没有收到银行的应答,银行可能已经办理了这笔入金。\r\n"
+    EXPECT_EQ(notices[0].text, "入金结果未知:请求已经发出,但没有收到银行的应答。\r\n"
                                "银行账号:6200001000300001,金额:1.00\r\n"
+                               "银行可能已经办理了这笔入金。\r\n"
                                "请先在“查询转账明细”中核对,再决定是否重新划转。");
     EXPECT_THAT(TakeLogged(), ElementsAre("2 入金时通讯失败,请查询后确认结果!连接已被对方关闭"));
 

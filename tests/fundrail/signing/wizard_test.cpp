@@ -238,8 +238,7 @@ TEST_F(WizardTest, ALostReplyToTheSigningIsToldAndTheLoginShowsWhatBecameOfIt)
         StartWith(form, "001", 3);
         Press(form);
         EXPECT_THAT(Press(form, "btn_execsign").split(u'|'),
-                    ElementsAre(Begins("交易商签约结果未知:请求已经发出,但没有收到银行的应答,银行可能已经为您签约。\n"
-                                       "银行:001,银行账号:"),
+                    ElementsAre(Begins("交易商签约结果未知:请求已经发出,但没有收到银行的应答。\n银行:001,银行账号:"),
                                 "签约成功!请重新登录转账界面进行转账!"));
         EXPECT_FALSE(form->isVisible());
     });

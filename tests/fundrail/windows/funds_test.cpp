@@ -433,8 +433,9 @@ TEST_F(FundsTest, EveryPageFillsItsGrid)
 
 TEST_F(FundsTest, LostAnswerIsToldTheFundsAreReadAgainAndTheSameTransferIsAskedAbout)
 {
-    constexpr char UNKNOWN[] = "入金结果未知:请求已经发出,但没有收到银行的应答,银行可能已经办理了这笔入金。\n"
+    constexpr char UNKNOWN[] = "入金结果未知:请求已经发出,但没有收到银行的应答。\n"
                                "银行账号:6200001000100001,金额:1.00\n"
+                               "银行可能已经办理了这笔入金。\n"
                                "请先在“查询转账明细”中核对,再决定是否重新划转。";
     const auto transfer = [](QWidget* form) {
         Type(form, "txtMoneyPass1", FUNDS_PASSWORD);
