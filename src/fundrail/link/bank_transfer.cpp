@@ -274,16 +274,17 @@ void TBankTransfer::ReportServer(const QString& key, ReportLevel level)
 
 void TBankTransfer::Report(const QString& text, ReportLevel level, const QString& unknownText)
 {
-    if (!reportOn)
-        return;
-    const QString block = ReportBlock(displayName_, text);
-    WriteProtocolLog(paras.user, block);
-    SendWindowMessage(ownerWindow, {.number = WM_BANK_LOG, .p2 = int(level), .text = block});
-    if (unknownText.isEmpty())
-        SendWindowMessage(ownerWindow, {.number = WM_BANK_NOTICE, .p2 = int(level), .text = text});
-    else
+    if (reportOn) {
+        const QString block = ReportBlock(displayName_, text);
+        WriteProtocolLog(paras.user, block);
+        SendWindowMessage(ownerWindow, {.number = WM_BANK_LOG, .p2 = int(level), .text = block});
+    }
+    // The trader is told of an unknown outcome even by a request that keeps its failures to itself.
+    if (!unknownText.isEmpty())
         SendWindowMessage(ownerWindow,
                           {.number = WM_BANK_NOTICE, .p1 = OUTCOME_UNKNOWN, .p2 = int(level), .text = unknownText});
+    else if (reportOn)
+        SendWindowMessage(ownerWindow, {.number = WM_BANK_NOTICE, .p2 = int(level), .text = text});
 }
 
 } // namespace fundrail

@@ -89,6 +89,17 @@ TEST_F(UnknownRequestsTest, TransferWhoseAnswerIsLostIsToldAndNotSentAgainUnaske
     EXPECT_FALSE(PressTransfer(Direction::In, "100"));
     EXPECT_THAT(questions, ElementsAre(Mentions("于10:00:00发出"), Mentions("于10:01:30发出")));
     EXPECT_EQ(Bank().MarketBalance(TRADER), 5'000'100 + 200 - 100 + 100);
+
+    // Even a request that reports nothing tells of it.
+    TakeNotices();
+    TakeLogged();
+    Bank().AddScript("90004", {.cutAfter = 0});
+    TFundrail quiet;
+    Prepare(quiet);
+    quiet.reportOn = false;
+    EXPECT_TRUE(Press(quiet, false, Direction::In, Order("700"))->IsUnknown());
+    EXPECT_THAT(TakeNotices(), ElementsAre(Begins("2 入金结果未知")));
+    EXPECT_THAT(TakeLogged(), IsEmpty());
 }
 
 TEST_F(UnknownRequestsTest, TransfersListTellsWhatBecameOfIt)
