@@ -61,10 +61,10 @@ void SupervisedBalancePage::Query()
 }
 
 // A bank password is not kept, so a balance that needs one waits for the trader.
-void SupervisedBalancePage::ReRead()
+bool SupervisedBalancePage::ReRead()
 {
-    if (!account_.bankId.isEmpty() && !AsksForBankPassword())
-        ShowQuery(query_, account_.bankId, WithAccount({{"QueryDate", txtDate_->date().toString("yyyyMMdd")}}));
+    return account_.bankId.isEmpty() || AsksForBankPassword()
+           || ShowQuery(query_, account_.bankId, WithAccount({{"QueryDate", txtDate_->date().toString("yyyyMMdd")}}));
 }
 
 CardBalancePage::CardBalancePage(FundsSession& session)
@@ -84,10 +84,10 @@ void CardBalancePage::Query()
         Clear();
 }
 
-void CardBalancePage::ReRead()
+bool CardBalancePage::ReRead()
 {
-    if (!account_.bankId.isEmpty() && !AsksForBankPassword())
-        ShowQuery(query_, account_.bankId, WithAccount({{"CustMoneyPwd", session_.fundsPassword}}));
+    return account_.bankId.isEmpty() || AsksForBankPassword()
+           || ShowQuery(query_, account_.bankId, WithAccount({{"CustMoneyPwd", session_.fundsPassword}}));
 }
 
 MarketFundsPage::MarketFundsPage(FundsSession& session)
@@ -101,10 +101,10 @@ MarketFundsPage::MarketFundsPage(FundsSession& session)
     session_.Adopt(query_);
 }
 
-void MarketFundsPage::ReRead()
+bool MarketFundsPage::ReRead()
 {
-    ShowQuery(query_, session_.bankInfo.bankId,
-              {{"CustTradeID", session_.user}, {"CustMoneyPwd", session_.fundsPassword}});
+    return ShowQuery(query_, session_.bankInfo.bankId,
+                     {{"CustTradeID", session_.user}, {"CustMoneyPwd", session_.fundsPassword}});
 }
 
 void MarketFundsPage::Clear()

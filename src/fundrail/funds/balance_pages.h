@@ -30,7 +30,7 @@ class SupervisedBalancePage : public BankBalancePage {
 public:
     explicit SupervisedBalancePage(FundsSession& session);
 
-    void ReRead() override;
+    bool ReRead() override;
 
 private:
     void Query();
@@ -44,7 +44,7 @@ class CardBalancePage : public BankBalancePage {
 public:
     explicit CardBalancePage(FundsSession& session);
 
-    void ReRead() override;
+    bool ReRead() override;
 
 private:
     void Query();
@@ -57,7 +57,7 @@ class MarketFundsPage : public FundsPage {
 public:
     explicit MarketFundsPage(FundsSession& session);
 
-    void ReRead() override;
+    bool ReRead() override;
 
 protected:
     void Clear() override;

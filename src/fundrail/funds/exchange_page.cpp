@@ -104,12 +104,10 @@ void ExchangePage::Exchange()
                                           session_.AskOverWindow());
     if (!result)
         return;
-    if (!session_.window.IsClosed()) {
-        if (result->IsUnknown() || (result->IsAccepted() && session_.settings.autoQueryFlag))
-            ShowHistory(FundsPassword());
-        if (result->IsUnknown())
-            session_.ReReadBalances();
-    }
+    if (result->IsUnknown() && !session_.window.IsClosed() && ShowHistory(FundsPassword()))
+        session_.ReReadBalances();
+    else if (result->IsAccepted() && session_.settings.autoQueryFlag && !session_.window.IsClosed())
+        ShowHistory(FundsPassword());
     Clear();
 }
 

@@ -210,11 +210,12 @@ void TfrmFundrail::FilterHistory()
         history_->Filter(TAB_DIRECTIONS[tab]);
 }
 
+/// Each failure has shown a box, so one that the bank does not answer ends it.
 void TfrmFundrail::ReReadBalances()
 {
-    for (const Page page : {SUPERVISED_BALANCE, CARD_BALANCE, MARKET_FUNDS}) {
-        if (pageControl_->isTabVisible(page) && !IsClosed())
-            pages_.at(page)->ReRead();
+    for (const Page page : {MARKET_FUNDS, CARD_BALANCE, SUPERVISED_BALANCE}) {
+        if (pageControl_->isTabVisible(page) && (IsClosed() || !pages_.at(page)->ReRead()))
+            return;
     }
 }
 

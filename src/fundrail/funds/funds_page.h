@@ -35,8 +35,9 @@ public:
     /// The trader has picked this account from the list while the page was shown.
     virtual void ChooseAccount(const TBankInfo&) {}
 
-    /// Reads its records again, where it can do so with the passwords that the window holds.
-    virtual void ReRead() {}
+    /// Reads its records again, where it can do so with the passwords that the window holds. False when the bank
+    /// did not answer.
+    virtual bool ReRead() { return true; }
 
 protected:
     enum Column { LEFT, RIGHT };

@@ -29,7 +29,8 @@ struct FundsSession {
     /// Asks over the window, before a request that moves money goes out again.
     Asker AskOverWindow() const;
 
-    /// After a request whose outcome is unknown, the balances that it may have changed are read again.
+    /// After a request whose outcome is unknown, and once the bank has answered the list that would show it, the
+    /// balances that it may have changed are read again.
     void ReReadBalances() const;
 
     TfrmNoneForm& window;

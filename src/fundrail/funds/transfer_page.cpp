@@ -90,9 +90,9 @@ void TransferPage::ChooseAccount(const TBankInfo& account)
     Focus(txtIO_);
 }
 
-void TransferPage::ShowHistory()
+bool TransferPage::ShowHistory()
 {
-    history_.ShowTransfers(account_);
+    return history_.ShowTransfers(account_);
 }
 
 void TransferPage::ApplyDirection()
@@ -230,13 +230,11 @@ void TransferPage::Transfer()
     const auto result = transfer_.Execute(*direction, order, session_.AskOverWindow());
     if (!result)
         return;
-    if (!session_.window.IsClosed()) {
-        // Only the records can tell what became of a transfer whose answer was lost.
-        if (result->IsUnknown() || (result->IsAccepted() && session_.settings.autoQueryFlag))
-            ShowHistory();
-        if (result->IsUnknown())
-            session_.ReReadBalances();
-    }
+    // Only the records can tell what became of a transfer whose answer was lost.
+    if (result->IsUnknown() && !session_.window.IsClosed() && ShowHistory())
+        session_.ReReadBalances();
+    else if (result->IsAccepted() && session_.settings.autoQueryFlag && !session_.window.IsClosed())
+        ShowHistory();
     Clear();
 }
 

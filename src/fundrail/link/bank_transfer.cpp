@@ -159,8 +159,8 @@ RequestResult TBankTransfer::Send(const RequestKind& kind, const FieldValues& va
         UnknownRequests::Instance().SettleRefusal(kind, values, returnCode_);
         return RequestResult::Refused(message_);
     }
-    Accept(kind, reply);
-    if (reply.back().FunctionCode() != SERVER_QUERY_CODE)
+    // Rows that could not all be stored cannot show that a record is missing.
+    if (Accept(kind, reply) && reply.back().FunctionCode() != SERVER_QUERY_CODE)
         UnknownRequests::Instance().Settle(kind, bankId, values, rows_, RowLists(kind));
     return RequestResult::Accepted();
 }
@@ -217,33 +217,38 @@ bool TBankTransfer::Connect(const TLoginInfo* login)
                    });
 }
 
-void TBankTransfer::Accept(const RequestKind& kind, const Reply& reply)
+bool TBankTransfer::Accept(const RequestKind& kind, const Reply& reply)
 {
+    bool stored = true;
     if (kind.flags & RequestKind::RAW) {
         returnCode_ = RETURN_CODE_OK;
         for (const ReplyFrame& frame : reply)
             rawReply_ += frame.RawChunk();
     }
     if (reply.back().FunctionCode() != SERVER_QUERY_CODE)
-        StoreRows(reply, RowLists(kind));
+        stored = StoreRows(reply, RowLists(kind));
     if (kind.flags & RequestKind::REPORTS_SUCCESS) {
         message_ = displayName_ + GetValueText(SUCCEEDED);
         Report(message_, ReportLevel::Information);
     }
+    return stored;
 }
 
-void TBankTransfer::StoreRows(const Reply& reply, const FieldLists& lists)
+bool TBankTransfer::StoreRows(const Reply& reply, const FieldLists& lists)
 {
     rows_ = DataSet();
+    bool stored = true;
     for (const ReplyFrame& frame : reply) {
         if (!frame.Succeeded())
             continue;
-        Guarded([&] { FillDataSet(rows_, frame.body, frame.ColumnCount(), lists); },
-                [this](const QString& reason) {
-                    message_ = GetValueText(STORING_FAILED);
-                    Report(message_ + " : " + reason, ReportLevel::Warning);
-                });
+        stored = Guarded([&] { FillDataSet(rows_, frame.body, frame.ColumnCount(), lists); },
+                         [this](const QString& reason) {
+                             message_ = GetValueText(STORING_FAILED);
+                             Report(message_ + " : " + reason, ReportLevel::Warning);
+                         })
+                 && stored;
     }
+    return stored;
 }
 
 void TBankTransfer::ReportRefusal(const ReplyFrame& frame)

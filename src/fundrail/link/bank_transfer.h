@@ -79,8 +79,9 @@ private:
 
     QByteArray BuildPayload(const RequestKind& kind, const FieldValues& values, const QDateTime& now) const;
     bool Connect(const TLoginInfo* login);
-    void Accept(const RequestKind& kind, const Reply& reply);
-    void StoreRows(const Reply& reply, const FieldLists& lists);
+    /// False when some of its rows could not be stored.
+    bool Accept(const RequestKind& kind, const Reply& reply);
+    bool StoreRows(const Reply& reply, const FieldLists& lists);
     FieldLists RowLists(const RequestKind& kind) const;
     void ReportRefusal(const ReplyFrame& frame);
     /// An `unknownText` is the notice in place of the report.

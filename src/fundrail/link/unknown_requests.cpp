@@ -118,7 +118,7 @@ enum class Verdict { Undecided, Booked, NotBooked };
 /// What the bank's list of the trader's signed accounts says of a signing.
 Verdict JudgeSigning(const UnknownRequest& request, const DataSet& accounts)
 {
-    if (accounts.RowCount() > 0 && !accounts.HasField("BankID"))
+    if (!accounts.HasField("BankID"))
         return Verdict::Undecided;
     for (int row = 0; row < accounts.RowCount(); ++row) {
         if (Trim(accounts.At(row).Text("BankID")) == request.bankId)
@@ -127,11 +127,10 @@ Verdict JudgeSigning(const UnknownRequest& request, const DataSet& accounts)
     return Verdict::NotBooked;
 }
 
-/// What a list of records says of a request that would have added one, no earlier than it was sent.
+/// What a list of records says of a request that would have added one, no earlier than it was sent. A list without
+/// the columns to tell, its names row among them, says nothing.
 Verdict JudgeRecords(const Rule& rule, const UnknownRequest& request, const DataSet& rows, const FieldLists& lists)
 {
-    if (rows.RowCount() == 0)
-        return Verdict::NotBooked;
     QStringList needed{"TradeDate", "TradeTime", "ChangeMoney"};
     if (rule.tradeType)
         needed += "TradeType";

@@ -112,9 +112,14 @@ TEST_F(UnknownRequestsTest, TransfersListTellsWhatBecameOfIt)
     PressTransfer(Direction::Out, "300");
     ASSERT_EQ(UnknownRequests::Instance().All().size(), 2u);
 
-    // Neither another account's list nor one that cannot be read says anything of them.
+    // Neither another account's list nor one that cannot be read or stored whole says anything of them.
     EXPECT_TRUE(ReadHistory("6200001000300009"));
     Bank().AddScript("90002", {.reply = bank::Reply{{"TradeDate", "ChangeMoney"}, {{"20240131", "100"}}}});
+    EXPECT_TRUE(ReadHistory());
+    Bank().AddScript("90002", {.reply = bank::Reply{}});
+    EXPECT_TRUE(ReadHistory());
+    Bank().AddScript("90002", {.reply = bank::Reply{{"TradeDate", "TradeTime", "TradeType", "ChangeMoney"},
+                                                    {{"20240131", "090000", "1", "abc"}}}});
     EXPECT_TRUE(ReadHistory());
     Bank().AddScript("90002", {.reply = bank::Refusal{"1", "稍后再试"}.ToReply()});
     EXPECT_FALSE(ReadHistory());

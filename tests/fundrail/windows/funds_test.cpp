@@ -480,6 +480,21 @@ TEST_F(FundsTest, LostAnswerIsToldTheFundsAreReadAgainAndTheSameTransferIsAskedA
     EXPECT_EQ(Bank().MarketBalance("100001"), 100'000'100);
 }
 
+TEST_F(FundsTest, BalancesWaitWhileTheBankDoesNotAnswer)
+{
+    Bank().AddScript("90004", {.cutAfter = 0});
+    OpenFunds("100001", [&](QWidget* form) {
+        Bank().AddScript("90002", {.cutAfter = 0});
+        Type(form, "txtMoneyPass1", FUNDS_PASSWORD);
+        Type(form, "txtMoney1", "1");
+        Click(form, "btnOk1");
+    });
+    EXPECT_THAT(bankBoxes,
+                ElementsAre(Begins("确定要划转吗?"), Begins("入金结果未知"), Begins("查询转账明细时通讯失败")));
+    for (const char* code : {"90011", "90006", "50015"})
+        EXPECT_THAT(Bank().Requests(code), IsEmpty()) << code;
+}
+
 TEST_F(FundsTest, ApplicationWhoseAnswerIsLostIsAskedAboutUntilItsListShowsIt)
 {
     const auto apply = [](QWidget* form) {
