@@ -1,6 +1,6 @@
 #include "fundrail/link/unknown_requests.h"
 
-#include "fundrail/link/bank_transfer.h"
+#include "fundrail/link/request_kinds.h"
 #include "platform/currency.h"
 #include "platform/format.h"
 #include "platform/text.h"
@@ -16,38 +16,51 @@ constexpr char NOT_SIGNED[] = "10015";
 
 /// How a request that must not go twice unasked is named, told and found again.
 struct Rule {
-    const char* code;
+    const RequestKind* kind;
     const char* name;
     const char* identity;            ///< The fields that make two requests the same, separated by blanks.
     const char* mayHave;             ///< What the bank may have done.
     const char* check;               ///< Where the trader sees what it did.
     const char* again;               ///< What the trader would do a second time.
-    const char* list;                ///< The function whose rows show it.
+    const RequestKind* list;         ///< The function whose rows show it.
     const char* tradeType = nullptr; ///< Its TradeType in those rows, where they have one.
 };
 
 constexpr char MONEY_IDENTITY[] = "CustTradeID CustBankAcctNo ChangeMoney MoneyType";
 constexpr char TRANSFERS_CHECK[] = "在“查询转账明细”中核对";
 constexpr char EXCHANGES_CHECK[] = "在“购汇结汇”页用“查询明细”核对";
-constexpr char SIGNING_CODE[] = "50003";
+// The TradeType of a transfer or an exchange in its list.
+constexpr char OUT[] = "0";
+constexpr char IN[] = "1";
+constexpr char BOUGHT[] = "0";
+constexpr char SETTLED[] = "1";
+
+using namespace kinds;
 
 // clang-format off
 constexpr Rule RULES[]{
-    {"90004", "入金", MONEY_IDENTITY, "银行可能已经办理了这笔入金", TRANSFERS_CHECK, "重新划转", "90002", "1"},
-    {"90005", "出金", MONEY_IDENTITY, "银行可能已经办理了这笔出金", TRANSFERS_CHECK, "重新划转", "90002", "0"},
-    {"90008", "购汇", MONEY_IDENTITY, "银行可能已经办理了这笔购汇", EXCHANGES_CHECK, "重新提交", "90010", "0"},
-    {"90009", "结汇", MONEY_IDENTITY, "银行可能已经办理了这笔结汇", EXCHANGES_CHECK, "重新提交", "90010", "1"},
-    {"90013", "入金登记申请", "CustTradeID CustBankAcctNo ChangeMoney MoneyType InOutStart",
-     "银行可能已经收到这笔申请", "在“入金登记申请”页用“查询”核对", "重新申请", "90014"},
-    {SIGNING_CODE, "交易商签约", "CustTradeID CustBankAcctNo", "银行可能已经为您签约",
-     "重新登录转账界面,查看是否已经签约", "重新签约", "90001"},
+    {&FUNDS_IN, "入金", MONEY_IDENTITY, "银行可能已经办理了这笔入金", TRANSFERS_CHECK, "重新划转", &TRANSFER_HISTORY, IN},
+    {&FUNDS_OUT, "出金", MONEY_IDENTITY, "银行可能已经办理了这笔出金", TRANSFERS_CHECK, "重新划转", &TRANSFER_HISTORY, OUT},
+    {&BUY_CURRENCY, "购汇", MONEY_IDENTITY, "银行可能已经办理了这笔购汇", EXCHANGES_CHECK, "重新提交", &EXCHANGE_HISTORY,
+     BOUGHT},
+    {&SETTLE_CURRENCY, "结汇", MONEY_IDENTITY, "银行可能已经办理了这笔结汇", EXCHANGES_CHECK, "重新提交",
+     &EXCHANGE_HISTORY, SETTLED},
+    {&APPLY_FUNDS_IN, "入金登记申请", "CustTradeID CustBankAcctNo ChangeMoney MoneyType InOutStart",
+     "银行可能已经收到这笔申请", "在“入金登记申请”页用“查询”核对", "重新申请", &APPLICATIONS},
+    {&TRADER_SIGN, "交易商签约", "CustTradeID CustBankAcctNo", "银行可能已经为您签约",
+     "重新登录转账界面,查看是否已经签约", "重新签约", &LOGIN},
 };
 // clang-format on
 
 const Rule* RuleOf(const QString& code)
 {
-    const auto* rule = std::ranges::find_if(RULES, [&](const Rule& each) { return code == each.code; });
+    const auto* rule = std::ranges::find_if(RULES, [&](const Rule& each) { return code == each.kind->code; });
     return rule == std::end(RULES) ? nullptr : rule;
+}
+
+bool IsSigning(const Rule& rule)
+{
+    return rule.kind == &TRADER_SIGN;
 }
 
 QStringList IdentityFields(const Rule& rule)
@@ -76,7 +89,7 @@ QString YuanOf(const QString& hundredths)
 
 QString DetailsOf(const Rule& rule, const QString& bankId, const FieldValues& identity)
 {
-    if (rule.code == QString(SIGNING_CODE))
+    if (IsSigning(rule))
         return Format("银行:%s,银行账号:%s", bankId, identity["CustBankAcctNo"]);
     return Format("银行账号:%s,金额:%s", identity["CustBankAcctNo"], YuanOf(identity["ChangeMoney"]));
 }
@@ -205,7 +218,7 @@ std::optional<UnknownRequest> UnknownRequests::Find(const RequestKind& kind, con
         return std::nullopt;
     const FieldValues identity = IdentityOf(*rule, values);
     const auto same = [&](const UnknownRequest& request) {
-        return request.code == rule->code && request.bankId == Trim(bankId) && request.identity == identity;
+        return request.code == rule->kind->code && request.bankId == Trim(bankId) && request.identity == identity;
     };
     const auto found = std::ranges::find_if(requests_.rbegin(), requests_.rend(), same);
     return found == requests_.rend() ? std::nullopt : std::optional(*found);
@@ -215,7 +228,7 @@ void UnknownRequests::Remember(const RequestKind& kind, const QString& bankId, c
 {
     if (const Rule* rule = RuleOf(kind.code))
         requests_.push_back(
-            {rule->code, Trim(bankId), IdentityOf(*rule, values), values["TradeDate"], values["TradeTime"]});
+            {rule->kind->code, Trim(bankId), IdentityOf(*rule, values), values["TradeDate"], values["TradeTime"]});
 }
 
 void UnknownRequests::Settle(const RequestKind& kind, const QString& bankId, const FieldValues& values,
@@ -225,9 +238,9 @@ void UnknownRequests::Settle(const RequestKind& kind, const QString& bankId, con
     const QString account = Trim(values["CustBankAcctNo"]);
     const auto verdictOn = [&](const UnknownRequest& request) {
         const Rule* rule = RuleOf(request.code);
-        if (request.booked || rule->list != QString(kind.code) || request.identity["CustTradeID"] != trader)
+        if (request.booked || rule->list->code != QString(kind.code) || request.identity["CustTradeID"] != trader)
             return Verdict::Undecided;
-        if (rule->code == QString(SIGNING_CODE))
+        if (IsSigning(*rule))
             return JudgeSigning(request, rows);
         // A list of another bank or account is silent about this one.
         if (request.bankId != Trim(bankId) || !(account.isEmpty() || account == request.identity["CustBankAcctNo"]))
@@ -243,11 +256,10 @@ void UnknownRequests::Settle(const RequestKind& kind, const QString& bankId, con
 
 void UnknownRequests::SettleRefusal(const RequestKind& kind, const FieldValues& values, const QString& returnCode)
 {
-    const Rule* signing = RuleOf(SIGNING_CODE);
-    if (kind.code != QString(signing->list) || Trim(returnCode) != NOT_SIGNED)
+    if (kind.code != QString(LOGIN.code) || Trim(returnCode) != NOT_SIGNED)
         return;
     std::erase_if(requests_, [&](const UnknownRequest& request) {
-        return request.code == signing->code && !request.booked
+        return request.code == TRADER_SIGN.code && !request.booked
                && request.identity["CustTradeID"] == Trim(values["CustTradeID"]);
     });
 }
