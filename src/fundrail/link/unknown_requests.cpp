@@ -247,11 +247,11 @@ void UnknownRequests::Settle(const RequestKind& kind, const QString& bankId, con
             return Verdict::Undecided;
         return JudgeRecords(*rule, request, rows, lists);
     };
-    std::erase_if(requests_, [&](UnknownRequest& request) {
-        const Verdict verdict = verdictOn(request);
-        request.booked = request.booked || verdict == Verdict::Booked;
-        return verdict == Verdict::NotBooked;
-    });
+    for (auto request = requests_.begin(); request != requests_.end();) {
+        const Verdict verdict = verdictOn(*request);
+        request->booked = request->booked || verdict == Verdict::Booked;
+        request = verdict == Verdict::NotBooked ? requests_.erase(request) : std::next(request);
+    }
 }
 
 void UnknownRequests::SettleRefusal(const RequestKind& kind, const FieldValues& values, const QString& returnCode)
