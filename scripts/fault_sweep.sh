@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Runs the whole fault sweep of the trade connection and the bank link, at every byte, and prints its figures:
+# Runs the whole fault sweep of the trade connection and the bank link, at every byte, and prints its figures, then
+# those of the second presses after an unknown outcome:
 # scripts/fault_sweep.sh
 # PRESET=asan runs it under the sanitizers. The tests themselves fail on any false success, second send,
 # disagreement or hang; the last two columns count what no check can see without a checksum in the protocol.
@@ -42,6 +43,30 @@ END {
     row = sprintf("| %-11s", "all")
     for (i = 1; i <= 7; ++i) row = row sprintf(" | %*d", width[i], total[i])
     print row " |"
+}' "$log"
+
+# The second presses: a trader who types the same request again after its outcome was unknown.
+awk '
+BEGIN { split("runs|bookings|questions|second bookings without a question", heads, "|"); n = 4 }
+/^press / {
+    name = $0; sub(/^press /, "", name); sub(/:.*/, "", name)
+    split(substr($0, index($0, ":") + 2), fields, ", ")
+    row = sprintf("| %-12s", name)
+    for (i = 1; i <= n; ++i) {
+        value = fields[i]; sub(/.* /, "", value)
+        row = row sprintf(" | %*d", length(heads[i]), value); total[i] += value
+    }
+    rows[++count] = row " |"
+}
+END {
+    if (count == 0) exit
+    header = "| second press"; rule = "|-------------"
+    for (i = 1; i <= n; ++i) {
+        header = header " | " heads[i]; line = sprintf("%*s", length(heads[i]), ""); gsub(/ /, "-", line)
+        rule = rule "-|-" line
+    }
+    print ""; print header " |"; print rule "-|"
+    for (i = 1; i <= count; ++i) print rows[i]
 }' "$log"
 if ((status != 0)); then
     grep -E "Failure|FAILED" "$log" | head -20 >&2

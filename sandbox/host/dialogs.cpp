@@ -1,5 +1,6 @@
 #include "sandbox/host/dialogs.h"
 
+#include "platform/box_placement.h"
 #include "platform/text.h"
 
 #include <QApplication>
@@ -7,7 +8,6 @@
 #include <QFormLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QPushButton>
 
 bool ShowMessageBox(BoxKind kind, const QString& text)
@@ -19,7 +19,7 @@ bool ShowMessageBox(BoxKind kind, const QString& text)
     const auto [icon, title] = looks[static_cast<int>(kind)];
 
     // On the heap, because the window below may be destroyed while the box is open.
-    const QPointer box = new QMessageBox(icon, title, text, QMessageBox::NoButton, QApplication::activeWindow());
+    const QPointer<QMessageBox> box = new OwnedMessageBox(icon, title, text, BoxOwner());
     box->setTextFormat(Qt::PlainText);
     box->addButton(QMessageBox::Yes)->setText(kind == BoxKind::Question ? "是(&Y)" : "确定");
     if (kind == BoxKind::Question)
@@ -74,6 +74,16 @@ LoginDialog::LoginDialog(HostApplication& host, QWidget* parent)
 
 void LoginDialog::accept()
 {
+    // Nothing goes to the exchange before both are given.
+    const auto ask = [this](const QString& text, QLineEdit* edit) {
+        error_->setText(text);
+        edit->setFocus();
+    };
+    if (Trim(trader_->text()).isEmpty())
+        return ask("请输入交易员代码。", trader_);
+    if (password_->text().isEmpty())
+        return ask("请输入密码。", password_);
+
     QString reason;
     if (!host_.Login(Trim(trader_->text()), password_->text(), &reason)) {
         error_->setText(reason);

@@ -7,7 +7,7 @@
 class QLabel;
 class QLineEdit;
 
-/// A modal box with plain text and Chinese buttons, over the active window. True is "yes".
+/// A modal box with plain text and Chinese buttons, over the window that asked for it. True is "yes".
 bool ShowMessageBox(BoxKind kind, const QString& text);
 
 /// Logs a trader in; it is accepted once the exchange has accepted them.

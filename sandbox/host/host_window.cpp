@@ -18,6 +18,8 @@ namespace {
 
 constexpr int STATUS_MESSAGE_MS = 8000;
 
+constexpr char LAYOUT_QUESTION[] = "更换布局将退出当前交易员的登录,并关闭全部交易窗口。确定要更换吗?";
+
 constexpr std::pair<HostLayout, const char*> LAYOUTS[] = {
     {HostLayout::BothPanes, "行情与下单"}, {HostLayout::NoMarketPane, "仅下单"}, {HostLayout::NoOrderPane, "仅行情"}};
 
@@ -69,6 +71,11 @@ void HostWindow::SetLayoutFlag(HostLayout layout)
 {
     if (layout == host_.State().layout)
         return;
+    // The module's windows are made anew for another layout, and a trader's session ends with them.
+    if (!host_.IsLoggedOff() && host_.Ask(LAYOUT_QUESTION) != IHostApplication::ANSWER_YES) {
+        layoutActions_->actions().at(static_cast<int>(host_.State().layout))->setChecked(true);
+        return;
+    }
     CloseModuleWindows();
     host_.Trade().Close();
     host_.SetHostValue("Trade.TraderID", {});
@@ -126,12 +133,12 @@ void HostWindow::BuildMenus()
     approveAction_->setChecked(true);
 
     QMenu* layouts = menuBar()->addMenu("布局(&L)");
-    auto* group = new QActionGroup(layouts);
+    layoutActions_ = new QActionGroup(layouts);
     for (const auto& [layout, text] : LAYOUTS) {
         const QString name = Format("layout%d", static_cast<int>(layout));
         // Captured by a copy of its own, since clazy's older clang cannot capture a structured binding.
-        QAction* action =
-            group->addAction(AddAction(layouts, name, text, [this, layout = layout] { SetLayoutFlag(layout); }));
+        QAction* action = layoutActions_->addAction(
+            AddAction(layouts, name, text, [this, layout = layout] { SetLayoutFlag(layout); }));
         action->setCheckable(true);
         action->setChecked(layout == host_.State().layout);
     }

@@ -7,6 +7,7 @@
 #include <QMainWindow>
 
 class NoticeBoard;
+class QActionGroup;
 class QLabel;
 
 /// The host's window: it loads both libraries, shows the module's main window between a menu and a status bar, and
@@ -62,5 +63,6 @@ private:
     QAction* loginAction_ = nullptr;
     QAction* messagesAction_ = nullptr;
     QAction* approveAction_ = nullptr;
+    QActionGroup* layoutActions_ = nullptr; ///< In the order of the layouts' numbers.
     QMenu* bankMenu_ = nullptr;
 };

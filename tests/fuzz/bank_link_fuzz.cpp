@@ -57,7 +57,14 @@ void Ask(Choice... choice)
 {
     Request request;
     request.reportOn = false;
-    if (request.Execute(choice..., {}))
+    bool accepted = false;
+    if constexpr (requires { request.Execute(choice..., {}, Asker()); })
+        accepted = request.Execute(choice..., {}, [](const QString&) { return true; })->IsAccepted();
+    else
+        accepted = request.Execute(choice..., {}).IsAccepted();
+    // What became of a transfer is never known here, and the memory of it would only grow.
+    UnknownRequests::Instance().Clear();
+    if (accepted)
         ShowInGrid(request.Rows());
     else if (request.Message().isEmpty() || request.Rows().FieldCount() > 0)
         qFatal("A failure must have a message and no rows");

@@ -110,6 +110,8 @@ TEST_F(HostTest, TheLoginDialogShowsARefusalAndALogoutForgetsTheTrader)
         QTest::keyClicks(Child(&dialog, "password"), password);
         QTest::keyClick(Child(&dialog, "password"), Qt::Key_Return);
     };
+    enter("");
+    EXPECT_EQ(Child<QLabel>(&dialog, "error")->text(), "请输入密码。");
     enter("wrong");
     EXPECT_EQ(Child<QLabel>(&dialog, "error")->text(), "密码错误");
     EXPECT_TRUE(Host().IsLoggedOff());

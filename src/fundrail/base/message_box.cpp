@@ -1,6 +1,7 @@
 #include "fundrail/base/message_box.h"
 
 #include "fundrail/base/form_list.h"
+#include "platform/box_placement.h"
 #include "platform/error.h"
 #include "platform/text.h"
 
@@ -54,7 +55,7 @@ QMessageBox::Icon IconOf(int style)
 
 QMessageBox::StandardButton ShowMsgBox(QWidget* parent, const QString& text, const QString& caption, int style)
 {
-    QMessageBox box(IconOf(style), caption, SplitLines(text).join(u'\n'), QMessageBox::NoButton, parent);
+    OwnedMessageBox box(IconOf(style), caption, SplitLines(text).join(u'\n'), parent);
     box.setTextFormat(Qt::PlainText);
     box.setWindowFlag(Qt::WindowStaysOnTopHint, style & MB_TOPMOST);
 

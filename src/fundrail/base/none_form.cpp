@@ -7,6 +7,7 @@
 #include "fundrail/base/form_list.h"
 #include "fundrail/base/red_tab_set.h"
 #include "fundrail/link/bank_ini.h"
+#include "fundrail/link/bank_messages.h"
 
 #include <QBoxLayout>
 #include <QFrame>
@@ -98,7 +99,13 @@ void TfrmNoneForm::keyPressEvent(QKeyEvent* event)
 
 void TfrmNoneForm::customEvent(QEvent* event)
 {
-    if (const WindowMessage* message = MessageEvent::From(event))
+    const WindowMessage* message = MessageEvent::From(event);
+    if (!message)
+        return;
+    // Neither a failure nor news: the trader must look before doing it again, whichever window sent the request.
+    if (message->number == WM_BANK_NOTICE && message->p1 == OUTCOME_UNKNOWN)
+        ShowMsg(message->text, MB_ICONEXCLAMATION);
+    else
         HandleEvent(this, [&] { HandleMessage(*message); });
 }
 

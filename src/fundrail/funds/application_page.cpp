@@ -84,7 +84,11 @@ void ApplicationPage::Apply()
                           LineOf(edtRelAccount_), LineOf(edtRelBank_), LineOf(edtRelName_)}))
         return;
 
-    if (apply_.Execute(application) && session_.settings.autoQueryFlag)
+    const auto result = apply_.Execute(application, session_.AskOverWindow());
+    if (!result)
+        return;
+    if (!session_.window.IsClosed()
+        && (result->IsUnknown() || (result->IsAccepted() && session_.settings.autoQueryFlag)))
         ShowApplications();
     Clear();
 }

@@ -60,6 +60,13 @@ void SupervisedBalancePage::Query()
         Clear();
 }
 
+// A bank password is not kept, so a balance that needs one waits for the trader.
+bool SupervisedBalancePage::ReRead()
+{
+    return account_.bankId.isEmpty() || AsksForBankPassword()
+           || ShowQuery(query_, account_.bankId, WithAccount({{"QueryDate", txtDate_->date().toString("yyyyMMdd")}}));
+}
+
 CardBalancePage::CardBalancePage(FundsSession& session)
     : BankBalancePage(session, 5, "DBCardMoneyGrid", switches::CARD_BALANCE)
 {
@@ -77,6 +84,12 @@ void CardBalancePage::Query()
         Clear();
 }
 
+bool CardBalancePage::ReRead()
+{
+    return account_.bankId.isEmpty() || AsksForBankPassword()
+           || ShowQuery(query_, account_.bankId, WithAccount({{"CustMoneyPwd", session_.fundsPassword}}));
+}
+
 MarketFundsPage::MarketFundsPage(FundsSession& session)
     : FundsPage(session, 7, MakeRecordGrid("DBMarketGrid"))
     , txtTradeNo_(AddMarketAccount())
@@ -86,6 +99,12 @@ MarketFundsPage::MarketFundsPage(FundsSession& session)
     AddButton("BitBtn1", "查  询", [this] { Query(); });
     AddClearButton();
     session_.Adopt(query_);
+}
+
+bool MarketFundsPage::ReRead()
+{
+    return ShowQuery(query_, session_.bankInfo.bankId,
+                     {{"CustTradeID", session_.user}, {"CustMoneyPwd", session_.fundsPassword}});
 }
 
 void MarketFundsPage::Clear()

@@ -30,6 +30,8 @@ class SupervisedBalancePage : public BankBalancePage {
 public:
     explicit SupervisedBalancePage(FundsSession& session);
 
+    bool ReRead() override;
+
 private:
     void Query();
 
@@ -42,6 +44,8 @@ class CardBalancePage : public BankBalancePage {
 public:
     explicit CardBalancePage(FundsSession& session);
 
+    bool ReRead() override;
+
 private:
     void Query();
 
@@ -52,6 +56,8 @@ private:
 class MarketFundsPage : public FundsPage {
 public:
     explicit MarketFundsPage(FundsSession& session);
+
+    bool ReRead() override;
 
 protected:
     void Clear() override;

@@ -96,13 +96,17 @@ void ExchangePage::Exchange()
         return;
 
     exchange_.bankId = account_.bankId;
-    const bool done = exchange_
-                          .Execute(*kind, WithAccount({{"CustBankPass", BankPassword()},
+    const auto result = exchange_.Execute(*kind,
+                                          WithAccount({{"CustBankPass", BankPassword()},
                                                        {"CustMoneyPwd", FundsPassword()},
                                                        {"ChangeMoney", amount.ChangeMoney()},
-                                                       {"Memo", TrimmedText(txtMemo_)}}))
-                          .IsAccepted();
-    if (done && session_.settings.autoQueryFlag)
+                                                       {"Memo", TrimmedText(txtMemo_)}}),
+                                          session_.AskOverWindow());
+    if (!result)
+        return;
+    if (result->IsUnknown() && !session_.window.IsClosed() && ShowHistory(FundsPassword()))
+        session_.ReReadBalances();
+    else if (result->IsAccepted() && session_.settings.autoQueryFlag && !session_.window.IsClosed())
         ShowHistory(FundsPassword());
     Clear();
 }

@@ -60,6 +60,7 @@ TfrmFundrail::TfrmFundrail(const QString& user, const QString& fundsPassword, co
     PanMore()->addWidget(grids_, 1);
     BuildPages();
     BuildStatusBar();
+    session_.reReadBalances = [this] { ReReadBalances(); };
 
     connect(pageControl_, &QTabWidget::currentChanged, this, &TfrmFundrail::PageControlChange);
     connect(filterTabs_, &TRedTabSet::OnClick, this, &TfrmFundrail::FilterHistory);
@@ -207,6 +208,15 @@ void TfrmFundrail::FilterHistory()
     constexpr std::optional<Direction> TAB_DIRECTIONS[]{std::nullopt, Direction::In, Direction::Out};
     if (const int tab = filterTabs_->TabIndex(); tab >= 0 && tab < std::ssize(TAB_DIRECTIONS))
         history_->Filter(TAB_DIRECTIONS[tab]);
+}
+
+/// Each failure has shown a box, so one that the bank does not answer ends it.
+void TfrmFundrail::ReReadBalances()
+{
+    for (const Page page : {MARKET_FUNDS, CARD_BALANCE, SUPERVISED_BALANCE}) {
+        if (pageControl_->isTabVisible(page) && (IsClosed() || !pages_.at(page)->ReRead()))
+            return;
+    }
 }
 
 void TfrmFundrail::FormActivate()

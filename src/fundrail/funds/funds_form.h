@@ -49,6 +49,7 @@ private:
     void StartWithOnlyAccount();
     void PageControlChange();
     void FilterHistory();
+    void ReReadBalances();
     void FormActivate();
 
     FundsSession session_;

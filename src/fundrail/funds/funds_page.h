@@ -35,6 +35,10 @@ public:
     /// The trader has picked this account from the list while the page was shown.
     virtual void ChooseAccount(const TBankInfo&) {}
 
+    /// Reads its records again, where it can do so with the passwords that the window holds. False when the bank
+    /// did not answer.
+    virtual bool ReRead() { return true; }
+
 protected:
     enum Column { LEFT, RIGHT };
 

@@ -25,4 +25,15 @@ void FundsSession::Adopt(TBankTransfer& request) const
     request.paras.user = user;
 }
 
+Asker FundsSession::AskOverWindow() const
+{
+    return [&window = window](const QString& question) { return window.Ask(question); };
+}
+
+void FundsSession::ReReadBalances() const
+{
+    if (reReadBalances && !window.IsClosed())
+        reReadBalances();
+}
+
 } // namespace fundrail

@@ -26,12 +26,20 @@ struct FundsSession {
     /// Has the request report to the window, in the user's name.
     void Adopt(TBankTransfer& request) const;
 
+    /// Asks over the window, before a request that moves money goes out again.
+    Asker AskOverWindow() const;
+
+    /// After a request whose outcome is unknown, and once the bank has answered the list that would show it, the
+    /// balances that it may have changed are read again.
+    void ReReadBalances() const;
+
     TfrmNoneForm& window;
     QString user;
     QString fundsPassword; ///< As typed at login, or as changed since.
     DataSet loginBankData;
     FundsSettings settings = FundsSettings::Load();
-    TBankInfo bankInfo; ///< The first account, or the one last chosen on any page.
+    TBankInfo bankInfo;                   ///< The first account, or the one last chosen on any page.
+    std::function<void()> reReadBalances; ///< Set by the window, which has the pages.
 };
 
 } // namespace fundrail

@@ -90,9 +90,9 @@ void TransferPage::ChooseAccount(const TBankInfo& account)
     Focus(txtIO_);
 }
 
-void TransferPage::ShowHistory()
+bool TransferPage::ShowHistory()
 {
-    history_.ShowTransfers(account_);
+    return history_.ShowTransfers(account_);
 }
 
 void TransferPage::ApplyDirection()
@@ -227,7 +227,13 @@ void TransferPage::Transfer()
     if (!ConfirmTransfer(lines))
         return;
 
-    if (transfer_.Execute(*direction, order) && session_.settings.autoQueryFlag && !session_.window.IsClosed())
+    const auto result = transfer_.Execute(*direction, order, session_.AskOverWindow());
+    if (!result)
+        return;
+    // Only the records can tell what became of a transfer whose answer was lost.
+    if (result->IsUnknown() && !session_.window.IsClosed() && ShowHistory())
+        session_.ReReadBalances();
+    else if (result->IsAccepted() && session_.settings.autoQueryFlag && !session_.window.IsClosed())
         ShowHistory();
     Clear();
 }

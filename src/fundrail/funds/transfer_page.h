@@ -17,7 +17,7 @@ public:
     void StartWith(const TBankInfo& account) override;
     void ChooseAccount(const TBankInfo& account) override;
 
-    void ShowHistory();
+    bool ShowHistory();
     void ClearAmount() { txtMoney_->clear(); }
 
 protected:

@@ -12,6 +12,9 @@ inline constexpr std::uint32_t WM_BANK_NOTICE = 2026; ///< text: the bare report
 /// The p1 of a `WM_BANK_NOTICE` that says instead that the trader has chosen a bank account.
 inline constexpr std::intptr_t BANK_CHOSEN = 99;
 
+/// The p1 of a `WM_BANK_NOTICE` whose text tells that what became of a request is unknown.
+inline constexpr std::intptr_t OUTCOME_UNKNOWN = 98;
+
 enum class ReportLevel { Information, Warning, Error };
 
 inline constexpr std::uint32_t WM_HOST_STOPPED = 1124;  ///< `Stop` has ended a check of the servers.

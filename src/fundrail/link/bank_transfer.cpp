@@ -3,6 +3,7 @@
 #include "fundrail/link/bank_ini.h"
 #include "fundrail/link/local_address.h"
 #include "fundrail/link/logs.h"
+#include "fundrail/link/unknown_requests.h"
 #include "platform/code_page.h"
 #include "platform/environment.h"
 #include "platform/error.h"
@@ -119,8 +120,9 @@ RequestResult TBankTransfer::Send(const RequestKind& kind, const FieldValues& va
     BankLink& link = BankLink::Instance();
     Reply reply;
     bool written = false; ///< Some of the request may have reached the server.
+    const QDateTime now = Now();
     try {
-        const QByteArray payload = BuildPayload(kind, values);
+        const QByteArray payload = BuildPayload(kind, values, now);
         const QByteArray prefix = BuildPrefix(payload.size());
         if (!Connect(login))
             return RequestResult::Unsent(message_);
@@ -133,8 +135,16 @@ RequestResult TBankTransfer::Send(const RequestKind& kind, const FieldValues& va
     } catch (const Error& error) {
         // What is left of this reply would be taken for the next one.
         link.Disconnect();
-        ReportLinkError(ErrorText(error));
-        return {written ? RequestOutcome::Unknown : RequestOutcome::Refused, message_};
+        if (!written || !UnknownRequests::IsRemembered(kind)) {
+            ReportLinkError(ErrorText(error));
+            return {written ? RequestOutcome::Unknown : RequestOutcome::Refused, message_};
+        }
+        FieldValues sent = values;
+        sent.insert("TradeDate", now.toString("yyyyMMdd"));
+        sent.insert("TradeTime", now.toString("HHmmss"));
+        UnknownRequests::Instance().Remember(kind, bankId, sent);
+        ReportLinkError(ErrorText(error), UnknownRequests::UnknownText(kind, bankId, values));
+        return RequestResult::Unknown(message_);
     }
 
     const ReplyFrame& verdict = reply.back();
@@ -142,10 +152,22 @@ RequestResult TBankTransfer::Send(const RequestKind& kind, const FieldValues& va
         link.Disconnect();
     if (!verdict.Succeeded()) {
         ReportRefusal(verdict);
+        UnknownRequests::Instance().SettleRefusal(kind, values, returnCode_);
         return RequestResult::Refused(message_);
     }
-    Accept(kind, reply);
+    // Rows that could not all be stored cannot show that a record is missing.
+    if (Accept(kind, reply) && reply.back().FunctionCode() != SERVER_QUERY_CODE)
+        UnknownRequests::Instance().Settle(kind, bankId, values, rows_, RowLists(kind));
     return RequestResult::Accepted();
+}
+
+std::optional<RequestResult> TBankTransfer::SendOnce(const RequestKind& kind, const FieldValues& values,
+                                                     const Asker& ask)
+{
+    const auto earlier = UnknownRequests::Instance().Find(kind, bankId, values);
+    if (earlier && !ask(UnknownRequests::RepeatQuestion(*earlier)))
+        return std::nullopt;
+    return Send(kind, values);
 }
 
 void TBankTransfer::DoConnected()
@@ -160,9 +182,8 @@ void TBankTransfer::DoDisconnected()
         ReportServer(DISCONNECTED, ReportLevel::Warning);
 }
 
-QByteArray TBankTransfer::BuildPayload(const RequestKind& kind, const FieldValues& values) const
+QByteArray TBankTransfer::BuildPayload(const RequestKind& kind, const FieldValues& values, const QDateTime& now) const
 {
-    const QDateTime now = Now();
     const FieldValues computed{
         {"TradeDate", now.toString("yyyyMMdd")}, {"TradeTime", now.toString("HHmmss")}, {"IP", LocalIp()}};
     QStringList names;
@@ -194,33 +215,38 @@ bool TBankTransfer::Connect(const TLoginInfo* login)
                    });
 }
 
-void TBankTransfer::Accept(const RequestKind& kind, const Reply& reply)
+bool TBankTransfer::Accept(const RequestKind& kind, const Reply& reply)
 {
+    bool stored = true;
     if (kind.flags & RequestKind::RAW) {
         returnCode_ = RETURN_CODE_OK;
         for (const ReplyFrame& frame : reply)
             rawReply_ += frame.RawChunk();
     }
     if (reply.back().FunctionCode() != SERVER_QUERY_CODE)
-        StoreRows(reply, kind.flags & RequestKind::FORMATTED ? paras.fieldLists : FieldLists());
+        stored = StoreRows(reply, RowLists(kind));
     if (kind.flags & RequestKind::REPORTS_SUCCESS) {
         message_ = displayName_ + GetValueText(SUCCEEDED);
         Report(message_, ReportLevel::Information);
     }
+    return stored;
 }
 
-void TBankTransfer::StoreRows(const Reply& reply, const FieldLists& lists)
+bool TBankTransfer::StoreRows(const Reply& reply, const FieldLists& lists)
 {
     rows_ = DataSet();
+    bool stored = true;
     for (const ReplyFrame& frame : reply) {
         if (!frame.Succeeded())
             continue;
-        Guarded([&] { FillDataSet(rows_, frame.body, frame.ColumnCount(), lists); },
-                [this](const QString& reason) {
-                    message_ = GetValueText(STORING_FAILED);
-                    Report(message_ + " : " + reason, ReportLevel::Warning);
-                });
+        stored = Guarded([&] { FillDataSet(rows_, frame.body, frame.ColumnCount(), lists); },
+                         [this](const QString& reason) {
+                             message_ = GetValueText(STORING_FAILED);
+                             Report(message_ + " : " + reason, ReportLevel::Warning);
+                         })
+                 && stored;
     }
+    return stored;
 }
 
 void TBankTransfer::ReportRefusal(const ReplyFrame& frame)
@@ -232,10 +258,15 @@ void TBankTransfer::ReportRefusal(const ReplyFrame& frame)
     Report(message_, ReportLevel::Information);
 }
 
-void TBankTransfer::ReportLinkError(const QString& reason)
+FieldLists TBankTransfer::RowLists(const RequestKind& kind) const
+{
+    return kind.flags & RequestKind::FORMATTED ? paras.fieldLists : FieldLists();
+}
+
+void TBankTransfer::ReportLinkError(const QString& reason, const QString& unknownText)
 {
     message_ = displayName_ + GetValueText(LINK_FAILED);
-    Report(message_ + reason, ReportLevel::Error);
+    Report(message_ + reason, ReportLevel::Error, unknownText);
 }
 
 void TBankTransfer::ReportServer(const QString& key, ReportLevel level)
@@ -244,16 +275,21 @@ void TBankTransfer::ReportServer(const QString& key, ReportLevel level)
     Report(Format(GetValueText(key), server.host, server.port), level);
 }
 
-void TBankTransfer::Report(const QString& text, ReportLevel level)
+void TBankTransfer::Report(const QString& text, ReportLevel level, const QString& unknownText)
 {
-    if (!reportOn)
-        return;
-    // Until a login has connected, the link knows no user: the block names the one the request is for.
-    const QString& linkUser = BankLink::Instance().LoginInfo().user;
-    const QString block = ReportBlock(displayName_, IsBlank(paras.user) ? linkUser : paras.user, text);
-    WriteProtocolLog(paras.user, block);
-    SendWindowMessage(ownerWindow, {.number = WM_BANK_LOG, .p2 = int(level), .text = block});
-    SendWindowMessage(ownerWindow, {.number = WM_BANK_NOTICE, .p2 = int(level), .text = text});
+    if (reportOn) {
+        // Until a login has connected, the link knows no user: the block names the one the request is for.
+        const QString& linkUser = BankLink::Instance().LoginInfo().user;
+        const QString block = ReportBlock(displayName_, IsBlank(paras.user) ? linkUser : paras.user, text);
+        WriteProtocolLog(paras.user, block);
+        SendWindowMessage(ownerWindow, {.number = WM_BANK_LOG, .p2 = int(level), .text = block});
+    }
+    // The trader is told of an unknown outcome even by a request that keeps its failures to itself.
+    if (!unknownText.isEmpty())
+        SendWindowMessage(ownerWindow,
+                          {.number = WM_BANK_NOTICE, .p1 = OUTCOME_UNKNOWN, .p2 = int(level), .text = unknownText});
+    else if (reportOn)
+        SendWindowMessage(ownerWindow, {.number = WM_BANK_NOTICE, .p2 = int(level), .text = text});
 }
 
 } // namespace fundrail

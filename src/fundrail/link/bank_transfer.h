@@ -3,6 +3,7 @@
 #include "fundrail/link/bank_link.h"
 #include "fundrail/link/bank_messages.h"
 #include "fundrail/link/bank_paras.h"
+#include "fundrail/link/unknown_requests.h"
 #include "hostapi/window_message.h"
 #include "platform/data_set.h"
 #include "platform/request_result.h"
@@ -62,6 +63,11 @@ protected:
     /// sent a second time. `login` names a new server; without it the request goes to that of the last login.
     RequestResult Send(const RequestKind& kind, const FieldValues& values, const TLoginInfo* login = nullptr);
 
+    /// Sends a request that moves money or signs a trader up. While the same one's outcome is unknown, `ask` is asked
+    /// first whether to send it again; on No nothing goes out and there is no result. An unknown outcome is
+    /// remembered, and told to the owner window as such.
+    std::optional<RequestResult> SendOnce(const RequestKind& kind, const FieldValues& values, const Asker& ask);
+
     /// What the last request of a `RAW` kind received; empty after a failure.
     const QByteArray& RawReply() const { return rawReply_; }
 
@@ -71,14 +77,17 @@ private:
     void DoConnected() override;
     void DoDisconnected() override;
 
-    QByteArray BuildPayload(const RequestKind& kind, const FieldValues& values) const;
+    QByteArray BuildPayload(const RequestKind& kind, const FieldValues& values, const QDateTime& now) const;
     bool Connect(const TLoginInfo* login);
-    void Accept(const RequestKind& kind, const Reply& reply);
-    void StoreRows(const Reply& reply, const FieldLists& lists);
+    /// False when some of its rows could not be stored.
+    bool Accept(const RequestKind& kind, const Reply& reply);
+    bool StoreRows(const Reply& reply, const FieldLists& lists);
+    FieldLists RowLists(const RequestKind& kind) const;
     void ReportRefusal(const ReplyFrame& frame);
-    void ReportLinkError(const QString& reason);
+    /// An `unknownText` is the notice in place of the report.
+    void ReportLinkError(const QString& reason, const QString& unknownText = {});
     void ReportServer(const QString& key, ReportLevel level);
-    void Report(const QString& text, ReportLevel level);
+    void Report(const QString& text, ReportLevel level, const QString& unknownText = {});
 
     QString displayName_;
     DataSet rows_;

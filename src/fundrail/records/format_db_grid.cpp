@@ -117,6 +117,12 @@ void TFormatDBGrid::SetCurrentRecord(int row)
     }
 }
 
+bool TFormatDBGrid::CutsAtRightEdge(int column) const
+{
+    const int left = columnViewportPosition(column);
+    return left > 0 && left + columnWidth(column) > viewport()->width();
+}
+
 QList<int> TFormatDBGrid::ShownColumns() const
 {
     QList<int> shown;
@@ -160,6 +166,11 @@ void TFormatDBGrid::resizeEvent(QResizeEvent* event)
 void TFormatDBGrid::scrollContentsBy(int dx, int dy)
 {
     QTableView::scrollContentsBy(dx, dy);
+    if (dx != 0) {
+        // The column cut at the edge changes, and a scroll repaints only what it uncovers.
+        viewport()->update();
+        horizontalHeader()->viewport()->update();
+    }
     if (dx != 0 && frozenCols_ > 0)
         KeepFrozenColumns();
     footer_->update();

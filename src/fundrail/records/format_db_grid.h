@@ -52,6 +52,10 @@ public:
     /// The columns that are neither hidden nor dragged shut, without the spacer.
     QList<int> ShownColumns() const;
 
+    /// Whether the grid's right edge cuts the column, which starts in view. Such a column shows no text: a value
+    /// cut short, such as a serial number, would read as another value.
+    bool CutsAtRightEdge(int column) const;
+
 signals:
     void EditButtonClick(int row);
 

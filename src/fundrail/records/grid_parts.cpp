@@ -81,6 +81,8 @@ void GridTitles::paintSection(QPainter* painter, const QRect& rect, int column) 
 {
     const TGridParam& param = grid_.gridParam;
     GridCell cell = TitleCell(grid_.Records(), param, column);
+    if (grid_.CutsAtRightEdge(column))
+        cell.text.clear();
     if (param.changeHeadColorFlag)
         cell.color = grid_.hasFocus() ? param.titleHotColor : param.titleUpColor;
     DrawCell(*painter, rect, cell);
@@ -107,16 +109,17 @@ void GridCellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opti
     const int tag = records.Columns()[index.column()].tag;
     GridCell cell = DataCell(records, grid_.gridParam, index.row(), index.column());
     ApplyRowColors(cell, grid_, index);
-    if (tag == CHECK_BOX_TAG)
+    const bool cut = grid_.CutsAtRightEdge(index.column());
+    if (tag == CHECK_BOX_TAG || cut)
         cell.text.clear();
 
     painter->save();
     DrawCell(*painter, option.rect, cell);
     if (grid_.gridParam.linesFlag)
         DrawBorderSides(*painter, option.rect, grid_.gridParam.dataLineColor, sdRight | sdBottom);
-    if (tag == CHECK_BOX_TAG)
+    if (tag == CHECK_BOX_TAG && !cut)
         DrawCheckBox(*painter, grid_, option.rect, records.IsChecked(index.row(), index.column()));
-    else if (tag == EDIT_BUTTON_TAG)
+    else if (tag == EDIT_BUTTON_TAG && !cut)
         DrawEditButton(*painter, grid_, option.rect, buttonGlyph_);
     painter->restore();
 }
@@ -137,7 +140,10 @@ void GridFooter::paintEvent(QPaintEvent*)
     painter.fillRect(rect(), ToQColor(param.footer.color));
     for (const int column : grid_.ShownColumns()) {
         const QRect cell(grid_.columnViewportPosition(column), 0, grid_.columnWidth(column), height());
-        DrawCell(painter, cell, TotalCell(grid_.Records(), param, column));
+        GridCell total = TotalCell(grid_.Records(), param, column);
+        if (grid_.CutsAtRightEdge(column))
+            total.text.clear();
+        DrawCell(painter, cell, total);
         if (param.linesFlag)
             DrawBorderSides(painter, cell, param.dataLineColor, sdRight);
     }

@@ -23,6 +23,8 @@ namespace fundrail {
 
 namespace {
 
+constexpr char SIGNED[] = "签约成功!请重新登录转账界面进行转账!";
+
 constexpr QSize FORM_SIZE(724, 484);
 constexpr QSize LARGE_BUTTON_SIZE(120, 34);
 
@@ -297,17 +299,39 @@ void TFrmTraderSign::Sign()
     TTraderSign request;
     request.ownerWindow = this;
     request.bankId = BankId();
-    if (const RequestResult result = request.Execute(values)) {
-        ShowMsg("签约成功!请重新登录转账界面进行转账!");
+    const auto result = request.Execute(values, [this](const QString& question) { return Ask(question); });
+    if (!result || IsClosed())
+        return;
+    // The request has told the trader that the bank may have signed him up; a login shows whether it has.
+    if (result->IsUnknown() && !HasSignedMeanwhile(request.bankId))
+        return;
+    if (result->IsUnknown() || *result) {
+        ShowMsg(SIGNED);
         accept();
-    } else if (result.IsUnknown()) {
-        // The bank may have signed the trader up.
-        ShowMsg("执行签约业务结果未知,请查询后确认结果!", MB_ICONHAND);
     } else {
         const bool refused = !request.ReturnCode().isEmpty();
         ShowMsg("执行签约业务失败!" + (refused ? request.ReturnCode() + ":" + request.ReturnText() : request.Message()),
                 MB_ICONHAND);
     }
+}
+
+/// The server answers a login with the banks that the trader has signed up with, and remembers what it shows.
+bool TFrmTraderSign::HasSignedMeanwhile(const QString& bankId)
+{
+    const TLoginInfo& last = BankLink::Instance().LoginInfo();
+    TBankLogin login;
+    login.ownerWindow = this;
+    std::tie(login.paras.host, login.paras.port) = std::tie(last.server.host, last.server.port);
+    login.paras.user = last.user;
+    login.paras.password = fundsPassword_;
+    login.paras.timeOut = last.timeOut;
+    if (!login.Execute())
+        return false;
+    for (int row = 0; row < login.Rows().RowCount(); ++row) {
+        if (Trim(login.Rows().At(row).Text("BankID")) == Trim(bankId))
+            return true;
+    }
+    return false;
 }
 
 } // namespace fundrail

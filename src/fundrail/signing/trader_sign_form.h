@@ -47,6 +47,7 @@ private:
     void Refuse(qsizetype index, const Complaint& complaint);
     void Execute();
     void Sign();
+    bool HasSignedMeanwhile(const QString& bankId);
 
     QString fundsPassword_;
     TDic dic_;

@@ -4,6 +4,7 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QTextEdit>
 #include <QWindow>
 
 using testing::IsEmpty;
@@ -43,15 +44,18 @@ public:
         Trigger(action);
     }
 
-    /// Gives the text of the last box.
+    /// Gives the text of the last box, and keeps those of all in `transferBoxes`.
     QString Transfer(QWidget* form, bool in, const QString& amount, const QString& password = FUNDS_PASSWORD)
     {
         Child<QComboBox>(form, "txtIO1")->setCurrentIndex(in);
         Type(form, "txtMoneyPass1", password);
         Type(form, "txtMoney1", amount);
         Click(form, "btnOk1");
-        return TakeBoxes().constLast();
+        transferBoxes = TakeBoxes();
+        return transferBoxes.constLast();
     }
+
+    QStringList transferBoxes;
 
     /// That much has gone from the bank account to the exchange's books.
     void ExpectMoved(Currency amount)
@@ -100,12 +104,22 @@ TEST_F(BankTransfers, BooksFollowEveryOutcome)
         EXPECT_EQ(Transfer(form, false, "99999999"), "10008 : 市场账户可取资金不足");
         ExpectMoved(1000);
 
+        constexpr char UNKNOWN[] = "入金结果未知:请求已经发出,但没有收到银行的应答。\n"
+                                   "银行账号:6200001000100001,金额:1.00\n"
+                                   "银行可能已经办理了这笔入金。\n"
+                                   "请先在“查询转账明细”中核对,再决定是否重新划转。";
         Bank().AddScript("90004", {.cutAfter = 50});
-        EXPECT_EQ(Transfer(form, true, "1"), "入金时通讯失败,请查询后确认结果!连接已被对方关闭");
+        EXPECT_EQ(Transfer(form, true, "1"), UNKNOWN);
         ExpectMoved(1001);
-        // The bank books it and then falls silent for longer than the test waits.
+        // The window has read the transfers again, and the trader sends the same one knowing that it was done. The bank
+        // books it and then falls silent for longer than the test waits.
+        EXPECT_EQ(RowCount(form, "DBMoreGrid"), 27);
         Bank().AddScript("90004", {.delay = 3'600'000});
-        EXPECT_EQ(Transfer(form, true, "1"), "入金时通讯失败,请查询后确认结果!等待服务器超时");
+        EXPECT_EQ(Transfer(form, true, "1"), UNKNOWN);
+        EXPECT_TRUE(transferBoxes.value(1).startsWith("入金(银行账号:6200001000100001,金额:1.00)于"));
+        EXPECT_TRUE(Child<QTextEdit>(form, "RichLogs")
+                        ->toPlainText()
+                        .contains("内容：入金时通讯失败,请查询后确认结果!等待服务器超时"));
         ExpectMoved(1002);
 
         Trigger("approveFunds");

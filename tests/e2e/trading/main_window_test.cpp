@@ -6,6 +6,7 @@
 #include "platform/files.h"
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
@@ -110,6 +111,28 @@ TEST_F(MainWindow, WithoutAMarketPaneThereIsNothingToHideOrLeaveFor)
     Child<QAbstractButton>(MainForm(), "btnExit")->click();
     EXPECT_EQ(processEndings, 1);
     EXPECT_TRUE(Host().Trade().IsConnected());
+}
+
+TEST_F(MainWindow, AnotherLayoutEndsTheSessionOnlyWhenTheTraderSaysSo)
+{
+    Start();
+    QWidget* const form = MainForm();
+    auto* onlyOrders = Child<QAction>(window.get(), "layout1");
+    onBox = [](const ShownBox&) { return false; };
+    onlyOrders->trigger();
+    ASSERT_EQ(boxes.size(), 1);
+    EXPECT_EQ(boxes[0].kind, BoxKind::Question);
+    EXPECT_TRUE(boxes[0].text.contains("退出")) << boxes[0].text;
+    EXPECT_EQ(MainForm(), form);
+    EXPECT_FALSE(Host().IsLoggedOff());
+    EXPECT_EQ(Host().State().layout, HostLayout::BothPanes);
+    EXPECT_TRUE(Child<QAction>(window.get(), "layout0")->isChecked());
+
+    onBox = {};
+    onlyOrders->trigger();
+    EXPECT_EQ(boxes.size(), 2);
+    EXPECT_EQ(Host().State().layout, HostLayout::NoMarketPane);
+    EXPECT_TRUE(Host().IsLoggedOff());
 }
 
 TEST_F(MainWindow, TheMarketAloneGainsItsOrderPaneAtLoginAndKeepsIt)

@@ -39,7 +39,7 @@ constexpr int PREFIX_LENGTH = 6;
 constexpr int HEADER_LENGTH = 100;
 constexpr int RETURN_CODE_AT = 51;
 constexpr int RETURN_CODE_LENGTH = 5;
-constexpr char LINK_FAILED[] = "2 入金时通讯失败,请查询后确认结果!";
+constexpr char UNKNOWN_OUTCOME[] = "2 入金结果未知:";
 
 /// The names and the values of the rows, in order.
 QStringList Texts(const DataSet& rows)
@@ -142,9 +142,9 @@ public:
         figures_.hangs += hung;
         figures_.secondSends += sent > 1;
         figures_.falseSuccesses += succeeded && booked == 0;
-        // The last notice is the outcome: the bank's, or the link's failure, after which it is open.
+        // The last notice is the outcome: the bank's, the link's failure, or that it is open.
         EXPECT_FALSE(notices.isEmpty()) << what;
-        const bool unknown = notices.value(notices.size() - 1).startsWith(LINK_FAILED) && result.IsUnknown();
+        const bool unknown = notices.value(notices.size() - 1).startsWith(UNKNOWN_OUTCOME) && result.IsUnknown();
         // A damaged key garbles every byte that it scrambles, the return code's among them.
         const bool codeChanged =
             plan.fault == Fault::FlipAnswer
@@ -204,15 +204,19 @@ private:
     /// Keeps the reply's rows in `rows_`.
     RequestResult Transfer()
     {
+        // The same transfer goes each time, which a trader would be asked about after an unknown outcome.
+        UnknownRequests::Instance().Clear();
         TFundrail transfer;
         PrepareFor(transfer);
-        RequestResult result = transfer.Execute(
-            Direction::In, {{"CustBankAcctNo", ACCOUNT},
-                            {"CustTradeID", TRADER},
-                            {"CustMoneyPwd", FUNDS_PASSWORD},
-                            {"ChangeMoney", QString::number(refused ? 100 * AMOUNT_REFUSED : AMOUNT)}});
+        const auto result =
+            transfer.Execute(Direction::In,
+                             {{"CustBankAcctNo", ACCOUNT},
+                              {"CustTradeID", TRADER},
+                              {"CustMoneyPwd", FUNDS_PASSWORD},
+                              {"ChangeMoney", QString::number(refused ? 100 * AMOUNT_REFUSED : AMOUNT)}},
+                             [](const QString&) { return false; });
         rows_ = Texts(transfer.Rows());
-        return result;
+        return result.value();
     }
 
     QStringList TakeNotices()

@@ -4,6 +4,16 @@
 
 #include "fundrail/link/requests.h"
 
+/// Sends any request; one that moves money goes also when it would first ask whether to go again.
+template <typename Request, typename... Arguments>
+RequestResult SendAnyway(Request& request, const Arguments&... arguments)
+{
+    if constexpr (requires { request.Execute(arguments..., fundrail::Asker()); })
+        return *request.Execute(arguments..., [](const QString&) { return true; });
+    else
+        return request.Execute(arguments...);
+}
+
 /// Keeps the messages that it gets.
 class MessageRecorder : public QObject {
 public:
@@ -30,6 +40,7 @@ public:
     {
         ActAsLibrary("Fundrail");
         fundrail::SocksSettings() = {};
+        fundrail::UnknownRequests::Instance().Clear();
     }
 
     ~LinkTest() override { fundrail::BankLink::Instance().Disconnect(); }
@@ -63,14 +74,33 @@ public:
                 {"ChangeMoney", hundredths}};
     }
 
-    /// The reports since the last call, each as "level text".
+    /// The reports since the last call, each as "level text". Of a notice that an outcome is unknown, the first line.
     QStringList TakeNotices()
     {
         QStringList notices;
-        for (const WindowMessage& message : owner.Numbered(fundrail::WM_BANK_NOTICE))
-            notices += QString::number(message.p2) + u' ' + message.text;
-        owner.messages.clear();
+        for (const WindowMessage& message : Take(fundrail::WM_BANK_NOTICE)) {
+            const bool unknown = message.p1 == fundrail::OUTCOME_UNKNOWN;
+            notices +=
+                QString::number(message.p2) + u' ' + (unknown ? message.text.section("\r\n", 0, 0) : message.text);
+        }
         return notices;
+    }
+
+    /// What the reports since the last call have logged, each as "level content".
+    QStringList TakeLogged()
+    {
+        QStringList contents;
+        for (const WindowMessage& message : Take(fundrail::WM_BANK_LOG))
+            contents +=
+                QString::number(message.p2) + u' ' + message.text.trimmed().section("\r\n", -1).section(u'：', 1);
+        return contents;
+    }
+
+    QList<WindowMessage> Take(std::uint32_t number)
+    {
+        const QList<WindowMessage> taken = owner.Numbered(number);
+        owner.messages.removeIf([number](const WindowMessage& message) { return message.number == number; });
+        return taken;
     }
 
     MessageRecorder owner;

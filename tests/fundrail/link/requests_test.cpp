@@ -54,8 +54,8 @@ TEST_F(LinkTest, TransfersMoveMoneyAndReportOnce)
     ASSERT_TRUE(LogInToBank());
     TFundrail transfer;
     Prepare(transfer);
-    EXPECT_TRUE(transfer.Execute(Direction::In, Order("12345")));
-    EXPECT_TRUE(transfer.Execute(Direction::Out, Order("45")));
+    EXPECT_TRUE(SendAnyway(transfer, Direction::In, Order("12345")));
+    EXPECT_TRUE(SendAnyway(transfer, Direction::Out, Order("45")));
     EXPECT_THAT(TakeNotices(), ElementsAre("0 入金成功!", "0 出金成功!"));
     EXPECT_EQ(Bank().MarketBalance(TRADER), 5'012'300);
     EXPECT_EQ(Bank().AccountBalance(ACCOUNT), 19'987'700);
@@ -72,8 +72,8 @@ TEST_F(LinkTest, RefusalKeepsTheRowsAndDoesNotOutliveItsRequest)
     ASSERT_TRUE(LogInToBank());
     TFundrail transfer;
     Prepare(transfer);
-    ASSERT_TRUE(transfer.Execute(Direction::In, Order("1")));
-    const RequestResult refused = transfer.Execute(Direction::Out, Order("5000002"));
+    ASSERT_TRUE(SendAnyway(transfer, Direction::In, Order("1")));
+    const RequestResult refused = SendAnyway(transfer, Direction::Out, Order("5000002"));
     EXPECT_EQ(refused, RequestResult::Refused("10008 : 市场账户可取资金不足"));
     EXPECT_EQ(transfer.ReturnCode(), "10008");
     EXPECT_EQ(transfer.Rows().RowCount(), 1);
@@ -81,11 +81,11 @@ TEST_F(LinkTest, RefusalKeepsTheRowsAndDoesNotOutliveItsRequest)
 
     FieldValues order = Order("1");
     order["CustMoneyPwd"] = "1";
-    EXPECT_FALSE(transfer.Execute(Direction::In, order));
+    EXPECT_FALSE(SendAnyway(transfer, Direction::In, order));
     EXPECT_EQ(transfer.ReturnText(), "资金密码错误");
 
     SetBankIni("system", "DefaultKey", "");
-    EXPECT_EQ(transfer.Execute(Direction::In, Order("1")).Outcome(), RequestOutcome::Unsent);
+    EXPECT_EQ(SendAnyway(transfer, Direction::In, Order("1")).Outcome(), RequestOutcome::Unsent);
     EXPECT_EQ(transfer.ReturnCode() + transfer.ReturnText(), "");
     EXPECT_THAT(TakeNotices(), ElementsAre("0 入金成功!", "0 10008 : 市场账户可取资金不足",
                                            "0 10002 : 资金密码错误,请重新输入", Begins("2 无法连接资金服务器!")));
@@ -97,7 +97,7 @@ TEST_F(LinkTest, EveryFunctionThatCarriesTheFundsPasswordChecksIt)
     const FieldValues wrong{{"CustBankAcctNo", ACCOUNT}, {"CustTradeID", TRADER}, {"CustMoneyPwd", "1"}};
     const auto answer = [&](auto&& request) {
         Prepare(request);
-        EXPECT_FALSE(request.Execute(wrong));
+        EXPECT_FALSE(SendAnyway(request, wrong));
         return request.ReturnCode() + " " + request.ReturnText();
     };
     for (const QString& code : {answer(TQueryTransferMore()), answer(TInMoneyApplyQuery()),
@@ -114,7 +114,7 @@ TEST_F(LinkTest, WhatCannotBeFramedIsNotSent)
         FieldValues order = Order("100");
         order["Memo"] = memo;
         // Nothing went out, so the bank cannot have it.
-        EXPECT_EQ(transfer.Execute(Direction::In, order).Outcome(), RequestOutcome::Refused);
+        EXPECT_EQ(SendAnyway(transfer, Direction::In, order).Outcome(), RequestOutcome::Refused);
         EXPECT_THAT(TakeNotices(), ElementsAre(Begins("2 入金时通讯失败")));
     }
     EXPECT_EQ(Bank().Requests().size(), 1);
@@ -179,7 +179,7 @@ TEST_F(LinkTest, RawRepliesGiveTheirBytesAlsoAfterARefusedLogin)
 
     Bank().AddScript("50003", {.reply = bank::Reply{{"Account"}, {{"62"}}}});
     TTraderSign sign;
-    ASSERT_TRUE(sign.Execute({}));
+    ASSERT_TRUE(SendAnyway(sign, FieldValues()));
     EXPECT_EQ(sign.Rows().At(0).Text("Account"), "62");
     EXPECT_EQ(Bank().Requests("50003")[0].subCode, "00");
     EXPECT_EQ(Bank().Requests("50003")[0].names.size(), 42);
@@ -197,7 +197,7 @@ TEST_F(KeptLinkTest, KeyFramesLastUntilTheConnectionEnds)
     Bank().Run([](bank::BankServer& server) { server.CloseConnections(); });
     TFundrail transfer;
     Prepare(transfer);
-    EXPECT_TRUE(transfer.Execute(Direction::In, Order("1")));
+    EXPECT_TRUE(SendAnyway(transfer, Direction::In, Order("1")));
     const QString server = "127.0.0.1:" + QString::number(Bank().Port());
     EXPECT_THAT(TakeNotices(),
                 ElementsAre("1 与资金服务器" + server + "的连接已断开。", "0 已连接" + server, "0 入金成功!"));
@@ -211,8 +211,8 @@ TEST_F(KeptLinkTest, CutAtAnyByteIsNoSuccessAndNothingIsSentAgain)
         TFundrail transfer;
         Prepare(transfer);
         Bank().AddScript("90004", {.cutAfter = cut});
-        ASSERT_FALSE(transfer.Execute(Direction::In, Order("100"))) << cut;
-        ASSERT_THAT(TakeNotices(), ElementsAre(Mentions("连接已断开"), Begins("2 入金时通讯失败"))) << cut;
+        ASSERT_FALSE(SendAnyway(transfer, Direction::In, Order("100"))) << cut;
+        ASSERT_THAT(TakeNotices(), ElementsAre(Mentions("连接已断开"), Begins("2 入金结果未知"))) << cut;
         ASSERT_EQ(MarketBalance(), QString::number(50'001 + cut) + ".00");
     }
     EXPECT_EQ(Bank().Requests("90004").size(), replyLength);
@@ -220,7 +220,7 @@ TEST_F(KeptLinkTest, CutAtAnyByteIsNoSuccessAndNothingIsSentAgain)
     Bank().AddScript("90004", {.cutAfter = replyLength});
     TFundrail transfer;
     Prepare(transfer);
-    EXPECT_TRUE(transfer.Execute(Direction::In, Order("100")));
+    EXPECT_TRUE(SendAnyway(transfer, Direction::In, Order("100")));
 }
 
 TEST_F(KeptLinkTest, DamagedRepliesFailAndLeaveNothingForTheNextRequest)
@@ -240,7 +240,7 @@ TEST_F(KeptLinkTest, DamagedRepliesFailAndLeaveNothingForTheNextRequest)
         TFundrail transfer;
         Prepare(transfer);
         Bank().AddScript("90004", {.bytes = bytes});
-        EXPECT_FALSE(transfer.Execute(Direction::In, Order("100")));
+        EXPECT_FALSE(SendAnyway(transfer, Direction::In, Order("100")));
         EXPECT_THAT(TakeNotices(), testing::Not(testing::Contains(Mentions("成功"))));
         EXPECT_EQ(transfer.Rows().RowCount(), 0);
         EXPECT_EQ(MarketBalance(), "50000.00");
@@ -255,7 +255,7 @@ TEST_F(KeptLinkTest, WhatFollowsTheLastFrameIsNotTakenForTheNextReply)
         TFundrail transfer;
         Prepare(transfer);
         Bank().AddScript("90004", {.bytes = success + rest});
-        EXPECT_TRUE(transfer.Execute(Direction::In, Order("1")));
+        EXPECT_TRUE(SendAnyway(transfer, Direction::In, Order("1")));
         EXPECT_EQ(MarketBalance(), "50000.00");
     }
     EXPECT_EQ(Connections(), 3);
@@ -273,8 +273,8 @@ TEST_F(KeptLinkTest, AVerdictWithNeitherCodeNorReasonLeavesTheOutcomeOpen)
         TFundrail transfer;
         Prepare(transfer);
         Bank().AddScript("90004", {.bytes = bytes});
-        EXPECT_FALSE(transfer.Execute(Direction::In, Order("1")));
-        EXPECT_EQ(TakeNotices().constLast(), "2 入金时通讯失败,请查询后确认结果!应答不完整");
+        EXPECT_FALSE(SendAnyway(transfer, Direction::In, Order("1")));
+        EXPECT_EQ(TakeLogged().constLast(), "2 入金时通讯失败,请查询后确认结果!应答不完整");
         EXPECT_EQ(transfer.ReturnCode(), "");
     }
     EXPECT_EQ(MarketBalance(), "50000.00");
@@ -331,9 +331,10 @@ TEST_F(LinkTest, StalledOrUnfinishedReplyFailsAtItsDeadlineAndIsNotSentAgain)
         Prepare(transfer);
         // Far more than the deadline, far less than the bank waits.
         const QDeadlineTimer limit(std::chrono::seconds(20));
-        EXPECT_FALSE(transfer.Execute(Direction::In, Order("100")));
+        EXPECT_FALSE(SendAnyway(transfer, Direction::In, Order("100")));
         EXPECT_FALSE(limit.hasExpired());
-        EXPECT_THAT(TakeNotices(), ElementsAre("2 入金时通讯失败,请查询后确认结果!等待服务器超时"));
+        EXPECT_THAT(TakeLogged(), ElementsAre("2 入金时通讯失败,请查询后确认结果!等待服务器超时"));
+        EXPECT_THAT(TakeNotices(), ElementsAre(Begins("2 入金结果未知")));
     }
     EXPECT_EQ(Bank().Requests("90004").size(), std::size(scripts));
 }
@@ -370,8 +371,9 @@ TEST_F(LinkTest, ReplyThatNeverEndsOrComesTooSlowlyFails)
         ASSERT_TRUE(LogInToBank({"127.0.0.1", server.Port()}));
         TFundrail transfer;
         Prepare(transfer);
-        EXPECT_FALSE(transfer.Execute(Direction::In, Order("100")));
-        EXPECT_THAT(TakeNotices(), ElementsAre("2 入金时通讯失败,请查询后确认结果!" + test.reason));
+        EXPECT_FALSE(SendAnyway(transfer, Direction::In, Order("100")));
+        EXPECT_THAT(TakeLogged(), ElementsAre("2 入金时通讯失败,请查询后确认结果!" + test.reason));
+        EXPECT_THAT(TakeNotices(), ElementsAre(Begins("2 入金结果未知")));
         EXPECT_EQ(transfers, 1);
     }
 }
@@ -384,7 +386,7 @@ TEST_F(LinkTest, ReplyFrameThatIsAlsoAKeyCountsAsBoth)
                                         + Frame(FrameType::Scrambled, Payload({{"A"}, {{"2"}}}), first)});
     TFundrail transfer;
     Prepare(transfer);
-    EXPECT_TRUE(transfer.Execute(Direction::In, Order("100")));
+    EXPECT_TRUE(SendAnyway(transfer, Direction::In, Order("100")));
     EXPECT_EQ(transfer.Rows().RowCount(), 2);
     EXPECT_THAT(TakeNotices(), ElementsAre("0 入金成功!"));
 }
@@ -426,7 +428,7 @@ TEST_F(LinkTest, UnwritableLogChangesNothing)
     ASSERT_TRUE(LogInToBank());
     TFundrail transfer;
     Prepare(transfer);
-    EXPECT_TRUE(transfer.Execute(Direction::In, Order("1")));
+    EXPECT_TRUE(SendAnyway(transfer, Direction::In, Order("1")));
     EXPECT_EQ(owner.Numbered(WM_BANK_LOG).size(), 1);
     EXPECT_THAT(TakeNotices(), ElementsAre("0 入金成功!"));
 }

@@ -266,6 +266,33 @@ TEST_F(RecordGridTest, ColumnsThatDoNotFitScrollByTheBarBelowTheTotals)
     SaveScreen(grid.get(), "bank_grid_scrolled");
 }
 
+TEST_F(RecordGridTest, AColumnThatTheEdgeCutsShowsNoTextUntilItIsScrolledIntoView)
+{
+    SetBankIni("TestGrid", "ColWidth", "720,90,60,70");
+    SetBankIni("TestGrid", "ColAlign", "C,C,0.0,D"); // Its start is in view.
+    Show();
+    const auto hasText = [this](int column) {
+        const QImage image = grid->viewport()->grab().toImage();
+        const QRect cell = grid->visualRect(grid->model()->index(0, column)).adjusted(2, 2, -2, -2);
+        const QRect shown = cell.intersected(image.rect());
+        for (int x = shown.left(); x <= shown.right(); ++x) {
+            for (int y = shown.top(); y <= shown.bottom(); ++y) {
+                if (image.pixel(x, y) != image.pixel(shown.topLeft()))
+                    return true;
+            }
+        }
+        return false;
+    };
+    ASSERT_TRUE(grid->CutsAtRightEdge(1));
+    EXPECT_TRUE(hasText(0));
+    EXPECT_FALSE(hasText(1)) << "1200.10 cut short reads as another amount";
+
+    QScrollBar* bar = grid->horizontalScrollBar();
+    QTest::mouseClick(bar, Qt::LeftButton, {}, {bar->width() - 3, bar->height() / 2});
+    ASSERT_FALSE(grid->CutsAtRightEdge(1));
+    EXPECT_TRUE(hasText(1));
+}
+
 TEST_F(RecordGridTest, FrozenColumnsStayWhileTheOthersScroll)
 {
     WriteSection("TestGrid", "a=100,300,300,300,300\nb=\nc=\nd=0,1,2,3,4\ne=\nf=\ng=\nh=\ni=\nv=1\nw=2\nx=3\ny=4\nz=5");

@@ -154,11 +154,11 @@ TEST_F(SigningTablesTest, ServerRefusesAnIncompleteOrRepeatedSigning)
         values[field] = "0";
     TTraderSign request;
     request.bankId = "001";
-    EXPECT_FALSE(request.Execute(values));
+    EXPECT_FALSE(request.Execute(values, [](const QString&) { return true; }).value());
     EXPECT_EQ(request.ReturnText(), "缺少必填项MoveTel");
     values["MoveTel"] = "1";
-    EXPECT_TRUE(request.Execute(values));
-    EXPECT_FALSE(request.Execute(values));
+    EXPECT_TRUE(request.Execute(values, [](const QString&) { return true; }).value());
+    EXPECT_FALSE(request.Execute(values, [](const QString&) { return true; }).value());
     EXPECT_EQ(request.ReturnText(), "该交易商已签约");
 }
 

@@ -19,6 +19,11 @@ using testing::IsEmpty;
 
 namespace {
 
+MATCHER_P(Begins, start, "")
+{
+    return arg.startsWith(start);
+}
+
 class WizardTest : public BankTest {
 public:
     WizardTest()
@@ -238,16 +243,40 @@ TEST_F(WizardTest, LeavingTheProvinceReplacesTheCities)
     });
 }
 
-TEST_F(WizardTest, ALostReplyToTheSigningIsNotShownAsARefusal)
+TEST_F(WizardTest, ALostReplyToTheSigningIsToldAndTheLoginShowsWhatBecameOfIt)
 {
     Bank().AddScript("50003", {.cutAfter = 0});
     RunWizard([&](QWidget* form) {
         StartWith(form, "001", 3);
         Press(form);
-        EXPECT_EQ(Press(form, "btn_execsign"), "执行签约业务结果未知,请查询后确认结果!");
-        EXPECT_TRUE(form->isVisible());
+        EXPECT_THAT(Press(form, "btn_execsign").split(u'|'),
+                    ElementsAre(Begins("交易商签约结果未知:请求已经发出,但没有收到银行的应答。\n银行:001,银行账号:"),
+                                "签约成功!请重新登录转账界面进行转账!"));
+        EXPECT_FALSE(form->isVisible());
     });
     EXPECT_EQ(Bank().Requests("50003").size(), 1);
+}
+
+TEST_F(WizardTest, SigningWhoseOutcomeIsStillUnknownGoesAgainOnlyAfterAQuestion)
+{
+    // The first is not carried out, and the login shows it; the second is, and the login after it is cut as well.
+    Bank().AddScript("50003", {.reply = bank::Reply{{"Result"}, {{"0"}}}, .cutAfter = 0});
+    Bank().AddScript("50003", {.cutAfter = 0});
+    RunWizard([&](QWidget* form) {
+        StartWith(form, "001", 3);
+        Press(form);
+        EXPECT_THAT(Press(form, "btn_execsign"), Begins("交易商签约结果未知"));
+        EXPECT_TRUE(form->isVisible());
+        Bank().AddScript("90001", {.cutAfter = 0});
+        EXPECT_THAT(Press(form, "btn_execsign"), Begins("交易商签约结果未知"));
+
+        onBankBox = [](QMessageBox& box) { return box.icon() != QMessageBox::Question; };
+        EXPECT_THAT(Press(form, "btn_execsign"), Begins("交易商签约(银行:001,银行账号:"));
+        onBankBox = {};
+        EXPECT_THAT(Press(form, "btn_execsign").split(u'|'),
+                    ElementsAre(Begins("交易商签约("), "执行签约业务失败!10022:该交易商已签约"));
+    });
+    EXPECT_EQ(Bank().Requests("50003").size(), 3);
 }
 
 TEST_F(WizardTest, RefusedSigningCanBeTriedAgain)

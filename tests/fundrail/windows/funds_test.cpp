@@ -3,6 +3,7 @@
 #include "fundrail/base/red_tab_set.h"
 #include "fundrail/funds/funds_form.h"
 #include "fundrail/funds/log_page.h"
+#include "fundrail/link/unknown_requests.h"
 #include "fundrail/records/format_db_grid.h"
 #include "platform/files.h"
 
@@ -22,9 +23,23 @@ using testing::IsEmpty;
 
 namespace {
 
+MATCHER_P(Begins, start, "")
+{
+    return arg.startsWith(start);
+}
+
+MATCHER_P(Mentions, part, "")
+{
+    return arg.contains(part);
+}
+
 class FundsTest : public BankTest {
 public:
-    FundsTest() { ActAsLibrary("Fundrail"); }
+    FundsTest()
+    {
+        ActAsLibrary("Fundrail");
+        UnknownRequests::Instance().Clear();
+    }
 
     void OpenFunds(const QString& trader, const Steps& steps, const QString& password = FUNDS_PASSWORD)
     {
@@ -414,6 +429,102 @@ TEST_F(FundsTest, EveryPageFillsItsGrid)
         EXPECT_EQ(Bank().Requests("90008").size(), 1);
         use("日志", "log", {}, {}, "DBMoreGrid");
     });
+}
+
+TEST_F(FundsTest, LostAnswerIsToldTheFundsAreReadAgainAndTheSameTransferIsAskedAbout)
+{
+    constexpr char UNKNOWN[] = "入金结果未知:请求已经发出,但没有收到银行的应答。\n"
+                               "银行账号:6200001000100001,金额:1.00\n"
+                               "银行可能已经办理了这笔入金。\n"
+                               "请先在“查询转账明细”中核对,再决定是否重新划转。";
+    const auto transfer = [](QWidget* form) {
+        Type(form, "txtMoneyPass1", FUNDS_PASSWORD);
+        Type(form, "txtMoney1", "1");
+        Click(form, "btnOk1");
+    };
+    QMessageBox::Icon unknownIcon = QMessageBox::NoIcon;
+    onBankBox = [&](QMessageBox& box) {
+        if (box.text() == UNKNOWN) {
+            unknownIcon = box.icon();
+            SaveScreen(&box, "bank_unknown");
+        }
+        if (box.icon() == QMessageBox::Question && !box.text().startsWith("确定要划转吗?")) {
+            SaveScreen(&box, "bank_repeat_question");
+            return false;
+        }
+        return true;
+    };
+    Bank().AddScript("90004", {.cutAfter = 0});
+    OpenFunds("100001", [&](QWidget* form) {
+        transfer(form);
+        EXPECT_THAT(TakeBoxes(), ElementsAre(Begins("确定要划转吗?"), UNKNOWN));
+        EXPECT_EQ(unknownIcon, QMessageBox::Warning);
+        // The bank booked it, and the records and the balances say so without another press.
+        EXPECT_EQ(RowCount(form, "DBMoreGrid"), 25);
+        for (const char* code : {"90011", "90006", "50015"})
+            EXPECT_EQ(Bank().Requests(code).size(), 1) << code;
+        OpenPage(form, "查询市场资金");
+        EXPECT_EQ(Child<TFormatDBGrid>(form, "DBMarketGrid")->model()->index(0, 2).data().toString(), "1,000,001.00");
+        EXPECT_TRUE(Child<QTextEdit>(form, "RichLogs")->toPlainText().contains("入金时通讯失败,请查询后确认结果!"));
+
+        OpenPage(form, "出入金");
+        transfer(form);
+        EXPECT_THAT(TakeBoxes(),
+                    ElementsAre(Begins("确定要划转吗?"), Begins("入金(银行账号:6200001000100001,金额:1.00)于")));
+        EXPECT_EQ(TextOf(form, "txtMoney1"), "1");
+    });
+    // A new window asks as well.
+    OpenFunds("100001", transfer);
+    EXPECT_THAT(TakeBoxes(), ElementsAre(Begins("确定要划转吗?"), Mentions("此后查询到银行已经办理")));
+    EXPECT_EQ(Bank().Requests("90004").size(), 1);
+    EXPECT_EQ(Bank().MarketBalance("100001"), 100'000'100);
+}
+
+TEST_F(FundsTest, BalancesWaitWhileTheBankDoesNotAnswer)
+{
+    Bank().AddScript("90004", {.cutAfter = 0});
+    OpenFunds("100001", [&](QWidget* form) {
+        Bank().AddScript("90002", {.cutAfter = 0});
+        Type(form, "txtMoneyPass1", FUNDS_PASSWORD);
+        Type(form, "txtMoney1", "1");
+        Click(form, "btnOk1");
+    });
+    EXPECT_THAT(bankBoxes,
+                ElementsAre(Begins("确定要划转吗?"), Begins("入金结果未知"), Begins("查询转账明细时通讯失败")));
+    for (const char* code : {"90011", "90006", "50015"})
+        EXPECT_THAT(Bank().Requests(code), IsEmpty()) << code;
+}
+
+TEST_F(FundsTest, ApplicationWhoseAnswerIsLostIsAskedAboutUntilItsListShowsIt)
+{
+    const auto apply = [](QWidget* form) {
+        OpenPage(form, "入金登记申请");
+        const QList<std::pair<const char*, const char*>> fields{{"txtMoneyPass8", "888888"},
+                                                                {"txtMoney8", "5000"},
+                                                                {"edtRelAccount", "6225880001"},
+                                                                {"edtRelBank", "云岭银行"},
+                                                                {"edtRelName", "张三"}};
+        for (const auto& [edit, text] : fields)
+            Type(form, edit, text);
+        Click(form, "btnOk8");
+    };
+    onBankBox = [](QMessageBox& box) { return box.text().startsWith("确定要划转吗?"); };
+    // Its list is cut as well, so nothing is known of it until the next window reads it.
+    Bank().AddScript("90013", {.cutAfter = 0});
+    Bank().AddScript("90014", {.cutAfter = 0});
+    OpenFunds("100001", [&](QWidget* form) {
+        apply(form);
+        apply(form);
+        EXPECT_EQ(RowCount(form, "DBInMoreGrid"), 0);
+    });
+    EXPECT_THAT(TakeBoxes(),
+                ElementsAre(Begins("确定要划转吗?"), Begins("入金登记申请结果未知"), Mentions("查询入金登记时通讯失败"),
+                            Begins("确定要划转吗?"),
+                            QString("入金登记申请(银行账号:6200001000100001,金额:5000.00)于")
+                                + Bank().Requests("90013").value(0)["TradeTime"].insert(4, u':').insert(2, u':')
+                                + "发出后没有收到结果,银行可能已经收到这笔申请。\n\n"
+                                  "请先在“入金登记申请”页用“查询”核对。确定要再次发送吗?"));
+    EXPECT_EQ(Bank().Requests("90013").size(), 1);
 }
 
 TEST_F(FundsTest, LogTakesFontAndColourFromDialogsInChinese)

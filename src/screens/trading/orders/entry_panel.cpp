@@ -99,6 +99,14 @@ void TVQFrameCommand::AfterOrder(const Order& order)
     lbgOldNum->SetValue(QString::number(std::max<std::int64_t>(left, 0)));
 }
 
+void TVQFrameCommand::FollowFunds()
+{
+    const QString wareId = GetWareID();
+    if (wareId.isEmpty() || Figures().answer.IsEmpty() || !input_.Load(wareId, cmbDB_->GetValue()))
+        return;
+    ShowAvailable(Figures().answer.Text(MaxNumField(GetSide())));
+}
+
 void TVQFrameCommand::BindWareBoxes()
 {
     connect(cmbWareID, &TQ7ComboBox::OnChange, this, &TVQFrameCommand::WareTyped);

@@ -51,6 +51,10 @@ public:
     /// Takes the order off the available quantity, and clears and focuses as the settings say.
     void AfterOrder(const Order& order);
 
+    /// Asks for the ware's figures again and works out the available quantity from them, leaving price and quantity
+    /// as they are: for when money or holdings have changed by a fill or a transfer.
+    void FollowFunds();
+
     bool ShowsFocus() const { return showsFocus_; }
     OrderInput& Input() { return input_; }
 

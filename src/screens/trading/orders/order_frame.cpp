@@ -92,6 +92,8 @@ TVQFrameDownOrder::TVQFrameDownOrder(const OrderScreenParts& parts)
     FrameMarketEx->BindClicks({.onPrice = [this](const QString& text) { PriceClicked(text); },
                                .onVolume = [this](const QString& text) { VolumeClicked(text); }});
     connect(EventsOf(FrameCommand->lblHint), &ControlEvents::OnMouseClick, this, &TVQFrameDownOrder::SwitchSide);
+    // Market values move with every quote, so both show what was asked at the same moment.
+    connect(FrameQuery, &TVQFrameQuery::OnFundsAsked, this, &TVQFrameDownOrder::ReadMoneyFigures);
 }
 
 void TVQFrameDownOrder::AddEntryPanel(const QString& holder, TVQFrameCommand* panel)
@@ -170,11 +172,16 @@ void TVQFrameDownOrder::ApplySettings()
 
 void TVQFrameDownOrder::QueryMoney()
 {
+    ReadMoneyFigures();
+    FrameQuery->RefreshFunds();
+}
+
+void TVQFrameDownOrder::ReadMoneyFigures()
+{
     if (TOperationDataGeneral request; request.Execute(moneyProtocol_)) {
         for (const auto& [label, field] : moneyFields_)
             label->SetValue(DefaultMoneyText(request.GetString(field)));
     }
-    FrameQuery->RefreshFunds();
 }
 
 void TVQFrameDownOrder::HandleMessage(WindowMessage& message)
@@ -202,6 +209,7 @@ void TVQFrameDownOrder::HandleMessage(WindowMessage& message)
     case PUSH_ORDER_REPORT:
     case PUSH_ORDER_REPORT_EX:
         QueryMoney();
+        FrameCommand->FollowFunds();
         break;
     }
 }

@@ -35,6 +35,8 @@ public:
     TVQFrameDownOrder();
 
     void RefreshFrame() override;
+
+    /// The money figures, then the query panel's funds page when it is shown.
     void QueryMoney();
 
     TVQFrameMarketEx* const FrameMarketEx;
@@ -73,6 +75,7 @@ protected:
 
 private:
     void LayOutMoney(QBoxLayout* column, const std::vector<OrderScreenParts::MoneyFigure>& figures);
+    void ReadMoneyFigures();
     void CommitOrder(TVQFrameCommand& panel);
     void SwitchSide();
     void CloseHolding(const GridRow& holding);

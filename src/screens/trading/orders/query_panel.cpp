@@ -189,8 +189,11 @@ TQ7BitBtn* TVQFrameQuery::MakeCancelButton(CancelGroup group, const QString& cap
 
 void TVQFrameQuery::RefreshPage()
 {
-    if (Shows(FUNDS_PAGE))
-        return RefreshFunds();
+    if (Shows(FUNDS_PAGE)) {
+        RefreshFunds();
+        emit OnFundsAsked();
+        return;
+    }
     if (const int page = Page->currentIndex(); page >= 0 && page < FUNDS_PAGE)
         static_cast<TTZPFrameThisQueryBase&>(Built(static_cast<PageIndex>(page))).QueryIfIdle();
 }

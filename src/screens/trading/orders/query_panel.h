@@ -53,6 +53,11 @@ public:
     /// Asks for the funds page's figures again, when that page is shown.
     void RefreshFunds();
 
+signals:
+    /// The funds page asked for its figures by itself: it was opened, or the trader asked for it.
+    void OnFundsAsked();
+
+public:
     /// The lists, made and set up on first need.
     TTZPFrameThisQueryBase& Holdings() { return static_cast<TTZPFrameThisQueryBase&>(Built(HOLDINGS_PAGE)); }
     TTZPFrameThisQueryBase& SecondList() { return static_cast<TTZPFrameThisQueryBase&>(Built(SECOND_PAGE)); }

@@ -348,6 +348,49 @@ TEST_F(OrderEntry, TheFundsPageFollowsATransfer)
     SaveScreen(screen, "order_funds_page");
 }
 
+TEST_F(OrderEntry, TheAvailableQuantityFollowsAFundsInAndAFill)
+{
+    // With its commission of 0.0003, a unit of TEA01 at 101 costs 101.0303.
+    const auto affordable = [this] {
+        return QString::number((Exchange().Available("100001") / Currency::Parse(u"101.0303").value()).Trunc());
+    };
+    OpenOn("TEA01");
+    ASSERT_EQ(Price(), "102.02");
+    EXPECT_EQ(Available(), "9523"); // 971,892.45 at 102.02 x 1.0003 = 102.050606 a unit.
+
+    Exchange().Transfer("100001", Currency::Parse(u"102050.61").value());
+    EXPECT_TRUE(WaitFor([&] { return Available() == "10523"; })) << Available().toStdString();
+
+    // A buy below the market rests until the exchange fills it.
+    Enter(screen, "TEA01", "100", "50");
+    ClickLater(screen);
+    const QString serial = boxes.constLast().text.section(u':', -1);
+    Type(screen, "edtPrice", "101");
+    QCoreApplication::processEvents();
+    const qsizetype asked = Sent(QUERY_WARE).size();
+    Exchange().Fill(serial.toInt(), 20);
+    EXPECT_TRUE(WaitFor([&] { return Sent(QUERY_WARE).size() > asked; }));
+    EXPECT_EQ(Available(), affordable());
+    EXPECT_EQ(Price(), "101") << "what the trader typed stays";
+}
+
+TEST_F(OrderEntry, ThePanelsMoneyAndTheFundsPageAreReadTogether)
+{
+    OpenOn("TEA01");
+    const auto* free = Child<TQ7LabelGrid>(screen, "lbgKYMoney");
+    const QString before = free->GetValue();
+    // Money that moves without a report, as the market values of holdings do with every quote.
+    Exchange().Run(
+        [](exchange::Venue& venue) { venue.accounts.Credit("100001", exchange::Subject::Deposit, Currency(500)); });
+    EXPECT_EQ(free->GetValue(), before);
+
+    screen->FrameQuery->Page->setCurrentIndex(3);
+    const auto* list = Child<QTreeWidget>(screen, "lvMoney");
+    EXPECT_EQ(list->topLevelItem(5)->text(1), free->GetValue());
+    EXPECT_NE(free->GetValue(), before);
+    EXPECT_EQ(list->topLevelItem(6)->text(3), Child<TQ7LabelGrid>(screen, "lbgSZMoney")->GetValue());
+}
+
 TEST_F(OrderEntry, EachOfTwoPanelsOrdersItsOwnSide)
 {
     auto* both = Open<TVQFrameDownOrderEx>(9);

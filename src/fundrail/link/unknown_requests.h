@@ -1,0 +1,69 @@
+#pragma once
+
+#include "fundrail/link/reply.h"
+
+#include <QDateTime>
+#include <QHash>
+
+#include <functional>
+#include <optional>
+#include <vector>
+
+namespace fundrail {
+
+struct RequestKind;
+using FieldValues = QHash<QString, QString>; ///< As a request is given them.
+
+/// Asks the trader; true for Yes.
+using Asker = std::function<bool(const QString& question)>;
+
+/// A request that moves money or signs a trader up, sent while the library is loaded, of which nobody knew what the
+/// bank made: the link failed after it had begun to go out.
+struct UnknownRequest {
+    QString code;
+    QString bankId;
+    FieldValues identity; ///< The fields that make another request the same one.
+    QString tradeDate;    ///< yyyymmdd, as it was sent.
+    QString tradeTime;    ///< hhmmss, as it was sent.
+    bool booked = false;  ///< A list has since shown it done.
+};
+
+/// The memory of the requests whose outcome was unknown, for every window of the library, until it is unloaded.
+///
+/// A list that the bank answers settles one: when it holds no record of it, it is forgotten, and the same request
+/// goes out unasked; when it holds its record, it is kept as done, since the trader who sends the same again, unsure
+/// of the first, would have it done twice.
+class UnknownRequests {
+public:
+    static UnknownRequests& Instance();
+
+    /// Whether such a request is remembered when its outcome is unknown.
+    static bool IsRemembered(const RequestKind& kind);
+
+    /// What the trader is told of this one, in place of the link's failure.
+    static QString UnknownText(const RequestKind& kind, const QString& bankId, const FieldValues& values);
+
+    /// Whether to send the same again, naming the earlier one, its time and whether it was done.
+    static QString RepeatQuestion(const UnknownRequest& earlier);
+
+    /// The latest one that is the same as this request.
+    std::optional<UnknownRequest> Find(const RequestKind& kind, const QString& bankId, const FieldValues& values) const;
+
+    /// `values` as they were sent, TradeDate and TradeTime among them.
+    void Remember(const RequestKind& kind, const QString& bankId, const FieldValues& values);
+
+    /// Learns from the rows of a list that the bank has answered to the request of that kind and those values.
+    void Settle(const RequestKind& kind, const QString& bankId, const FieldValues& values, const DataSet& rows,
+                const FieldLists& lists);
+
+    /// Learns from a refusal of that request.
+    void SettleRefusal(const RequestKind& kind, const FieldValues& values, const QString& returnCode);
+
+    const std::vector<UnknownRequest>& All() const { return requests_; }
+    void Clear() { requests_.clear(); }
+
+private:
+    std::vector<UnknownRequest> requests_;
+};
+
+} // namespace fundrail

@@ -1,0 +1,93 @@
+#include "platform/box_placement.h"
+
+#include <QApplication>
+#include <QScreen>
+
+namespace {
+
+/// What a window manager's title bar keeps beside the title: an icon, three buttons and their margins.
+constexpr int TITLE_BAR_ROOM = 120;
+
+/// The width and height that a window manager's frame adds to a window, as the windows already shown have it.
+QSize FrameExtent(const QWidget* owner)
+{
+    const auto extent = [](const QWidget* window) {
+        return window->frameGeometry().size() - window->geometry().size();
+    };
+    if (owner && !extent(owner).isNull())
+        return extent(owner);
+    QSize widest;
+    for (const QWidget* window : QApplication::topLevelWidgets()) {
+        if (window->isVisible())
+            widest = widest.expandedTo(extent(window));
+    }
+    return widest;
+}
+
+} // namespace
+
+QWidget* BoxOwner(QWidget* named)
+{
+    QWidget* owner = named ? named : QApplication::activeModalWidget();
+    if (!owner)
+        owner = QApplication::activeWindow();
+    // A popup asks nothing itself: the window it drops from does.
+    while (owner && owner->window()->windowType() == Qt::Popup && owner->window()->parentWidget())
+        owner = owner->window()->parentWidget();
+    return owner ? owner->window() : nullptr;
+}
+
+QPoint PlaceOver(const QSize& frameSize, const QWidget* owner)
+{
+    const QWidget* window = owner ? owner->window() : nullptr;
+    const QScreen* screen = window ? window->screen() : QGuiApplication::primaryScreen();
+    const QRect room = screen ? screen->availableGeometry() : QRect();
+    // Its frame as Qt last heard of it from the window manager. A window's position within its own frame can still
+    // read as the screen's corner just after the window manager placed it, and centring on that puts a box there.
+    const QPoint centre = window && window->isVisible() ? window->frameGeometry().center() : room.center();
+
+    QRect placed({}, frameSize);
+    placed.moveCenter(centre);
+    if (room.isValid()) {
+        placed.moveRight(std::min(placed.right(), room.right()));
+        placed.moveBottom(std::min(placed.bottom(), room.bottom()));
+        placed.moveLeft(std::max(placed.left(), room.left()));
+        placed.moveTop(std::max(placed.top(), room.top()));
+    }
+    return placed.topLeft();
+}
+
+OwnedMessageBox::OwnedMessageBox(Icon icon, const QString& title, const QString& text, QWidget* parent)
+    : QMessageBox(icon, title, text, NoButton, parent)
+    , owner_(BoxOwner(parent))
+{
+}
+
+void OwnedMessageBox::showEvent(QShowEvent* event)
+{
+    // The box takes its size here, and is not yet on the screen.
+    QMessageBox::showEvent(event);
+    FitAndPlace();
+}
+
+bool OwnedMessageBox::event(QEvent* event)
+{
+    // A box works its size out again at every layout request, which a font or a text set later can cause.
+    const bool handled = QMessageBox::event(event);
+    if (event->type() == QEvent::LayoutRequest && isVisible())
+        FitAndPlace();
+    return handled;
+}
+
+void OwnedMessageBox::FitAndPlace()
+{
+    QFont titleFont = font();
+    titleFont.setBold(true);
+    if (const int titleWidth = QFontMetrics(titleFont).horizontalAdvance(windowTitle()) + TITLE_BAR_ROOM;
+        width() < titleWidth)
+        setFixedWidth(titleWidth);
+    if (size() != placedSize_) {
+        placedSize_ = size();
+        move(PlaceOver(size() + FrameExtent(owner_), owner_));
+    }
+}
