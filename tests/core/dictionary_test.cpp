@@ -95,6 +95,9 @@ TEST_F(Dictionary, WhatTheUsersCopyLacksComesFromTheCommonDictionary)
   <String><E Code="message"><I Code="m1" Desc="新"/><I Code="M9" Desc="交易所可能已有此委托"/></E></String>
   <Grid><E Code="Orders"><C FieldName="new"/></E><E Code="Added"><C FieldName="a"/></E></Grid>
   <Protocol><E Code="PL_New" MainType="1" SubType="2"/></Protocol>
+  <FunctionCode><E Code="QueryFrame">
+    <F FunctionCode="q" GridID="common"/><F FunctionCode="Added" GridID="first"/><F FunctionCode="added" GridID="last"/>
+  </E></FunctionCode>
 </Root>)");
     for (const bool readAhead : {false, true}) {
         SCOPED_TRACE(readAhead);
@@ -109,6 +112,10 @@ TEST_F(Dictionary, WhatTheUsersCopyLacksComesFromTheCommonDictionary)
         EXPECT_THAT(params.GridXML.FindGrid("Orders")->Items, testing::SizeIs(2));
         EXPECT_THAT(params.GridXML.FindGrid("Added")->Items, testing::SizeIs(1));
         EXPECT_TRUE(params.ProtocolManager.HasEntry("PL_New"));
+        EXPECT_EQ(params.FunctionCodeXML.FindCode("QueryFrame", "q")->GridID, "NEW");
+        const TFunctionCodeItem* added = params.FunctionCodeXML.FindCode("QueryFrame", "ADDED");
+        ASSERT_TRUE(added);
+        EXPECT_EQ(added->GridID, "LAST");
     }
 }
 

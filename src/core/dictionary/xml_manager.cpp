@@ -8,27 +8,38 @@
 
 namespace {
 
-QString KeyOf(pugi::xml_node node)
+QString KeyOf(pugi::xml_node node, const char* key)
 {
-    return UpperCase(Trim(Attribute(node, "Code")));
+    return UpperCase(Trim(Attribute(node, key)));
 }
 
-/// Copies the elements of `from` whose code `to` has none of; with `items`, also the items of the entries that both
-/// have.
-void TakeMissingEntries(pugi::xml_node to, pugi::xml_node from, bool items)
+/// What a section's entries and their items are known by. Grid columns and protocol fields have none: a grid is its
+/// user's layout and a protocol one request's fields, each taken whole.
+struct SectionKeys {
+    const char* name;
+    const char* item = nullptr;
+};
+
+/// Copies the elements of `from` whose `key` `to` has none of; with an `itemKey`, also the items that the entries of
+/// both lack. Of entries the first of a code is read, of items the last, so every missing item is copied.
+void TakeMissingEntries(pugi::xml_node to, pugi::xml_node from, const char* key, const char* itemKey)
 {
     QHash<QString, pugi::xml_node> present;
     for (const pugi::xml_node node : to.children()) {
-        if (node.type() == pugi::node_element && !present.contains(KeyOf(node)))
-            present.insert(KeyOf(node), node);
+        if (node.type() == pugi::node_element && !present.contains(KeyOf(node, key)))
+            present.insert(KeyOf(node, key), node);
     }
+    const bool ofItems = itemKey == nullptr;
     for (const pugi::xml_node node : from.children()) {
-        if (node.type() != pugi::node_element || IsBlank(Attribute(node, "Code")))
+        if (node.type() != pugi::node_element || IsBlank(Attribute(node, key)))
             continue;
-        if (const auto entry = present.constFind(KeyOf(node)); entry == present.constEnd())
-            present.insert(KeyOf(node), to.append_copy(node));
-        else if (items)
-            TakeMissingEntries(*entry, node, false);
+        if (const auto entry = present.constFind(KeyOf(node, key)); entry == present.constEnd()) {
+            const pugi::xml_node copy = to.append_copy(node);
+            if (!ofItems)
+                present.insert(KeyOf(node, key), copy);
+        } else if (itemKey) {
+            TakeMissingEntries(*entry, node, itemKey, nullptr);
+        }
     }
 }
 
@@ -36,18 +47,16 @@ void TakeMissingEntries(pugi::xml_node to, pugi::xml_node from, bool items)
 
 void TakeMissingKeys(pugi::xml_node root, pugi::xml_node fallback)
 {
-    const struct {
-        const char* name;
-        bool items;
-    } sections[] = {{"Dict", true}, {"String", true}, {"Grid", false}, {"Protocol", false}, {"FunctionCode", false}};
-    for (const auto& section : sections) {
+    const SectionKeys sections[] = {
+        {"Dict", "Code"}, {"String", "Code"}, {"Grid"}, {"Protocol"}, {"FunctionCode", "FunctionCode"}};
+    for (const SectionKeys& section : sections) {
         const pugi::xml_node from = fallback.child(section.name);
         if (!from)
             continue;
         pugi::xml_node to = root.child(section.name);
         if (!to)
             to = root.append_child(section.name);
-        TakeMissingEntries(to, from, section.items);
+        TakeMissingEntries(to, from, "Code", section.item);
     }
 }
 
