@@ -110,7 +110,7 @@ qint64 Hundredths(const QString& amount)
 }
 
 /// A connection to one server, as the guide describes a service.
-class TcpService : public ITCPService {
+class TcpService : public ITCPService, public ITCPServiceOutcome {
 public:
     TcpService()
     {
@@ -153,8 +153,10 @@ public:
 
     bool SendAndWait(const TSocketPacket& request, TSocketPacket& answer) override
     {
+        outcome_ = HostOutcome::Unsent;
         if (!Send(request))
             return false;
+        outcome_ = HostOutcome::Refused;
         wait_ = {TSocketPacket(0, request.GetCode())};
         waiting_ = true;
         const QDeadlineTimer deadline(STEP_MS);
@@ -162,7 +164,9 @@ public:
             socket_.waitForReadyRead(static_cast<int>(deadline.remainingTime()));
         if (std::exchange(waiting_, false)) {
             owed_.push_back(request.GetCode()); // Its answer, when it comes, is nobody's.
-            lastError_ = IsConnected() ? "等待应答超时,指令是否已执行未知" : "服务器连接断开,指令是否已执行未知";
+            // Said as a value; the reason need not say it too.
+            outcome_ = HostOutcome::Unknown;
+            lastError_ = IsConnected() ? "等待应答超时" : "服务器连接断开";
             return false;
         }
         if (!wait_.back().IsStatusOK()) {
@@ -174,6 +178,7 @@ public:
             body += packet.GetBodyText();
         answer = wait_.back();
         answer.SetBodyText(body);
+        outcome_ = HostOutcome::Done;
         return true;
     }
 
@@ -187,6 +192,7 @@ public:
     }
 
     QString GetLastError() const override { return lastError_; }
+    HostOutcome GetLastOutcome() const override { return outcome_; }
     bool IsQuiet() const override { return false; }
 
 private:
@@ -259,6 +265,7 @@ private:
     std::deque<TSocketPacket> pushes_;
     std::map<std::uint16_t, int> delivered_;
     QString lastError_;
+    HostOutcome outcome_ = HostOutcome::Done;
 };
 
 /// Codes to the windows that subscribed to them, at once.

@@ -47,8 +47,8 @@ bool TfrmVQRentDialog::Commit()
                            {"RENTTYPE", radHH->isChecked() ? GIVE_BACK : TAKE_DELIVERY}};
     if (!Confirm(MessageText("m2069")))
         return false;
-    if (const BusinessResult result = BusinessExecute(END_RENT, fields); !result) {
-        ShowError(MessageText("m2071", result.message));
+    if (const RequestResult result = BusinessExecute(END_RENT, fields); !result) {
+        ShowError(MessageText("m2071", result.Reason()));
         return false;
     }
     ShowInfo(MessageText("m2070"));

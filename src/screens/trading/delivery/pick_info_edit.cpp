@@ -102,13 +102,13 @@ bool TfrmVQPickInfoEdit::Commit()
         || !Confirm(MessageText(texts.question)))
         return false;
 
-    const BusinessResult result = BusinessExecute(
+    const RequestResult result = BusinessExecute(
         "151003", {{"FDATE", application_.Text("FDATE")}, {"WATERID", application_.Text("WATERID")}, change});
     if (result)
         ShowInfo(MessageText(texts.success));
     else
-        ShowError(MessageText(texts.failure, result.message));
-    return result.done;
+        ShowError(MessageText(texts.failure, result.Reason()));
+    return result.IsAccepted();
 }
 
 FieldItem TfrmVQPickInfoEdit::Change() const

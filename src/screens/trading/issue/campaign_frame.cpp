@@ -83,7 +83,7 @@ void TVQFrameCampaign::ToggleJoining(const FieldList& campaign, const QString& c
                            {"SERIALNO", campaign.Text("SERIALNO")},
                            {"ISJOIN", SameText(campaign.Text("ISJOIN"), "Y") ? "N" : "Y"}};
     if (const auto result = BusinessExecute(JOIN_OR_LEAVE, fields); !result)
-        return ShowError(ValueText("v0001", caption, result.message));
+        return ShowError(ValueText("v0001", caption, result.Reason()));
     ShowInfo(ValueText("v0000", caption));
     QueryData();
 }

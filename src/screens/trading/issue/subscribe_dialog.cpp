@@ -35,7 +35,7 @@ bool TfrmVQSubscribeDialog::Submit()
         return false;
 
     if (const auto result = BusinessExecute(SUBSCRIBE, {{"REQWAREID", wareId}, {"REQNUM", quantity}}); !result) {
-        ReportFailure(ValueText("v2052", result.message));
+        ReportFailure(ValueText("v2052", result.Reason()));
         return false;
     }
     const QString text = ValueText("v2051");

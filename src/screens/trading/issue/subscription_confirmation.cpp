@@ -26,7 +26,7 @@ void ConfirmSubscription(TFrameQueryBase& list, const GridRow& row, ConfirmingSc
     const FieldList fields{
         {"KEYID", row.Text("KEYID")}, {"REQWAREID", wareId}, {"TYPE", row.Text("RGTYPE")}, {"STATE", "Y"}};
     if (const auto result = BusinessExecute(CONFIRM_SUBSCRIPTION, fields); !result) {
-        const QString text = ValueText(onIssue ? "v2019" : "v1012", result.message);
+        const QString text = ValueText(onIssue ? "v2019" : "v1012", result.Reason());
         LogWorkError(LogKind::Order, text);
         return ShowError(text);
     }

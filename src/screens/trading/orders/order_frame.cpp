@@ -2,6 +2,7 @@
 
 #include "core/messages/module_messages.h"
 #include "core/requests/packet_codes.h"
+#include "core/requests/unknown_outcomes.h"
 #include "core/settings/self_params.h"
 #include "core/text/display_text.h"
 #include "screens/framework/base/builders.h"
@@ -131,6 +132,11 @@ void TVQFrameDownOrder::InitFrame()
     FrameMarketEx->ShowFrame();
     FrameQuery->ShowFrame();
     HoldingsList().OnCellDblClick = [this](const GridRow& row) { CloseHolding(row); };
+    // The query panel's lists and funds listen for themselves.
+    GetUnknownOutcomes().Listen(this, [this] {
+        if (isVisible())
+            QueryMoneyFigures();
+    });
 }
 
 void TVQFrameDownOrder::SetUpEntryPanel(TVQFrameCommand* panel)
@@ -170,11 +176,16 @@ void TVQFrameDownOrder::ApplySettings()
 
 void TVQFrameDownOrder::QueryMoney()
 {
+    QueryMoneyFigures();
+    FrameQuery->RefreshFunds();
+}
+
+void TVQFrameDownOrder::QueryMoneyFigures()
+{
     if (TOperationDataGeneral request; request.Execute(moneyProtocol_)) {
         for (const auto& [label, field] : moneyFields_)
             label->SetValue(DefaultMoneyText(request.GetString(field)));
     }
-    FrameQuery->RefreshFunds();
 }
 
 void TVQFrameDownOrder::HandleMessage(WindowMessage& message)
@@ -218,6 +229,9 @@ void TVQFrameDownOrder::CommitOrder(TVQFrameCommand& panel)
         return;
     if (outcome == OrderOutcome::Failed)
         return panel.Input().AfterFailure();
+    // What the exchange may have stays in the panel, where the trader can see it beside the orders that are re-read.
+    if (outcome == OrderOutcome::Unknown)
+        return;
 
     panel.AfterOrder(*order);
     panel.Input().followPrice = panel.Input().followQuantity = true;

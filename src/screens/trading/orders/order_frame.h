@@ -36,6 +36,8 @@ public:
 
     void RefreshFrame() override;
     void QueryMoney();
+    /// Only the four figures beside the panel.
+    void QueryMoneyFigures();
 
     TVQFrameMarketEx* const FrameMarketEx;
     TVQFrameCommand* const FrameCommand;

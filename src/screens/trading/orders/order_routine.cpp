@@ -34,6 +34,15 @@ QString OrderLogNote(const Order& order, const QString& kind)
     return MessageText("m2045", order.wareId, order.wareName, kind, order.PriceCaption(), order.quantity);
 }
 
+SentRequest SentOrder(const OrderTicket& ticket)
+{
+    // The whole body: its other fields follow from the settings, or name the contract that a financing order closes.
+    return {.function = ticket.protocol,
+            .fields = ticket.body,
+            .caption = "委托" + ticket.logNote(),
+            .checkIn = "当日委托"};
+}
+
 OrderResult SendOrder(const OrderTicket& ticket)
 {
     TOperationDataGeneral request;
@@ -47,10 +56,17 @@ OrderResult SendOrder(const OrderTicket& ticket)
 
 OrderOutcome PlaceOrder(const OrderTicket& ticket, ResultBox box)
 {
+    const SentRequest sent = SentOrder(ticket);
+    if (!MaySendAgain(sent))
+        return OrderOutcome::Declined;
     if (GetSelfParams().ConfigEx.OrderMsgBoxFlag && !Confirm(ticket.question()))
         return OrderOutcome::Declined;
 
     const OrderResult result = SendOrder(ticket);
+    if (result.request.IsUnknown()) {
+        ReportUnknownOutcome(sent, LogKind::Order, result.text);
+        return OrderOutcome::Unknown;
+    }
     if (!result.IsAccepted()) {
         LogWorkError(LogKind::Order, result.text);
         if (box == ResultBox::Always || IsShortcutOn(Shortcut::OrderErrorOverMsgBoxFlag))

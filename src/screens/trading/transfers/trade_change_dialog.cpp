@@ -59,7 +59,7 @@ bool TfrmVQTradeChangeDialog::Commit()
         return false;
 
     if (const auto result = BusinessExecute(APPLY_FOR_TRANSFER, fields); !result) {
-        ShowError(ValueText("v2031", result.message));
+        ShowError(ValueText("v2031", result.Reason()));
         return false;
     }
     ShowInfo(ValueText("v2030"));
@@ -71,7 +71,7 @@ void TfrmVQTradeChangeDialog::RequestCode()
     if (const auto result = BusinessExecute(SEND_CODE, {{"CERTTYPE", 1}}); !result) {
         edtCode->Clear();
         edtCode->setEnabled(false);
-        return ShowError(ValueText("v2032", result.message));
+        return ShowError(ValueText("v2032", result.Reason()));
     }
     edtCode->setEnabled(true);
     edtCode->setFocus();
