@@ -133,10 +133,13 @@ bool MaySendAgain(const SentRequest& request)
     return Confirm(MessageText("m2152", caption, time, checkIn));
 }
 
-void ReportUnknownOutcome(const SentRequest& request, LogKind log, const QString& text, CatchUp catchUp)
+void ReportUnknownOutcome(const SentRequest& request, LogKind log, const QString& text, CatchUp catchUp, LogRule rule)
 {
     GetUnknownOutcomes().Remember(request);
-    LogWorkError(log, text);
+    if (rule == LogRule::Always)
+        GetSelfParams().LogsTactic.WriteError(text, log);
+    else
+        LogWorkError(log, text);
     PlaySound(SoundKind::Warning);
     ShowWarning(text + "<BR><BR>" + MessageText("m2153", request.checkIn));
     GetUnknownOutcomes().Schedule(std::move(catchUp));

@@ -79,7 +79,11 @@ UnknownOutcomes& GetUnknownOutcomes();
 /// it went out, says no.
 [[nodiscard]] bool MaySendAgain(const SentRequest& request);
 
+/// Whether a line goes to the work log only while its switch is on, as most do, or always.
+enum class LogRule { BySwitch, Always };
+
 /// After an unknown outcome: remembers the request, shows `text` and where to look in a warning box whatever the
-/// settings (it is not a failure, so there is no failure tone), writes it to the work log as a failure is written,
-/// and catches up.
-void ReportUnknownOutcome(const SentRequest& request, LogKind log, const QString& text, CatchUp catchUp = {});
+/// settings (it is not a failure, so there is no failure tone), writes it to the work log as the screen writes a
+/// failure, and catches up.
+void ReportUnknownOutcome(const SentRequest& request, LogKind log, const QString& text, CatchUp catchUp = {},
+                          LogRule rule = LogRule::BySwitch);

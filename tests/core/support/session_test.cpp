@@ -35,6 +35,22 @@ testing::AssertionResult ModuleTest::ShowsUnknownOutcome(const QString& start, s
     return testing::AssertionSuccess();
 }
 
+void ModuleTest::RefuseSecondSends()
+{
+    onBox = [](const ShownBox& box) { return !box.text.contains("确定要再次发送吗"); };
+}
+
+testing::AssertionResult ModuleTest::AskedBeforeSendingAgain(const QString& caption) const
+{
+    if (boxes.isEmpty())
+        return testing::AssertionFailure() << "no box";
+    const ShownBox& box = boxes.last();
+    if (box.kind != BoxKind::Question || !box.text.startsWith(caption) || !box.text.contains("已于")
+        || !box.text.contains("确定要再次发送吗"))
+        return testing::AssertionFailure() << box.text.toStdString();
+    return testing::AssertionSuccess();
+}
+
 void PrintTo(const FieldList& fields, std::ostream* out)
 {
     *out << '{' << fields.ToLines().join(", ") << '}';

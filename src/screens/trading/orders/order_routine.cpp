@@ -36,11 +36,12 @@ QString OrderLogNote(const Order& order, const QString& kind)
 
 SentRequest SentOrder(const OrderTicket& ticket)
 {
-    // The whole body: its other fields follow from the settings, or name the contract that a financing order closes.
-    return {.function = ticket.protocol,
-            .fields = ticket.body,
-            .caption = "委托" + ticket.logNote(),
-            .checkIn = "当日委托"};
+    // The body but for what follows from the side and the settings: a parked order is the same as one typed in, and
+    // a financing order keeps the contract that it closes.
+    FieldList fields = ticket.body;
+    fields.Remove("BAILTYPE");
+    fields.Remove("FLAT");
+    return {.function = ticket.protocol, .fields = fields, .caption = "委托" + ticket.logNote(), .checkIn = "当日委托"};
 }
 
 OrderResult SendOrder(const OrderTicket& ticket)
