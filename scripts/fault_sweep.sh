@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Runs the whole fault sweep of the trade connection and the bank link, at every byte, and prints its figures:
+# Runs the whole fault sweep of the trade connection and the bank link, at every byte, with the trader's second press
+# after an unknown outcome, and prints its figures:
 # scripts/fault_sweep.sh
 # PRESET=asan runs it under the sanitizers. The tests themselves fail on any false success, second send,
 # disagreement or hang; the last two columns count what no check can see without a checksum in the protocol.
