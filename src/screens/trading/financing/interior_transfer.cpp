@@ -64,7 +64,7 @@ bool TfrmRZInteriorFundrail::Commit()
     const SentRequest sent{.function = "PL_MoneyFlat",
                            .fields = body,
                            .caption = MessageText("m2212", description, body.Text("MONEY")),
-                           .checkIn = ReplaceWords("资金")};
+                           .checkIn = ReplaceWords("资金查询")};
     if (!MaySendAgain(sent) || !Confirm(MessageText("m2107", description)))
         return false;
 

@@ -121,7 +121,7 @@ TEST_F(FinancingFunds, ALostTransferIsShownAsUnknownTheFigureCatchesUpAndThePres
         RefuseSecondSends();
         AdvanceTime(std::chrono::seconds(1));
         Click(&dialog, "btnOk");
-        EXPECT_TRUE(AskedBeforeSendingAgain("资金内转(发售到借款借货)(金额:1)"));
+        EXPECT_TRUE(AskedBeforeSendingAgain("资金内转(发售到借款借货)1元"));
         EXPECT_TRUE(dialog.isVisible());
         dialog.reject();
     });
