@@ -84,13 +84,10 @@ TEST_F(UnknownOutcomesTest, AnUnknownOutcomeIsAWarningInTheLogAndTheSameRequestA
     EXPECT_THAT(Questions(ORDER), IsEmpty());
 }
 
-TEST_F(UnknownOutcomesTest, TheMemoryEndsWithTheSessionOrWhenAReReadShowsWhatBecameOfIt)
+TEST_F(UnknownOutcomesTest, TheMemoryOutlivesALoginAndEndsWithTheSession)
 {
     ReportUnknownOutcome(ORDER, LogKind::Order, "委托结果未知");
-    ReportUnknownOutcome(With("NUM", "3"), LogKind::Order, "委托结果未知");
-    GetUnknownOutcomes().ForgetShown("PL_XJ_DownOrder",
-                                     [](const FieldList& fields) { return fields.Text("NUM") == "3"; });
-    EXPECT_EQ(GetUnknownOutcomes().Count(), 1);
+    LogIn();
     EXPECT_THAT(Questions(ORDER), testing::SizeIs(1));
 
     FreeSessionData();

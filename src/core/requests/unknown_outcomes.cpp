@@ -68,19 +68,6 @@ void UnknownOutcomes::Remember(const SentRequest& request)
         entries_.push_back({GetParams().User.TraderID, request, TParams::GetServerTime()});
 }
 
-void UnknownOutcomes::Forget(const SentRequest& request)
-{
-    std::erase_if(entries_, [&](const Entry& entry) { return Same(entry, request); });
-}
-
-void UnknownOutcomes::ForgetShown(const QString& function, const std::function<bool(const FieldList& fields)>& shows)
-{
-    const QString trader = GetParams().User.TraderID;
-    std::erase_if(entries_, [&](const Entry& entry) {
-        return entry.trader == trader && SameText(entry.request.function, function) && shows(entry.request.fields);
-    });
-}
-
 void UnknownOutcomes::Schedule(CatchUp catchUp)
 {
     waiting_.push_back(std::move(catchUp));

@@ -37,7 +37,8 @@ struct CatchUp {
 };
 
 /// The requests of this session whose outcome is unknown, each the trader's, and the catch-ups that wait for the
-/// connection. Held with the session's data, so that it ends with the session.
+/// connection. Held with the session's data, so that it ends with the session. A re-read that shows the request
+/// booked does not end its entry: the next press of the same request would book it again behind the usual question.
 class UnknownOutcomes {
 public:
     struct Entry {
@@ -52,9 +53,6 @@ public:
     const Entry* Find(const SentRequest& request) const;
     /// Keeps the time of an entry that it already holds.
     void Remember(const SentRequest& request);
-    void Forget(const SentRequest& request);
-    /// Forgets those of the trader and function whose fields `shows` finds in a re-read that says what became of them.
-    void ForgetShown(const QString& function, const std::function<bool(const FieldList& fields)>& shows);
     int Count() const { return static_cast<int>(entries_.size()); }
 
     /// At once when the trade connection is up, else as soon as it is.

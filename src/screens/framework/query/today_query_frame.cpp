@@ -1,7 +1,6 @@
 #include "screens/framework/query/today_query_frame.h"
 
 #include "controls/input/handlers.h"
-#include "core/requests/unknown_outcomes.h"
 
 #include <QTimer>
 
@@ -44,11 +43,6 @@ void TTZPFrameThisQueryBase::InitFrame()
 {
     TTZPFrameQueryBase::InitFrame();
     request_.SetOwnerWindow(FrameWindow());
-    // What the exchange may have done after an unknown outcome shows in the lists that are on screen.
-    GetUnknownOutcomes().Listen(this, [this] {
-        if (isVisible())
-            QueryIfIdle();
-    });
 }
 
 void TTZPFrameThisQueryBase::InitQueryDefinition()
