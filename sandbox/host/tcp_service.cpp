@@ -107,8 +107,10 @@ void TcpService::Close()
 
 bool TcpService::Send(const TSocketPacket& packet)
 {
+    lastOutcome_ = HostOutcome::Unsent;
     if (!Write(packet))
         return false;
+    lastOutcome_ = HostOutcome::Done;
     posted_.insert(packet.GetCode());
     return true;
 }

@@ -64,7 +64,7 @@ protected:
 /// separate class, so that a service built against the earlier headers keeps its table of operations.
 class ITCPServiceOutcome {
 public:
-    /// How the last `SendAndWait` ended; read, like `GetLastError`, before the next request.
+    /// How the last `SendAndWait` or `Send` ended; read, like `GetLastError`, before the next request.
     virtual HostOutcome GetLastOutcome() const = 0;
 
 protected:

@@ -185,8 +185,11 @@ public:
     bool Send(const TSocketPacket& packet) override
     {
         lastError_.clear();
-        if (IsConnected() && socket_.write(packet.ToBytes()) == packet.GetTotalSize())
+        if (IsConnected() && socket_.write(packet.ToBytes()) == packet.GetTotalSize()) {
+            outcome_ = HostOutcome::Done;
             return true;
+        }
+        outcome_ = HostOutcome::Unsent;
         lastError_ = "服务器连接断开";
         return false;
     }

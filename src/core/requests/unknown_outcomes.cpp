@@ -105,6 +105,8 @@ void UnknownOutcomes::RunWaiting()
 
 void UnknownOutcomes::Listen(QObject* window, std::function<void()> reread)
 {
+    // Screens come and go as the function tree is used: those that have gone are dropped here too.
+    std::erase_if(listeners_, [](const CatchUp& listener) { return !listener.screen; });
     listeners_.push_back({window, std::move(reread)});
 }
 
