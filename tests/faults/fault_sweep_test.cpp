@@ -533,7 +533,10 @@ TEST_P(SecondPressSweep, AnUnknownOutcomeIsToldAndNeverSentTwiceWithoutAQuestion
             proxy.Arm({.fault = Fault::DelayAnswer, .delay = ANSWER_TIMEOUT + ANSWER_TIMEOUT / 2});
         else
             proxy.Arm({Fault::CutAnswer, 0});
+        // The first press waits out one time-out and then re-reads what it changed; the second waits for nothing.
+        const QDeadlineTimer deadline(2 * ANSWER_TIMEOUT + HANG_MARGIN);
         chosen.press(run);
+        bool hung = deadline.hasExpired();
         proxy.Disarm();
         const auto shownAs = [&](BoxKind kind) {
             return std::any_of(boxes.begin() + shown, boxes.end(),
@@ -547,13 +550,17 @@ TEST_P(SecondPressSweep, AnUnknownOutcomeIsToldAndNeverSentTwiceWithoutAQuestion
         // A cut connection is taken up again by a fresh login; a late answer leaves it as it is.
         if (!late)
             LogInAfresh();
+        const QDeadlineTimer again(ANSWER_TIMEOUT);
         chosen.press(run);
+        hung = hung || again.hasExpired();
         const std::size_t sends = chosen.sends();
 
         ++figures.runs;
         figures.falseSuccesses += successShown;
         figures.secondSends += sends > 1 && questions == asked;
         figures.disagreements += sends != 1 || !told;
+        figures.hangs += hung;
+        EXPECT_FALSE(hung);
         EXPECT_FALSE(successShown);
         EXPECT_TRUE(told);
         EXPECT_EQ(questions, asked + 1);
