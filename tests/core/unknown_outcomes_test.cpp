@@ -61,14 +61,14 @@ TEST_F(UnknownOutcomesTest, AnUnknownOutcomeIsAWarningInTheLogAndTheSameRequestA
     EXPECT_TRUE(boxes[0].text.contains("“当日委托”")) << boxes[0].text;
     EXPECT_THAT(LogTexts(LogKind::Order), ElementsAre("委托结果未知:等待服务器应答超时"));
 
-    // The same, also written otherwise, and an hour later: named with the time that it first went out; no sends
+    // The same, also written otherwise, and an hour later: named with the time that it was first lost; no sends
     // nothing. A second report keeps that time.
     AdvanceTime(std::chrono::hours(1));
     ReportUnknownOutcome(With("PRICE", "100.00"), LogKind::Order, "委托结果未知");
     for (const SentRequest& same : {ORDER, With("PRICE", "100.00"), With("NUM", " 2")}) {
         const QStringList asked = Questions(same);
         ASSERT_EQ(asked.size(), 1);
-        EXPECT_EQ(asked[0], "委托(商品代码:TEA01)已于10:15:30发出,但没有收到结果,交易所可能已经办理。\n\n"
+        EXPECT_EQ(asked[0], "委托(商品代码:TEA01)于10:15:30仍没有收到结果,交易所可能已经办理。\n\n"
                             "请先在“当日委托”中核对。确定要再次发送吗?");
     }
     onBox = [](const ShownBox& box) { return box.kind == BoxKind::Question; };

@@ -44,7 +44,7 @@ public:
     struct Entry {
         QString trader;
         SentRequest request;
-        QDateTime time; ///< When it went out the first time.
+        QDateTime time; ///< When its outcome was first lost.
     };
 
     UnknownOutcomes();
@@ -74,7 +74,7 @@ private:
 UnknownOutcomes& GetUnknownOutcomes();
 
 /// True unless the outcome of the same request is still unknown and the trader, asked with its caption and the time
-/// it went out, says no.
+/// its outcome was lost, says no.
 [[nodiscard]] bool MaySendAgain(const SentRequest& request);
 
 /// Whether a line goes to the work log only while its switch is on, as most do, or always.

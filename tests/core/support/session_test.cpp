@@ -45,7 +45,7 @@ testing::AssertionResult ModuleTest::AskedBeforeSendingAgain(const QString& capt
     if (boxes.isEmpty())
         return testing::AssertionFailure() << "no box";
     const ShownBox& box = boxes.last();
-    if (box.kind != BoxKind::Question || !box.text.startsWith(caption) || !box.text.contains("已于")
+    if (box.kind != BoxKind::Question || !box.text.startsWith(caption) || !box.text.contains("仍没有收到结果")
         || !box.text.contains("确定要再次发送吗"))
         return testing::AssertionFailure() << box.text.toStdString();
     return testing::AssertionSuccess();

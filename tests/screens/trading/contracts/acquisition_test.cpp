@@ -55,7 +55,7 @@ TEST_F(Acquisition, ALostAnswerIsShownAsUnknownTheListCatchesUpAndTheSameConfirm
     // Whatever the trader makes of it, the same confirmation does not go out without a question; no sends nothing.
     onBox = [](const ShownBox& box) { return !box.text.contains("再次发送"); };
     ConfirmTea("100");
-    EXPECT_TRUE(BoxTexts().constLast().startsWith("收购确认(商品代码:TEA01,单号:620001,数量:100)已于"))
+    EXPECT_TRUE(BoxTexts().constLast().startsWith("收购确认(商品代码:TEA01,单号:620001,数量:100)于"))
         << BoxTexts().constLast();
     EXPECT_EQ(Script().Requests(exchange::CONFIRM_ACQUISITION).size(), 1);
 }

@@ -63,7 +63,7 @@ TEST_F(BuyBack, ALostAnswerIsShownAsUnknownAndTheSameApplicationAsksFirst)
     LogIn();
     onBox = [](const ShownBox& box) { return !box.text.contains("再次发送"); };
     ApplyAtTheFixedPrice();
-    EXPECT_TRUE(BoxTexts().constLast().startsWith("回购申请(商品代码:GRN01,合同号:500004,价格:5.125,数量:1000)已于"))
+    EXPECT_TRUE(BoxTexts().constLast().startsWith("回购申请(商品代码:GRN01,合同号:500004,价格:5.125,数量:1000)于"))
         << BoxTexts().constLast();
     EXPECT_EQ(Script().Requests(exchange::APPLY_BUY_BACK).size(), 1);
 }

@@ -227,7 +227,7 @@ TEST_F(OrderEntry, AnUnknownOutcomeIsAlwaysShownAndTheSameOrderAsksBeforeItGoesA
         ClickLater(screen);
         ASSERT_GT(boxes.size(), before);
         EXPECT_TRUE(boxes[before].text.startsWith(
-            QString("委托(商品代码:TEA01,商品名称:普洱熟茶,方向:买入,价格:100,数量:%1)已于").arg(test.quantity)))
+            QString("委托(商品代码:TEA01,商品名称:普洱熟茶,方向:买入,价格:100,数量:%1)于").arg(test.quantity)))
             << boxes[before].text;
         EXPECT_EQ(boxes.size(), before + 1);
         EXPECT_THAT(Sent(LIMIT_ORDER), SizeIs(1));
