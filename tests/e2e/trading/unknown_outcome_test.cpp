@@ -48,7 +48,7 @@ public:
 
 TEST_F(UnknownOutcome, AnOrderWhoseAnswerIsLostIsAWarningAndTheSecondPressAsksFirst)
 {
-    Configure("ConfigEX", "OrderMsgBoxFlag", "0"); // No confirmation, and the failure box off as well.
+    Configure("ConfigEX", "OrderMsgBoxFlag", "0"); // No confirmation: the first box is the one that tells.
     Start();
     ShowBoxes({"unknown_order", "unknown_order_question"});
     Type(Screen(), "cmbWareID", "TEA01");
