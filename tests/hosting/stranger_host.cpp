@@ -44,6 +44,7 @@ constexpr char FUNDS_PASSWORD[] = "888888";
 constexpr std::uint16_t LOGIN_COMMAND = 0x0001;
 constexpr std::uint16_t QUERY_MONEY = 0x1220;
 constexpr std::uint16_t ORDER_REPORT = 0x1255;
+constexpr std::uint16_t LIMIT_ORDER = 0x1210;
 constexpr int STEP_MS = 30000;
 
 /// The simulators, which must not outlive a failure.
@@ -110,7 +111,7 @@ qint64 Hundredths(const QString& amount)
 }
 
 /// A connection to one server, as the guide describes a service.
-class TcpService : public ITCPService {
+class TcpService : public ITCPService, public ITCPServiceOutcome {
 public:
     TcpService()
     {
@@ -153,8 +154,19 @@ public:
 
     bool SendAndWait(const TSocketPacket& request, TSocketPacket& answer) override
     {
+        outcome_ = HostOutcome::Unsent;
         if (!Send(request))
             return false;
+        outcome_ = HostOutcome::Refused;
+        if (loseAnswerOf == request.GetCode()) { // As if the answer had not come in time.
+            loseAnswerOf = 0;
+            if (owed_.size() == MOST_OWED)
+                owed_.pop_front();
+            owed_.push_back({request.GetCode(), QDeadlineTimer(4 * STEP_MS)});
+            outcome_ = HostOutcome::Unknown;
+            lastError_ = "应答丢失";
+            return false;
+        }
         wait_ = {TSocketPacket(0, request.GetCode())};
         waiting_ = true;
         const QDeadlineTimer deadline(STEP_MS);
@@ -165,7 +177,9 @@ public:
             if (owed_.size() == MOST_OWED)
                 owed_.pop_front();
             owed_.push_back({request.GetCode(), QDeadlineTimer(4 * STEP_MS)});
-            lastError_ = IsConnected() ? "等待应答超时,指令是否已执行未知" : "服务器连接断开,指令是否已执行未知";
+            // Said as a value; the reason need not say it too.
+            outcome_ = HostOutcome::Unknown;
+            lastError_ = IsConnected() ? "等待应答超时" : "服务器连接断开";
             return false;
         }
         if (!wait_.back().IsStatusOK()) {
@@ -177,19 +191,25 @@ public:
             body += packet.GetBodyText();
         answer = wait_.back();
         answer.SetBodyText(body);
+        outcome_ = HostOutcome::Done;
         return true;
     }
 
     bool Send(const TSocketPacket& packet) override
     {
         lastError_.clear();
-        if (IsConnected() && socket_.write(packet.ToBytes()) == packet.GetTotalSize())
+        if (IsConnected() && socket_.write(packet.ToBytes()) == packet.GetTotalSize()) {
+            ++sent[packet.GetCode()];
+            outcome_ = HostOutcome::Done;
             return true;
+        }
+        outcome_ = HostOutcome::Unsent;
         lastError_ = "服务器连接断开";
         return false;
     }
 
     QString GetLastError() const override { return lastError_; }
+    HostOutcome GetLastOutcome() const override { return outcome_; }
     bool IsQuiet() const override { return false; }
 
 private:
@@ -269,6 +289,11 @@ private:
     std::deque<TSocketPacket> pushes_;
     std::map<std::uint16_t, int> delivered_;
     QString lastError_;
+    HostOutcome outcome_ = HostOutcome::Done;
+
+public:
+    std::uint16_t loseAnswerOf = 0; ///< The next request of this code goes out, and its answer is taken for lost.
+    std::map<std::uint16_t, int> sent;
 };
 
 /// Codes to the windows that subscribed to them, at once.
@@ -386,7 +411,8 @@ public:
     int Ask(const QString& text, int) override
     {
         boxes += text;
-        return ANSWER_YES;
+        // The question before a request goes out a second time is answered no.
+        return text.contains("确定要再次发送吗") ? 0 : ANSWER_YES;
     }
     void Notify(const QString& text, NoticeKind) override { qInfo("notice: %s", qUtf8Printable(text)); }
     void ShowProgress(const QString&, int) override {}
@@ -687,6 +713,22 @@ void Run(const QStringList& arguments)
     Click(mainForm, "btnCommit");
     Await([&] { return host.boxes.filter("委托成功").size() == 1; }, "the order is accepted: " + host.boxes.join('|'));
     Await([&] { return host.trade.Delivered(ORDER_REPORT) > 0; }, "the exchange reports the order to the module");
+
+    // An answer that this host says, as a value and in no words, is lost: the trader is told, and the same order does
+    // not go out again without a question.
+    host.trade.loseAnswerOf = LIMIT_ORDER;
+    QTest::qWait(600); // Past the guard against a double click.
+    Type(mainForm, "cmbWareID", "TEA01");
+    Type(mainForm, "edtPrice", "102.02");
+    Type(mainForm, "edtNum", "100");
+    Click(mainForm, "btnCommit");
+    Await([&] { return host.boxes.filter("委托结果未知:应答丢失").size() == 1; },
+          "the lost answer is told as unknown: " + host.boxes.join('|'));
+    QTest::qWait(600);
+    Click(mainForm, "btnCommit");
+    Await([&] { return host.boxes.filter("确定要再次发送吗").size() == 1; },
+          "the same order asks before it goes out again: " + host.boxes.join('|'));
+    Check(host.trade.sent[LIMIT_ORDER] == 2, "the order has gone out once more, not twice");
 
     QLibrary fundrail(work + "Modules/Fundrail/Fundrail.so");
     Check(fundrail.load(), fundrail.errorString());
