@@ -12,7 +12,13 @@ exchange::Credentials CredentialsOf(const HostApplication& host)
     return {host.GetHostValue("Trade.TraderID"), host.GetHostValue("Trade.Password")};
 }
 
-class BusinessService : public IHostObject, public IOrvanePluginService, public IDataService {
+/// The phrase with which a host of the earlier contract says that it cannot know what became of a call.
+constexpr char OUTCOME_UNKNOWN[] = ",指令是否已执行未知,请查询后再操作";
+
+class BusinessService : public IHostObject,
+                        public IOrvanePluginService,
+                        public IDataService,
+                        public IDataServiceOutcome {
 public:
     BusinessService(HostApplication& host, exchange::Exchange& exchange)
         : host_(host)
@@ -25,14 +31,29 @@ public:
     bool BusinessExecute(const QString& functionCode, const TStringArray& params, const TStringArray* list,
                          QString& message) override
     {
+        return BusinessOutcome(functionCode, params, list, message) == HostOutcome::Done;
+    }
+
+    HostOutcome BusinessOutcome(const QString& functionCode, const TStringArray& params, const TStringArray* list,
+                                QString& message) override
+    {
+        HostOutcome outcome = HostOutcome::Done;
         const auto execute = [&] {
-            message =
-                exchange_.ExecuteFunction(CredentialsOf(host_), functionCode, params, list ? *list : TStringArray());
+            try {
+                message = exchange_.ExecuteFunction(CredentialsOf(host_), functionCode, params,
+                                                    list ? *list : TStringArray());
+            } catch (const exchange::AnswerLost& lost) {
+                outcome = HostOutcome::Unknown;
+                message = ErrorText(lost) + OUTCOME_UNKNOWN;
+                return;
+            }
             // The sandbox has no phone, so the host shows what would have been sent to it.
             if (functionCode == exchange::SEND_SMS_CODE)
                 host_.Notify(message, NoticeKind::Information);
         };
-        return Guarded(execute, [&](const QString& reason) { message = reason; });
+        if (!Guarded(execute, [&](const QString& reason) { message = reason; }))
+            outcome = HostOutcome::Refused;
+        return outcome;
     }
 
     bool QueryData(const QString&, const TStringArray&, QByteArray&, QString& message) override

@@ -149,10 +149,12 @@ QString Exchange::ExecuteFunction(const Credentials& credentials, const QString&
                                   const QStringList& list)
 {
     script_.Intercept(code, params + list);
-    return Run([&](Venue& venue) {
+    QString answer = Run([&](Venue& venue) {
         const Trader& trader = venue.Authenticate(credentials.trader, credentials.password);
         return HandlerOf(venue.functions, code)(venue, {trader, Fields(params), list});
     });
+    script_.AfterCarriedOut(code);
+    return answer;
 }
 
 Currency Exchange::Balance(const QString& trader)

@@ -110,8 +110,10 @@ void TcpService::Close()
 
 bool TcpService::Send(const TSocketPacket& packet)
 {
+    lastOutcome_ = HostOutcome::Unsent;
     if (!Write(packet))
         return false;
+    lastOutcome_ = HostOutcome::Done;
     posted_.insert(packet.GetCode());
     return true;
 }
@@ -129,11 +131,21 @@ bool TcpService::Write(const TSocketPacket& packet)
 
 bool TcpService::SendAndWait(const TSocketPacket& request, TSocketPacket& answer)
 {
+    lastOutcome_ = HostOutcome::Unsent;
+    const bool done = WaitForAnswer(request, answer);
+    if (done)
+        lastOutcome_ = HostOutcome::Done;
+    return done;
+}
+
+bool TcpService::WaitForAnswer(const TSocketPacket& request, TSocketPacket& answer)
+{
     // What has arrived before the request is not its answer.
     if (IsConnected() && socket_.waitForReadyRead(0))
         ReadPackets();
     if (!Write(request))
         return false;
+    lastOutcome_ = HostOutcome::Refused; // It has gone out: unless it is answered yes, it is refused or unknown.
 
     // An answer under this code that an earlier time-out left owed has not come yet.
     ForgetLateAnswers();
@@ -169,6 +181,8 @@ bool TcpService::SendAndWait(const TSocketPacket& request, TSocketPacket& answer
     // would be taken for the owed one: every later request of the code would wait out its time.
     if (!wait.done && IsConnected() && behind)
         Lose(FALLEN_BEHIND);
+    if (!wait.done)
+        lastOutcome_ = HostOutcome::Unknown;
     if (!wait.done && !IsConnected())
         return Fail((lossReason_.isEmpty() ? QString(DISCONNECTED) : lossReason_) + OUTCOME_UNKNOWN);
     if (!wait.done) {

@@ -15,7 +15,7 @@
 ///
 /// A packet has no request number: the peer answers each waited request once and in order, under the request's code.
 /// A packet that cannot be right ends the connection as lost, since nothing then says where the next one begins.
-class TcpService : public QObject, public ITCPService {
+class TcpService : public QObject, public ITCPService, public ITCPServiceOutcome {
     Q_OBJECT
 
 public:
@@ -39,6 +39,7 @@ public:
     bool SendAndWait(const TSocketPacket& request, TSocketPacket& answer) override;
     bool Send(const TSocketPacket& packet) override;
     QString GetLastError() const override { return lastError_; }
+    HostOutcome GetLastOutcome() const override { return lastOutcome_; }
     bool IsQuiet() const override { return quiet_; }
 
 signals:
@@ -73,6 +74,7 @@ private:
     bool Wants(ITCPListener* listener, int code) const;
     bool Fail(const QString& reason);
     bool Write(const TSocketPacket& packet);
+    bool WaitForAnswer(const TSocketPacket& request, TSocketPacket& answer);
     void ReadPackets();
     void TakePackets();
     bool IsExpected(std::uint16_t code) const;
@@ -91,6 +93,7 @@ private:
     bool quiet_ = false;
     bool closing_ = false;
     QString lastError_;
+    HostOutcome lastOutcome_ = HostOutcome::Done;
     QString lossReason_; ///< Why the connection was ended here, if it was.
 
     QByteArray input_;            ///< What has arrived and has not been taken as packets.

@@ -2,6 +2,8 @@
 
 // The host's way to the exchange's business server.
 
+#include "hostapi/outcome.h"
+
 #include <QByteArray>
 #include <QStringList>
 #include <QVariant>
@@ -31,4 +33,15 @@ public:
 
 protected:
     virtual ~IOrvanePluginService() = default;
+};
+
+/// Offered beside `IDataService` by a service written to this contract, which a library finds with `dynamic_cast`.
+class IDataServiceOutcome {
+public:
+    /// As `BusinessExecute`, answering how it ended; `message` is the reason when it was not done.
+    virtual HostOutcome BusinessOutcome(const QString& functionCode, const TStringArray& params,
+                                        const TStringArray* list, QString& message) = 0;
+
+protected:
+    virtual ~IDataServiceOutcome() = default;
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "hostapi/outcome.h"
 #include "hostapi/socket_packet.h"
 
 #include <QString>
@@ -57,4 +58,15 @@ public:
 
 protected:
     virtual ~ITCPService() = default;
+};
+
+/// Offered beside `ITCPService` by a service written to this contract, which a library finds with `dynamic_cast`: a
+/// separate class, so that a service built against the earlier headers keeps its table of operations.
+class ITCPServiceOutcome {
+public:
+    /// How the last `SendAndWait` or `Send` ended; read, like `GetLastError`, before the next request.
+    virtual HostOutcome GetLastOutcome() const = 0;
+
+protected:
+    virtual ~ITCPServiceOutcome() = default;
 };

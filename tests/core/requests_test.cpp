@@ -10,6 +10,7 @@
 #include "core/settings/self_params.h"
 #include "platform/code_page.h"
 #include "platform/files.h"
+#include "sandbox/host/tcp_service.h"
 #include "tests/core/support/session_test.h"
 
 #include <QDirIterator>
@@ -247,13 +248,94 @@ TEST_F(Requests, ABusinessCallGivesTheServersReason)
     });
     EXPECT_TRUE(BusinessExecute("199999", {{"KEYID", 7}}));
     Script().RefuseNext("199999", "已满");
-    EXPECT_EQ(BusinessExecute("199999", {{"KEYID", 7}}).message, "已满");
+    EXPECT_EQ(BusinessExecute("199999", {{"KEYID", 7}}), RequestResult::Refused("已满"));
+
+    // Carried out, and its answer lost: the host says so as a value.
+    for (const bool late : {false, true}) {
+        Script().LoseAnswerOfNext("199999", late);
+        const RequestResult lost = BusinessExecute("199999", {{"KEYID", 7}});
+        EXPECT_TRUE(lost.IsUnknown()) << lost.Reason();
+        EXPECT_TRUE(lost.Reason().startsWith(late ? "等待服务器应答超时" : "服务器连接断开")) << lost.Reason();
+    }
 
     FreeModuleData();
     HostApp = nullptr;
-    EXPECT_EQ(BusinessExecute("199999", {}).message, "未知错误");
+    EXPECT_EQ(BusinessExecute("199999", {}), RequestResult::Unsent("未知错误"));
     HostApp = &Host();
     EXPECT_TRUE(BusinessExecute("199999", {{"KEYID", 7}}));
+}
+
+namespace {
+
+/// The sandbox's trade service as a host of the earlier contract offers it, without the outcome as a value, and with
+/// reasons of its own; or, with `Valued`, as one of this contract whose reasons need not say it.
+class Reworded : public ITCPService {
+public:
+    explicit Reworded(TcpService& service)
+        : service_(service)
+    {
+    }
+
+    QString reason; ///< In place of the service's, when not empty.
+
+    void RegisterPushCodes(ITCPListener* l, const std::vector<int>& codes) override
+    {
+        service_.RegisterPushCodes(l, codes);
+    }
+    void RegisterCommand(ITCPListener* l, int code) override { service_.RegisterCommand(l, code); }
+    void Apply(ITCPListener* l) override { service_.Apply(l); }
+    void Unregister(ITCPListener* l) override { service_.Unregister(l); }
+    void Release(ITCPListener* l) override { service_.Release(l); }
+    bool IsConnected() const override { return service_.IsConnected(); }
+    void Close() override { service_.Close(); }
+    bool SendAndWait(const TSocketPacket& r, TSocketPacket& a) override { return service_.SendAndWait(r, a); }
+    bool Send(const TSocketPacket& packet) override { return service_.Send(packet); }
+    QString GetLastError() const override { return reason.isEmpty() ? service_.GetLastError() : reason; }
+    bool IsQuiet() const override { return service_.IsQuiet(); }
+
+protected:
+    TcpService& service_;
+};
+
+class Valued : public Reworded, public ITCPServiceOutcome {
+public:
+    using Reworded::Reworded;
+    HostOutcome GetLastOutcome() const override { return service_.GetLastOutcome(); }
+};
+
+} // namespace
+
+TEST_F(Requests, AnUnknownOutcomeIsTheHostsValueOrElseItsWords)
+{
+    struct Case {
+        bool valued;
+        bool cut; ///< Else refused, on a connection that stays up.
+        QString reason;
+        RequestOutcome outcome;
+    };
+    const Case cases[] = {
+        {false, false, "资金不足,指令是否已执行未知", RequestOutcome::Unknown}, // the earlier contract's words
+        {false, false, "资金不足", RequestOutcome::Refused},
+        {true, false, "资金不足,指令是否已执行未知", RequestOutcome::Refused}, // the value holds over words
+        {true, true, "应答丢失", RequestOutcome::Unknown},
+        {false, true, "应答丢失", RequestOutcome::Unknown}, // a lost connection says it in any contract
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.reason.toStdString() + (test.valued ? ", valued" : ", in words"));
+        Host().Login("100001", "123456");
+        std::unique_ptr<Reworded> service =
+            test.valued ? std::make_unique<Valued>(Host().Trade()) : std::make_unique<Reworded>(Host().Trade());
+        service->reason = test.reason;
+        TradeService = service.get();
+        TOperationDataGeneral request;
+        if (test.cut)
+            Script().CutAfterNext(exchange::LIMIT_ORDER);
+        else
+            Script().RefuseNext(exchange::LIMIT_ORDER, "资金不足");
+        const RequestResult result = request.Execute("PL_XJ_DownOrder", BuyOrder());
+        EXPECT_EQ(result, RequestResult(test.outcome, test.reason));
+        TradeService = &Host().Trade();
+    }
 }
 
 TEST_F(Requests, ThePasswordReachesNoFileAndNoNotice)

@@ -1,17 +1,25 @@
 // The trade connection damaged on purpose, byte by byte, between the host and the exchange.
 //
 // Each run arms the fault proxy, sends one order, one cancel or one batch of parked orders, logs in afresh, and then
-// holds what the trader was told against the exchange's books. Without FAULT_SWEEP=all a run is made at the header's
+// holds what the trader was told against the exchange's books. The second-press runs have the trader press once more
+// after an outcome that cannot be known, by each road. Without FAULT_SWEEP=all a run is made at the header's
 // field boundaries and at every seventh byte; with it, at every byte. Each test prints its figures on a line that
 // starts with "sweep", which scripts/fault_sweep.sh adds up.
 
 #include "tests/support/testing.h"
 
+#include "core/business/business_call.h"
+#include "core/params/texts.h"
 #include "core/requests/operation.h"
 #include "core/requests/table_query.h"
+#include "core/requests/unknown_outcomes.h"
 #include "core/session/session.h"
 #include "core/settings/self_params.h"
+#include "platform/environment.h"
 #include "sandbox/exchange/books/books.h"
+#include "sandbox/exchange/contracts/commands.h"
+#include "screens/trading/contracts/logged_command.h"
+#include "screens/trading/orders/order_routine.h"
 #include "screens/trading/orders/parked_orders.h"
 #include "tests/core/support/session_test.h"
 
@@ -438,5 +446,137 @@ TEST_F(BatchSweep, ACutBatchStopsAtOnceAndLeavesTheRowsAfterItAsTheyWere)
     }
     figures.Print("batch");
 }
+
+/// The trader presses once, the answer comes too late or the connection is cut after the request, and the trader
+/// presses again: the usual confirmation is answered yes and every other question no. By every road the exchange then
+/// has the request once, and nothing goes out a second time without a question that names the earlier one.
+class SecondPressSweep : public FaultSweep, public testing::WithParamInterface<const char*> {
+protected:
+    struct Road {
+        std::function<void(int run)> press; ///< Each run's request differs from those of the runs before it.
+        std::function<std::size_t()> sends; ///< What the exchange has received, and so carried out, of it.
+    };
+
+    Road Order()
+    {
+        return {[](int run) {
+                    PlaceOrder(SpotTicket({.wareId = "TEA01", .price = "100", .quantity = QString::number(run + 2)}));
+                },
+                [this] { return Script().Requests(exchange::LIMIT_ORDER).size(); }};
+    }
+
+    /// The buy-back application of the contract dialogs.
+    Road Dialog()
+    {
+        return {[](int run) {
+                    const LoggedCommand application{
+                        .protocol = "PL_HG_Apply",
+                        .body = {{"FDATE", Today().addDays(-3).toString("yyyyMMdd")},
+                                 {"CONTNO", "500004"},
+                                 {"WAREID", "GRN01"},
+                                 {"PRICE", "5.125"},
+                                 {"NUM", run + 1}},
+                        .log = LogKind::Order,
+                        .successText = MessageText("m2033"),
+                        .failureText = [](const QString& reason) { return MessageText("m2034", reason); },
+                        .unknownText = [](const QString& reason) { return ValueText("v2080", reason); },
+                        .caption = MessageText("m2200", "GRN01", "500004", "5.125", run + 1),
+                        .checkIn = "当日回购申请"};
+                    if (Confirm(MessageText("m2032")))
+                        (void)application.Send();
+                },
+                [this] { return Script().Requests(exchange::APPLY_BUY_BACK).size(); }};
+    }
+
+    /// An ownership transfer, as its dialog files it with the host's business service.
+    Road BusinessDialog()
+    {
+        return {[this](int run) {
+                    FieldList fields{{"BFIRMID", "F0002"}, {"WAREID", "WIN01"}, {"NUM", run + 1}};
+                    const SentRequest sent{.function = "151005",
+                                           .fields = fields,
+                                           .caption = MessageText("m2216", "F0002", "WIN01", run + 1),
+                                           .checkIn = "待审核"};
+                    // Each press with a fresh code from the phone.
+                    EXPECT_TRUE(BusinessExecute("100005", {{"CERTTYPE", 1}}));
+                    fields.Add("SMSCODE", Reports(ReportKind::Notice).constLast().right(6));
+                    if (!MaySendAgain(sent) || !Confirm(MessageText("m2090", "F0002", "WIN01", run + 1)))
+                        return;
+                    if (const RequestResult result = BusinessExecute("151005", fields); result.IsUnknown())
+                        ReportUnknownOutcome(sent, LogKind::Order, ValueText("v2089", result.Reason()));
+                },
+                [this] { return Script().Requests(QString("151005")).size(); }};
+    }
+};
+
+TEST_P(SecondPressSweep, AnUnknownOutcomeIsToldAndNeverSentTwiceWithoutAQuestion)
+{
+    const std::string road = GetParam();
+    const Road chosen = road == "order" ? Order() : road == "dialog" ? Dialog() : BusinessDialog();
+    // Counted: a second send with no question before it, a booking other than the one, and a first press that is not
+    // told as unknown or is shown as a success.
+    GetSelfParams().ShortcutTactic.SetFlag(Shortcut::OrderErrorOverMsgBoxFlag, false); // No failure box.
+    int questions = 0;
+    onBox = [&](const ShownBox& box) {
+        const bool again = box.text.contains("确定要再次发送吗");
+        questions += again;
+        return !again;
+    };
+    int run = 0;
+    std::size_t bookings = 0;
+    for (const bool late : {true, false}) {
+        SCOPED_TRACE(late ? "late" : "cut");
+        LogInAfresh();
+        Script().Forget();
+        const int asked = questions;
+        const qsizetype shown = boxes.size();
+        if (road == "business")
+            Script().LoseAnswerOfNext("151005", late);
+        else if (late)
+            proxy.Arm({.fault = Fault::DelayAnswer, .delay = ANSWER_TIMEOUT + ANSWER_TIMEOUT / 2});
+        else
+            proxy.Arm({Fault::CutAnswer, 0});
+        // The first press waits out one time-out and then re-reads what it changed; the second waits for nothing.
+        const QDeadlineTimer deadline(2 * ANSWER_TIMEOUT + HANG_MARGIN);
+        chosen.press(run);
+        bool hung = deadline.hasExpired();
+        proxy.Disarm();
+        const auto shownAs = [&](BoxKind kind) {
+            return std::any_of(boxes.begin() + shown, boxes.end(),
+                               [&](const ShownBox& box) { return box.kind == kind; });
+        };
+        const bool told = std::any_of(boxes.begin() + shown, boxes.end(), [](const ShownBox& box) {
+            return box.kind == BoxKind::Warning && box.text.contains("结果未知");
+        });
+        const bool successShown = shownAs(BoxKind::Information);
+
+        // A cut connection is taken up again by a fresh login; a late answer leaves it as it is.
+        if (!late)
+            LogInAfresh();
+        const QDeadlineTimer again(ANSWER_TIMEOUT);
+        chosen.press(run);
+        hung = hung || again.hasExpired();
+        const std::size_t sends = chosen.sends();
+        bookings += sends;
+
+        ++figures.runs;
+        figures.falseSuccesses += successShown;
+        figures.secondSends += sends > 1 && questions == asked;
+        figures.disagreements += sends != 1 || !told;
+        figures.hangs += hung;
+        EXPECT_FALSE(hung);
+        EXPECT_FALSE(successShown);
+        EXPECT_TRUE(told);
+        EXPECT_EQ(questions, asked + 1);
+        EXPECT_EQ(sends, 1u);
+        ++run;
+    }
+    onBox = {};
+    figures.Print("second press " + road);
+    std::cout << "press trade " << road << ": runs " << figures.runs << ", bookings " << bookings << ", questions "
+              << questions << ", second bookings without a question " << figures.secondSends << '\n';
+}
+
+INSTANTIATE_TEST_SUITE_P(Faults, SecondPressSweep, testing::Values("order", "dialog", "business"));
 
 } // namespace

@@ -87,8 +87,15 @@ TEST_F(TcpServiceTest, ARefusalGivesItsReasonUntilTheNextRequest)
     });
     EXPECT_FALSE(Ask());
     EXPECT_EQ(service.GetLastError(), "资金不足");
+    EXPECT_EQ(service.GetLastOutcome(), HostOutcome::Refused);
     EXPECT_EQ(Ask(), "ok");
     EXPECT_EQ(service.GetLastError(), "");
+    EXPECT_EQ(service.GetLastOutcome(), HostOutcome::Done);
+
+    // On a closed connection nothing goes out.
+    service.Close();
+    EXPECT_FALSE(Ask());
+    EXPECT_EQ(service.GetLastOutcome(), HostOutcome::Unsent);
 }
 
 TEST_F(TcpServiceTest, AnOldReasonGivesWayToAPushedRefusalAndToALostConnection)
@@ -145,6 +152,7 @@ TEST_F(TcpServiceTest, APeerThatDropsAnAnswerLosesTheConnectionAtTheNextTimeOut)
     // Its answer is taken for the one that is owed.
     EXPECT_FALSE(Ask("two"));
     EXPECT_TRUE(service.GetLastError().endsWith("指令是否已执行未知,请查询后再操作")) << service.GetLastError();
+    EXPECT_EQ(service.GetLastOutcome(), HostOutcome::Unknown);
     EXPECT_FALSE(service.IsConnected());
     EXPECT_TRUE(WaitFor([&] { return lost.count() == 1; }));
 }
@@ -281,6 +289,7 @@ TEST_F(TcpServiceTest, AnAnswerThatCannotBeRightLosesTheConnectionWithAnUnknownO
         EXPECT_EQ(Ask(), std::nullopt);
         EXPECT_FALSE(deadline.hasExpired());
         EXPECT_TRUE(service.GetLastError().endsWith("指令是否已执行未知,请查询后再操作")) << service.GetLastError();
+        EXPECT_EQ(service.GetLastOutcome(), HostOutcome::Unknown);
         EXPECT_FALSE(service.IsConnected());
         EXPECT_TRUE(WaitFor([&] { return lost.count() == 1; }));
         EXPECT_TRUE(other.answers.isEmpty());

@@ -45,6 +45,7 @@ constexpr char FUNDS_PASSWORD[] = "888888";
 constexpr std::uint16_t LOGIN_COMMAND = 0x0001;
 constexpr std::uint16_t QUERY_MONEY = 0x1220;
 constexpr std::uint16_t ORDER_REPORT = 0x1255;
+constexpr std::uint16_t LIMIT_ORDER = 0x1210;
 constexpr int STEP_MS = 30000;
 
 /// The simulators, which must not outlive a failure.
@@ -111,7 +112,7 @@ qint64 Hundredths(const QString& amount)
 }
 
 /// A connection to one server, as the guide describes a service.
-class TcpService : public ITCPService {
+class TcpService : public ITCPService, public ITCPServiceOutcome {
 public:
     TcpService()
     {
@@ -161,10 +162,19 @@ public:
     {
         if (IsConnected())
             socket_.waitForReadyRead(0); // What has come before the request is not its answer.
+        outcome_ = HostOutcome::Unsent;
         if (!Write(request))
             return false;
+        outcome_ = HostOutcome::Refused;
         ForgetLateAnswers();
         const bool behind = IsOwed(request.GetCode());
+        if (loseAnswerOf == request.GetCode()) { // As if the answer had not come in time.
+            loseAnswerOf = 0;
+            Owe(request.GetCode());
+            outcome_ = HostOutcome::Unknown;
+            lastError_ = "应答丢失";
+            return false;
+        }
         wait_ = {TSocketPacket(0, request.GetCode())};
         waiting_ = true;
         const QDeadlineTimer deadline(STEP_MS);
@@ -177,7 +187,9 @@ public:
                 Lose("服务器应答超时,连接断开");
             else
                 Owe(request.GetCode()); // Its answer, when it comes, is nobody's.
-            lastError_ = IsConnected() ? "等待应答超时,指令是否已执行未知" : "服务器连接断开,指令是否已执行未知";
+            // Said as a value; the reason need not say it too.
+            outcome_ = HostOutcome::Unknown;
+            lastError_ = IsConnected() ? "等待应答超时" : "服务器连接断开";
             return false;
         }
         if (!wait_.back().IsStatusOK()) {
@@ -189,18 +201,22 @@ public:
             body += packet.GetBodyText();
         answer = wait_.back();
         answer.SetBodyText(body);
+        outcome_ = HostOutcome::Done;
         return true;
     }
 
     bool Send(const TSocketPacket& packet) override
     {
+        outcome_ = HostOutcome::Unsent;
         if (!Write(packet))
             return false;
         posted_.insert(packet.GetCode()); // Its answers may come at any time.
+        outcome_ = HostOutcome::Done;
         return true;
     }
 
     QString GetLastError() const override { return lastError_; }
+    HostOutcome GetLastOutcome() const override { return outcome_; }
     bool IsQuiet() const override { return false; }
 
 private:
@@ -275,13 +291,16 @@ private:
     bool Write(const TSocketPacket& packet)
     {
         lastError_.clear();
-        if (packet.GetBodySize() > TSocketPacket::MAX_BODY_LENGTH)
+        if (packet.GetBodySize() > TSocketPacket::MAX_BODY_LENGTH) {
             lastError_ = "指令过长,未发送";
-        else if (IsConnected() && socket_.write(packet.ToBytes()) == packet.GetTotalSize())
-            return true;
-        else
+            return false;
+        }
+        if (!IsConnected() || socket_.write(packet.ToBytes()) != packet.GetTotalSize()) {
             lastError_ = "服务器连接断开";
-        return false;
+            return false;
+        }
+        ++sent[packet.GetCode()];
+        return true;
     }
 
     /// After four time-outs, or behind eight others, an answer that came too late is taken for lost.
@@ -372,6 +391,11 @@ private:
     std::deque<TSocketPacket> pushes_;
     std::map<std::uint16_t, int> delivered_;
     QString lastError_;
+    HostOutcome outcome_ = HostOutcome::Done;
+
+public:
+    std::uint16_t loseAnswerOf = 0; ///< The next request of this code goes out, and its answer is taken for lost.
+    std::map<std::uint16_t, int> sent;
 };
 
 /// Codes to the windows that subscribed to them, at once.
@@ -488,7 +512,8 @@ public:
     int Ask(const QString& text, int) override
     {
         boxes += text;
-        return ANSWER_YES;
+        // The question before a request goes out a second time is answered no.
+        return text.contains("确定要再次发送吗") ? 0 : ANSWER_YES;
     }
     void Notify(const QString& text, NoticeKind) override { qInfo("notice: %s", qUtf8Printable(text)); }
     void ShowProgress(const QString&, int) override {}
@@ -790,6 +815,22 @@ void Run(const QStringList& arguments)
     Click(mainForm, "btnCommit");
     Await([&] { return host.boxes.filter("委托成功").size() == 1; }, "the order is accepted: " + host.boxes.join('|'));
     Await([&] { return host.trade.Delivered(ORDER_REPORT) > 0; }, "the exchange reports the order to the module");
+
+    // An answer that this host says, as a value and in no words, is lost: the trader is told, and the same order does
+    // not go out again without a question.
+    host.trade.loseAnswerOf = LIMIT_ORDER;
+    QTest::qWait(600); // Past the guard against a double click.
+    Type(mainForm, "cmbWareID", "TEA01");
+    Type(mainForm, "edtPrice", "102.02");
+    Type(mainForm, "edtNum", "100");
+    Click(mainForm, "btnCommit");
+    Await([&] { return host.boxes.filter("委托结果未知:应答丢失").size() == 1; },
+          "the lost answer is told as unknown: " + host.boxes.join('|'));
+    QTest::qWait(600);
+    Click(mainForm, "btnCommit");
+    Await([&] { return host.boxes.filter("确定要再次发送吗").size() == 1; },
+          "the same order asks before it goes out again: " + host.boxes.join('|'));
+    Check(host.trade.sent[LIMIT_ORDER] == 2, "the order has gone out once more, not twice");
 
     QLibrary fundrail(work + "Modules/Fundrail/Fundrail.so");
     Check(fundrail.load(), "Fundrail loads: " + fundrail.errorString());

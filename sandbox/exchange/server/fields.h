@@ -17,6 +17,20 @@ public:
     using Error::Error;
 };
 
+/// Raised after a business function has been carried out, when its answer is to be lost on the way to the client.
+class AnswerLost : public Error {
+public:
+    AnswerLost(const QString& reason, bool late)
+        : Error(reason)
+        , late_(late)
+    {
+    }
+    bool Late() const { return late_; } ///< It came after the client stopped waiting, rather than not at all.
+
+private:
+    bool late_;
+};
+
 /// The NAME=value items of a request, read by name without regard to case. The first item of a name counts.
 class Fields {
 public:

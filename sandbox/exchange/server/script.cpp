@@ -121,6 +121,21 @@ void Script::Intercept(const QString& name, const QStringList& items)
         throw Refusal(*reason);
 }
 
+void Script::LoseAnswerOfNext(const QString& name, bool late)
+{
+    const QMutexLocker lock(&mutex_);
+    lostAnswers_.emplace_back(name, late);
+}
+
+void Script::AfterCarriedOut(const QString& name)
+{
+    QMutexLocker lock(&mutex_);
+    const std::optional<bool> late = TakeFirst(lostAnswers_, name);
+    lock.unlock();
+    if (late)
+        throw AnswerLost(*late ? "等待服务器应答超时" : "服务器连接断开", *late);
+}
+
 void Script::Plan(std::uint16_t code, Mishap mishap)
 {
     const QMutexLocker lock(&mutex_);

@@ -39,6 +39,11 @@ public:
     void DelayNext(std::uint16_t code, std::chrono::milliseconds delay);
     void CutAfterNext(std::uint16_t code); ///< The answer is lost.
 
+    /// Business functions, carried out with their answer lost: cut, or too late for the client.
+    void LoseAnswerOfNext(const QString& name, bool late);
+    /// Raises `AnswerLost` when the answer of the function that has just been carried out is to be lost.
+    void AfterCarriedOut(const QString& name);
+
     /// The listeners' filter.
     void Intercept(Connection& connection, const Packet& request, const std::function<void()>& serve);
 
@@ -56,6 +61,7 @@ private:
     std::list<Received> received_;
     std::list<std::pair<std::uint16_t, Mishap>> mishaps_;
     std::list<std::pair<QString, QString>> refusals_;
+    std::list<std::pair<QString, bool>> lostAnswers_;
 };
 
 } // namespace exchange

@@ -134,9 +134,31 @@ void TDataBase::NoteFailure()
     last_ = RequestResult::Unknown({});
     Guarded([this] {
         QString reason = service_->GetLastError();
-        const bool lost = !service_->IsConnected() || reason.contains(OUTCOME_UNKNOWN_MARK);
-        last_ = {lost ? RequestOutcome::Unknown : RequestOutcome::Refused, IsBlank(reason) ? UNKNOWN_ERROR : reason};
+        // A service of this contract says how it ended; one of the earlier contract says it in words, or by the loss.
+        RequestOutcome outcome = !service_->IsConnected() || reason.contains(OUTCOME_UNKNOWN_MARK)
+                                     ? RequestOutcome::Unknown
+                                     : RequestOutcome::Refused;
+        if (const auto* outcomes = dynamic_cast<const ITCPServiceOutcome*>(service_))
+            outcome = OutcomeOfHost(outcomes->GetLastOutcome());
+        // A failure that calls itself done has lost what the server answered.
+        last_ = {outcome == RequestOutcome::Accepted ? RequestOutcome::Unknown : outcome,
+                 IsBlank(reason) ? UNKNOWN_ERROR : reason};
     });
+}
+
+RequestOutcome OutcomeOfHost(HostOutcome outcome)
+{
+    switch (outcome) {
+    case HostOutcome::Done:
+        return RequestOutcome::Accepted;
+    case HostOutcome::Refused:
+        return RequestOutcome::Refused;
+    case HostOutcome::Unsent:
+        return RequestOutcome::Unsent;
+    case HostOutcome::Unknown:
+        break;
+    }
+    return RequestOutcome::Unknown; // A value from a later contract cannot say that nothing was done.
 }
 
 void TDataBase::ReportFailure(const QString& text) const

@@ -14,6 +14,9 @@ inline constexpr char UNKNOWN_ERROR[] = "未知错误";
 /// What a host's reason says when it cannot know whether the server carried a request out.
 inline constexpr char OUTCOME_UNKNOWN_MARK[] = "指令是否已执行未知";
 
+/// A host's value as the module's own; a value that it does not know is an unknown outcome.
+RequestOutcome OutcomeOfHost(HostOutcome outcome);
+
 /// The module's end of a conversation with one of the host's TCP services. Without a service its requests fail
 /// and show nothing.
 class TDataBase : public ITCPListener, public ITCPListenerInfo {

@@ -3,6 +3,7 @@
 #include "core/host/host_link.h"
 #include "core/logs/sys_log_manager.h"
 #include "core/params/texts.h"
+#include "core/requests/unknown_outcomes.h"
 #include "core/session/table_reading.h"
 #include "core/session/wares.h"
 #include "core/settings/self_params.h"
@@ -22,6 +23,7 @@ struct SessionData {
     std::optional<TAutoBackOrder> orderReports;
     TMemPrepData parkedOrders;
     TMemGHSendData transfers;
+    UnknownOutcomes unknownOutcomes;
 };
 
 std::unique_ptr<SessionData> session;
@@ -173,6 +175,11 @@ TAutoBackOrder& GetAutoBackOrder()
 TMemPrepData& GetPrepData()
 {
     return Session().parkedOrders;
+}
+
+UnknownOutcomes& GetUnknownOutcomes()
+{
+    return Session().unknownOutcomes;
 }
 
 TMemGHSendData& GetGHSendData()

@@ -21,6 +21,36 @@ QStringList ReadLogTexts(const QString& file)
 
 } // namespace
 
+testing::AssertionResult ModuleTest::ShowsUnknownOutcome(const QString& start, std::optional<LogKind> log) const
+{
+    if (boxes.isEmpty())
+        return testing::AssertionFailure() << "no box";
+    const ShownBox& box = boxes.last();
+    const QStringList parts = box.text.split("\n\n");
+    if (box.kind != BoxKind::Warning || parts.size() != 2 || !parts[0].startsWith(start)
+        || !parts[0].contains("指令是否已执行未知") || !parts[1].contains("核对"))
+        return testing::AssertionFailure() << box.text.toStdString() << " (kind " << int(box.kind) << ')';
+    if (log && (LogTexts(*log).isEmpty() || LogTexts(*log).constLast() + "\n\n" + parts[1] != box.text))
+        return testing::AssertionFailure() << "the log ends with " << LogTexts(*log).join('|').toStdString();
+    return testing::AssertionSuccess();
+}
+
+void ModuleTest::RefuseSecondSends()
+{
+    onBox = [](const ShownBox& box) { return !box.text.contains("确定要再次发送吗"); };
+}
+
+testing::AssertionResult ModuleTest::AskedBeforeSendingAgain(const QString& caption) const
+{
+    if (boxes.isEmpty())
+        return testing::AssertionFailure() << "no box";
+    const ShownBox& box = boxes.last();
+    if (box.kind != BoxKind::Question || !box.text.startsWith(caption) || !box.text.contains("仍没有收到结果")
+        || !box.text.contains("确定要再次发送吗"))
+        return testing::AssertionFailure() << box.text.toStdString();
+    return testing::AssertionSuccess();
+}
+
 void PrintTo(const FieldList& fields, std::ostream* out)
 {
     *out << '{' << fields.ToLines().join(", ") << '}';

@@ -26,6 +26,16 @@ public:
 
     /// The notices of failed requests.
     QStringList Failures() const { return Reports(ReportKind::Failure); }
+
+    /// Whether the last box says that a request's outcome is unknown: a warning that begins with `start`, gives the
+    /// host's reason and says where to look; and whether the work log `log` ends with it.
+    testing::AssertionResult ShowsUnknownOutcome(const QString& start, std::optional<LogKind> log = {}) const;
+
+    /// From now on the question before a second send is answered no, and every other box yes.
+    void RefuseSecondSends();
+    /// Whether the last box is the question before a second send, naming the earlier request by a caption that begins
+    /// with `caption`.
+    testing::AssertionResult AskedBeforeSendingAgain(const QString& caption) const;
 };
 
 /// The same with the first demonstration trader logged in and the session started.

@@ -6,6 +6,7 @@
 #include "hostapi/host_application.h"
 #include "hostapi/host_codes.h"
 #include "hostapi/interface_module.h"
+#include "hostapi/outcome.h"
 #include "hostapi/socket_packet.h"
 #include "hostapi/tcp_service.h"
 #include "hostapi/trade_module.h"

@@ -3,6 +3,7 @@
 #include "controls/input/control_events.h"
 #include "core/host/host_link.h"
 #include "core/params/texts.h"
+#include "core/requests/unknown_outcomes.h"
 #include "core/session/wares.h"
 #include "core/settings/self_params.h"
 #include "core/text/delimited_text.h"
@@ -110,6 +111,11 @@ void TTZPFrameQueryBase::InitFrame()
     TFrameQueryBase::InitFrame();
     const TPathFiles& paths = GetSelfParams().Paths;
     Formatter->LayoutFile = paths.User.Root + paths.GetModuleFile(".dat");
+    // What the exchange may have done after an unknown outcome shows in the lists that are on screen.
+    GetUnknownOutcomes().Listen(this, [this] {
+        if (isVisible())
+            QueryIfIdle();
+    });
 }
 
 const TFunctionCodeItem* TTZPFrameQueryBase::LoadDefinition(const QString& group)

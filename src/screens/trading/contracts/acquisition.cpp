@@ -70,6 +70,9 @@ void TVQFrameSGCommit::ConfirmRow(const GridRow& acquisition)
         .successText = MessageText("m2042"),
         .failureText = [](const QString& reason) { return MessageText("m2043", reason); },
         .unknownText = [](const QString& reason) { return ValueText("v2082", reason); },
+        .caption =
+            MessageText("m2202", acquisition.Text("WAREID"), acquisition.Text("SERIALNO"), dialog->QuantityText()),
+        .checkIn = "收购确认",
     };
     if (confirmation.Send())
         SetRowValue(acquisition, "STATUS", dialog->ConfirmsAll() ? WHOLLY_CONFIRMED : PARTLY_CONFIRMED);

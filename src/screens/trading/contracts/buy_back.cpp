@@ -75,17 +75,20 @@ bool TfrmVQBuyBackDialog::Commit()
 {
     if (!CheckInput())
         return false;
+    const QString price = edtPrice->isHidden() ? lbgPrice->GetValue() : edtPrice->GetText();
     const LoggedCommand application{
         .protocol = "PL_HG_Apply",
         .body = {{"FDATE", holding_.Text("FDATE")},
                  {"CONTNO", holding_.Text("CONTNO")},
                  {"WAREID", holding_.Text("WAREID")},
-                 {"PRICE", edtPrice->isHidden() ? lbgPrice->GetValue() : edtPrice->GetText()},
+                 {"PRICE", price},
                  {"NUM", edtNum->GetText()}},
         .log = LogKind::Order,
         .successText = MessageText("m2033"),
         .failureText = [](const QString& reason) { return MessageText("m2034", reason); },
         .unknownText = [](const QString& reason) { return ValueText("v2080", reason); },
+        .caption = MessageText("m2200", holding_.Text("WAREID"), holding_.Text("CONTNO"), price, edtNum->GetText()),
+        .checkIn = "当日回购申请",
     };
     return Confirm(MessageText("m2032")) && application.Send();
 }
@@ -164,6 +167,8 @@ void TVQFrameBuyBack::CancelApplication(const GridRow& application)
         .successText = ValueText("v1008", serial),
         .failureText = [&](const QString& reason) { return ValueText("v1009", serial, reason); },
         .unknownText = [&](const QString& reason) { return ValueText("v2081", serial, reason); },
+        .caption = MessageText("m2201", serial),
+        .checkIn = "当日回购申请",
     };
     if (Confirm(MessageText("m2035")) && withdrawal.Send())
         applications_->SetRowValue(application, "STATUS", WITHDRAWN);

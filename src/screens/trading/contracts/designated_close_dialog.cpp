@@ -2,6 +2,7 @@
 
 #include "core/params/texts.h"
 #include "core/requests/operation.h"
+#include "core/requests/unknown_outcomes.h"
 #include "core/settings/self_params.h"
 #include "screens/framework/base/builders.h"
 #include "screens/framework/base/dialog_inputs.h"
@@ -55,12 +56,20 @@ bool TfrnVQTransferDialog::Commit()
                          {"NUM", edtNumber->GetText()}};
     const QString question = MessageText("m2112", rgType->checkedButton()->text(),
                                          IsAtMarket() ? pnlSJMask->Caption() : body.Text("PRICE"), body.Text("NUM"));
-    if (IsShortcutOn(Shortcut::OrderMsgBoxFlag) && !Confirm(question))
+    // The contract and the quantity make it the same transfer, at whatever price.
+    const SentRequest sent{.function = "PL_Flat",
+                           .fields = {{"CONTNO", body.Text("CONTNO")}, {"NUM", body.Text("NUM")}},
+                           .caption = MessageText("m2215", body.Text("CONTNO"), body.Text("NUM")),
+                           .checkIn = ReplaceWords("持仓明细")};
+    if (!MaySendAgain(sent) || (IsShortcutOn(Shortcut::OrderMsgBoxFlag) && !Confirm(question)))
         return false;
 
     TOperationDataGeneral request;
     if (const RequestResult result = request.Execute("PL_Flat", body); !result) {
-        ShowError(result.IsUnknown() ? ValueText("v2077", result.Reason()) : MessageText("m2114", result.Reason()));
+        if (result.IsUnknown())
+            ReportUnknownOutcome(sent, LogKind::Order, ValueText("v2077", result.Reason()));
+        else
+            ShowError(MessageText("m2114", result.Reason()));
         return false;
     }
     ShowInfo(MessageText("m2113"));

@@ -3,6 +3,7 @@
 #include "core/business/business_call.h"
 #include "core/params/params.h"
 #include "core/params/texts.h"
+#include "core/requests/unknown_outcomes.h"
 #include "screens/framework/base/builders.h"
 #include "screens/framework/base/value_table.h"
 
@@ -45,10 +46,17 @@ bool TfrmVQRentDialog::Commit()
                            {"WATERID", rent_.Text("WATERID")},
                            {"FIRMID", GetParams().User.FirmID},
                            {"RENTTYPE", radHH->isChecked() ? GIVE_BACK : TAKE_DELIVERY}};
-    if (!Confirm(MessageText("m2069")))
+    const SentRequest sent{.function = END_RENT,
+                           .fields = fields,
+                           .caption = MessageText("m2220", rent_.Text("WATERID")),
+                           .checkIn = ReplaceWords("已归还")};
+    if (!MaySendAgain(sent) || !Confirm(MessageText("m2069")))
         return false;
-    if (const BusinessResult result = BusinessExecute(END_RENT, fields); !result) {
-        ShowError(MessageText("m2071", result.message));
+    if (const RequestResult result = BusinessExecute(END_RENT, fields); !result) {
+        if (result.IsUnknown())
+            ReportUnknownOutcome(sent, LogKind::Order, ValueText("v2092", result.Reason()));
+        else
+            ShowError(MessageText("m2071", result.Reason()));
         return false;
     }
     ShowInfo(MessageText("m2070"));

@@ -182,8 +182,8 @@ void AddressBookFrame::SendEdit(EditType type, const FieldList& row)
     FieldList fields{{"KEYID", row.Text("KEYID")}, {"EDITTYPE", typeCode}};
     for (const char* name : kind_.fields)
         fields.Add(name, row.Text(name));
-    if (const BusinessResult result = BusinessExecute(kind_.businessCode, fields); !result)
-        return ShowError(ValueText(kind_.failedText, result.message));
+    if (const RequestResult result = BusinessExecute(kind_.businessCode, fields); !result)
+        return ShowError(ValueText(kind_.failedText, result.Reason()));
     ShowInfo(ValueText(kind_.savedText));
     QueryData();
 }

@@ -2,6 +2,7 @@
 
 #include "core/business/business_call.h"
 #include "core/params/texts.h"
+#include "core/requests/unknown_outcomes.h"
 #include "core/settings/self_params.h"
 #include "platform/text.h"
 #include "screens/framework/base/value_table.h"
@@ -98,17 +99,25 @@ bool TfrmVQPickInfoEdit::Commit()
 {
     const EditTexts& texts = kind_ == PickEditKind::Depot ? DEPOT_TEXTS : PASSWORD_TEXTS;
     const FieldItem change = Change();
-    if (!Passes(this, change.value.isEmpty() ? std::optional(texts.blank) : std::nullopt)
+    // The password stays out of what is remembered: the change of one application's password is the same change.
+    const SentRequest sent{.function = "151003",
+                           .fields = {{"WATERID", application_.Text("WATERID")},
+                                      {change.name, kind_ == PickEditKind::Depot ? change.value : QString()}},
+                           .caption = MessageText("m2222", application_.Text("WATERID")),
+                           .checkIn = ReplaceWords("提货申请查询")};
+    if (!Passes(this, change.value.isEmpty() ? std::optional(texts.blank) : std::nullopt) || !MaySendAgain(sent)
         || !Confirm(MessageText(texts.question)))
         return false;
 
-    const BusinessResult result = BusinessExecute(
+    const RequestResult result = BusinessExecute(
         "151003", {{"FDATE", application_.Text("FDATE")}, {"WATERID", application_.Text("WATERID")}, change});
     if (result)
         ShowInfo(MessageText(texts.success));
+    else if (result.IsUnknown())
+        ReportUnknownOutcome(sent, LogKind::Order, ValueText("v2093", result.Reason()));
     else
-        ShowError(MessageText(texts.failure, result.message));
-    return result.done;
+        ShowError(MessageText(texts.failure, result.Reason()));
+    return result.IsAccepted();
 }
 
 FieldItem TfrmVQPickInfoEdit::Change() const

@@ -195,12 +195,22 @@ bool TfrmVQPickUpDialog::Commit()
     if (!Passes(this, CheckPickUp(application, terms_)) || !Confirm(MessageText("m2026")))
         return false;
 
-    const LoggedCommand command{.protocol = "PL_PickApply",
-                                .body = PickUpRequest(application),
-                                .log = LogKind::Order,
-                                .successText = MessageText("m2027"),
-                                .failureText = [](const QString& reason) { return MessageText("m2028", reason); },
-                                .unknownText = [](const QString& reason) { return ValueText("v2079", reason); }};
+    const FieldList body = PickUpRequest(application);
+    const LoggedCommand command{
+        .protocol = "PL_PickApply",
+        .body = body,
+        .log = LogKind::Order,
+        .successText = MessageText("m2027"),
+        .failureText = [](const QString& reason) { return MessageText("m2028", reason); },
+        .unknownText = [](const QString& reason) { return ValueText("v2079", reason); },
+        .caption = MessageText("m2203", body.Text("WAREID"), lbgDepot->Chosen().name, body.Text("PICKNUM")),
+        .checkIn = "提货申请查询",
+        // Neither the way nor the contact makes it another application of the same goods.
+        .identity = {{"WAREID", body.Text("WAREID")},
+                     {"DEPOTID", body.Text("DEPOTID")},
+                     {"PICKNUM", body.Text("PICKNUM")}},
+        .catchUp = {this, [this] { QueryMoney(); }},
+    };
     return command.Send();
 }
 

@@ -5,6 +5,7 @@
 #include "core/params/params.h"
 #include "core/params/texts.h"
 #include "core/requests/operation.h"
+#include "core/requests/unknown_outcomes.h"
 #include "core/settings/self_params.h"
 #include "platform/text.h"
 #include "screens/framework/base/value_table.h"
@@ -81,11 +82,16 @@ void TfrmRZRZRHOpen::InitForm()
 
 bool TfrmRZRZRHOpen::Commit()
 {
-    if (!Confirm(OpeningQuestion()))
+    const SentRequest sent{
+        .function = "PL_RZ_OpenApply", .caption = MessageText("m2213"), .checkIn = ReplaceWords("融资资金")};
+    if (!MaySendAgain(sent) || !Confirm(OpeningQuestion()))
         return false;
     TOperationDataGeneral request;
     if (const RequestResult result = request.Execute("PL_RZ_OpenApply"); !result) {
-        ShowInfo(ValueText(result.IsUnknown() ? "v2076" : "v2043", result.Reason()));
+        if (result.IsUnknown())
+            ReportUnknownOutcome(sent, LogKind::Order, ValueText("v2076", result.Reason()));
+        else
+            ShowInfo(ValueText("v2043", result.Reason()));
         return false;
     }
     ShowApplied();

@@ -4,6 +4,7 @@
 #include "core/messages/module_messages.h"
 #include "core/params/texts.h"
 #include "core/requests/operation.h"
+#include "core/requests/unknown_outcomes.h"
 #include "core/text/display_text.h"
 #include "platform/text.h"
 
@@ -60,12 +61,21 @@ bool TfrmRZInteriorFundrail::Commit()
     const FieldList body{{"MTYPE", toFinancing ? "A" : "B"}, {"MONEY", edtMoney_->GetText()}};
     const QString description =
         Format("%s(%s)", Trim(pnlTitle_->Caption()), Trim((toFinancing ? rdb1_ : rdb2_)->text()));
-    if (!Confirm(MessageText("m2107", description)))
+    const SentRequest sent{.function = "PL_MoneyFlat",
+                           .fields = body,
+                           .caption = MessageText("m2212", description, body.Text("MONEY")),
+                           .checkIn = ReplaceWords("资金查询")};
+    if (!MaySendAgain(sent) || !Confirm(MessageText("m2107", description)))
         return false;
 
     TOperationDataGeneral request;
     if (const RequestResult result = request.Execute("PL_MoneyFlat", body); !result) {
-        ShowError(ValueText(result.IsUnknown() ? "v2073" : "v0001", description, result.Reason()));
+        if (result.IsUnknown()) {
+            ReportUnknownOutcome(sent, LogKind::Order, ValueText("v2073", description, result.Reason()),
+                                 {this, [this] { QueryAvailable(); }});
+        } else {
+            ShowError(ValueText("v0001", description, result.Reason()));
+        }
         return false;
     }
     SendNotification(OrderEntryWindow, NOTIFY_MONEY_CHANGED);

@@ -39,10 +39,17 @@ bool TfrnRZTransferDialog::Commit()
     ticket.body.Add("CONTNO", Holding.Text("CONTNO"));
     ticket.successText = [&](const FieldList&) { return ValueText("v0000", title); };
     ticket.failureText = [&](const QString& reason) { return ValueText("v0001", title, reason); };
-    if (IsShortcutOn(Shortcut::OrderMsgBoxFlag) && !Confirm(ticket.question()))
+    SentRequest sent = SentOrder(ticket);
+    sent.caption = title + ticket.logNote();
+    sent.checkIn = "当日委托";
+    if (!MaySendAgain(sent) || (IsShortcutOn(Shortcut::OrderMsgBoxFlag) && !Confirm(ticket.question())))
         return false;
 
     const OrderResult result = SendOrder(ticket);
+    if (result.request.IsUnknown()) {
+        ReportUnknownOutcome(sent, LogKind::Order, ValueText("v2073", title, result.request.Reason()));
+        return false;
+    }
     if (result.IsAccepted())
         SendNotification(OrderQueryWindow, NOTIFY_ORDER_DONE, result.row.ToText());
     (result.IsAccepted() ? ShowInfo : ShowError)(result.text);

@@ -2,6 +2,7 @@
 
 #include "core/params/words.h"
 #include "core/requests/operation.h"
+#include "core/requests/unknown_outcomes.h"
 #include "core/settings/self_params.h"
 #include "core/text/display_text.h"
 #include "core/widgets/captions.h"
@@ -36,6 +37,10 @@ void MoneySheetFrame::InitFrame()
     LoadListViewCaptions(lvMoney, sheet_.section);
     for (const Figure& figure : sheet_.figures)
         labels_ << ReplaceWords(lvMoney->topLevelItem(figure.row)->text(LabelColumn(figure)));
+    GetUnknownOutcomes().Listen(this, [this] {
+        if (isVisible())
+            QueryMoney();
+    });
 }
 
 void MoneySheetFrame::QueryMoney()

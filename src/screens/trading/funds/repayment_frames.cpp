@@ -2,6 +2,7 @@
 
 #include "core/params/texts.h"
 #include "core/requests/operation.h"
+#include "core/requests/unknown_outcomes.h"
 #include "core/settings/self_params.h"
 #include "core/text/display_text.h"
 #include "screens/framework/base/builders.h"
@@ -30,13 +31,21 @@ void TVQFrameQueryPay::RepayGoods(const GridRow& contract)
 
     const QString number = contract.Text("CONTNO");
     const std::int64_t quantity = dialog->Quantity();
+    const SentRequest sent{.function = "PL_HK_Goods",
+                           .fields = {{"CONTNO", number}, {"NUM", quantity}},
+                           .caption = MessageText("m2211", number, quantity),
+                           .checkIn = ReplaceWords("当日已还款明细")};
+    if (!MaySendAgain(sent) || !alive)
+        return;
     TOperationDataGeneral request;
     if (const RequestResult result = request.Execute("PL_HK_Goods", {{"WAREID", contract.Text("WAREID")},
                                                                      {"FDATE", contract.Text("FDATE")},
                                                                      {"CONTNO", number},
                                                                      {"NUM", quantity}});
         !result) {
-        const QString failure = ValueText(result.IsUnknown() ? "v2075" : "v1007", number, result.Reason());
+        if (result.IsUnknown())
+            return ReportUnknownOutcome(sent, LogKind::Order, ValueText("v2075", number, result.Reason()));
+        const QString failure = ValueText("v1007", number, result.Reason());
         LogWorkError(LogKind::Order, failure);
         return ShowError(failure);
     }

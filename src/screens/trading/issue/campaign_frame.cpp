@@ -5,6 +5,7 @@
 #include "core/host/host_link.h"
 #include "core/params/params.h"
 #include "core/params/texts.h"
+#include "core/requests/unknown_outcomes.h"
 #include "core/session/session.h"
 #include "platform/environment.h"
 #include "platform/ini_file.h"
@@ -77,13 +78,21 @@ void TVQFrameCampaign::OpenPage(const QString& url) const
 
 void TVQFrameCampaign::ToggleJoining(const FieldList& campaign, const QString& caption)
 {
-    if (!Confirm(MessageText("m2116", caption)))
-        return;
     const FieldList fields{{"FDATE", campaign.Text("FDATE")},
                            {"SERIALNO", campaign.Text("SERIALNO")},
                            {"ISJOIN", SameText(campaign.Text("ISJOIN"), "Y") ? "N" : "Y"}};
-    if (const auto result = BusinessExecute(JOIN_OR_LEAVE, fields); !result)
-        return ShowError(ValueText("v0001", caption, result.message));
+    const SentRequest sent{.function = JOIN_OR_LEAVE,
+                           .fields = fields,
+                           .caption = MessageText("m2221", caption, campaign.Text("SERIALNO")),
+                           .checkIn = ReplaceWords("活动列表")};
+    if (!MaySendAgain(sent) || !Confirm(MessageText("m2116", caption)))
+        return;
+    if (const auto result = BusinessExecute(JOIN_OR_LEAVE, fields); !result) {
+        if (result.IsUnknown())
+            return ReportUnknownOutcome(sent, LogKind::Order, ValueText("v2073", caption, result.Reason()),
+                                        {this, [this] { QueryData(); }});
+        return ShowError(ValueText("v0001", caption, result.Reason()));
+    }
     ShowInfo(ValueText("v0000", caption));
     QueryData();
 }

@@ -2,6 +2,7 @@
 
 #include "core/params/texts.h"
 #include "core/requests/operation.h"
+#include "core/requests/unknown_outcomes.h"
 #include "core/session/session.h"
 #include "core/settings/self_params.h"
 #include "core/text/display_text.h"
@@ -71,14 +72,21 @@ void TFSFrameQueryOrderEx::InitFrame()
 
 void TFSFrameQueryOrderEx::Cancel(const GridRow& order)
 {
-    if (Suspended() || (IsShortcutOn(Shortcut::CancelMsgBoxFlag) && !Confirm(MessageText("m2087"))))
-        return;
-
     const QString number = order.Text("ORDERNO");
     const FieldList body{{"WAREID", order.Text("WAREID")}, {"ORDERDATE", order.Text("ORDERDATE")}, {"ORDERNO", number}};
+    const SentRequest sent{.function = "PL_ZQ_RepealOrder",
+                           .fields = body,
+                           .caption = MessageText("m2204", number),
+                           .checkIn = ReplaceWords("申购查询")};
+    if (Suspended() || !MaySendAgain(sent)
+        || (IsShortcutOn(Shortcut::CancelMsgBoxFlag) && !Confirm(MessageText("m2087"))))
+        return;
+
     TOperationDataGeneral request;
     if (const RequestResult result = request.Execute("PL_ZQ_RepealOrder", body); !result) {
-        const QString text = ValueText(result.IsUnknown() ? "v2071" : "v1004", number, result.Reason());
+        if (result.IsUnknown())
+            return ReportUnknownOutcome(sent, LogKind::Cancel, ValueText("v2071", number, result.Reason()));
+        const QString text = ValueText("v1004", number, result.Reason());
         LogWorkError(LogKind::Cancel, text);
         return ShowError(text);
     }

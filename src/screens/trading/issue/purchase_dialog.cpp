@@ -2,6 +2,7 @@
 
 #include "core/params/texts.h"
 #include "core/requests/operation.h"
+#include "core/requests/unknown_outcomes.h"
 #include "core/session/wares.h"
 #include "core/settings/self_params.h"
 #include "platform/text.h"
@@ -56,15 +57,22 @@ bool TfrmFSDownOrder::Submit()
     const auto describe = [&](const char* key) {
         return MessageText(key, wareId, cmbWareName->GetText(), price, quantity, lblUnit2->text());
     };
-    if (IsShortcutOn(Shortcut::OrderMsgBoxFlag) && !Confirm(describe("m2085")))
+    const FieldList body{{"WAREID", wareId}, {"PRICE", price}, {"NUM", quantity}};
+    const SentRequest sent{.function = "PL_ZQ_DownOrder",
+                           .fields = body,
+                           .caption = MessageText("m2214", describe("m2086")),
+                           .checkIn = ReplaceWords("申购查询")};
+    if (!MaySendAgain(sent) || (IsShortcutOn(Shortcut::OrderMsgBoxFlag) && !Confirm(describe("m2085"))))
         return false;
 
     TOperationDataGeneral request;
-    if (const RequestResult result =
-            request.Execute("PL_ZQ_DownOrder", {{"WAREID", wareId}, {"PRICE", price}, {"NUM", quantity}});
-        !result) {
+    if (const RequestResult result = request.Execute("PL_ZQ_DownOrder", body); !result) {
         // The exchange may have the order: the trader reads that first, not a failure.
-        ReportFailure(ValueText(result.IsUnknown() ? "v2070" : "v1002", result.Reason()));
+        if (result.IsUnknown()) {
+            ReportUnknownOutcome(sent, LogKind::Order, ValueText("v2070", result.Reason()));
+            return false;
+        }
+        ReportFailure(ValueText("v1002", result.Reason()));
         PlaySound(SoundKind::OrderUnSucceed);
         return false;
     }

@@ -2,6 +2,7 @@
 
 #include "core/business/business_call.h"
 #include "core/params/texts.h"
+#include "core/requests/unknown_outcomes.h"
 #include "core/settings/self_params.h"
 
 namespace {
@@ -31,11 +32,19 @@ bool TfrmVQSubscribeDialog::Submit()
     const auto describe = [&](const char* key) {
         return MessageText(key, wareId, cmbWareName->GetText(), quantity, lblUnit2->text());
     };
-    if (IsShortcutOn(Shortcut::OrderMsgBoxFlag) && !Confirm(describe("m2136")))
+    const FieldList fields{{"REQWAREID", wareId}, {"REQNUM", quantity}};
+    const SentRequest sent{.function = SUBSCRIBE,
+                           .fields = fields,
+                           .caption = MessageText("m2218", describe("m2137")),
+                           .checkIn = ReplaceWords("认购查询")};
+    if (!MaySendAgain(sent) || (IsShortcutOn(Shortcut::OrderMsgBoxFlag) && !Confirm(describe("m2136"))))
         return false;
 
-    if (const auto result = BusinessExecute(SUBSCRIBE, {{"REQWAREID", wareId}, {"REQNUM", quantity}}); !result) {
-        ReportFailure(ValueText("v2052", result.message));
+    if (const auto result = BusinessExecute(SUBSCRIBE, fields); !result) {
+        if (result.IsUnknown())
+            ReportUnknownOutcome(sent, LogKind::Order, ValueText("v2090", result.Reason()));
+        else
+            ReportFailure(ValueText("v2052", result.Reason()));
         return false;
     }
     const QString text = ValueText("v2051");

@@ -2,6 +2,7 @@
 
 #include "core/business/business_call.h"
 #include "core/params/texts.h"
+#include "core/requests/unknown_outcomes.h"
 #include "core/session/wares.h"
 #include "core/settings/self_params.h"
 #include "screens/framework/query/query_frame_base.h"
@@ -20,13 +21,19 @@ void ConfirmSubscription(TFrameQueryBase& list, const GridRow& row, ConfirmingSc
     const auto describe = [&](const char* key) {
         return MessageText(key, wareId, row.Text("REQWARENAME"), row.Text("NUM"), unit);
     };
-    if (list.Suspended() || !Confirm(describe(onIssue ? "m2044" : "m2037")))
-        return;
-
     const FieldList fields{
         {"KEYID", row.Text("KEYID")}, {"REQWAREID", wareId}, {"TYPE", row.Text("RGTYPE")}, {"STATE", "Y"}};
+    const SentRequest sent{.function = CONFIRM_SUBSCRIPTION,
+                           .fields = fields,
+                           .caption = MessageText("m2219", describe("m2138")),
+                           .checkIn = ReplaceWords("认购查询")};
+    if (list.Suspended() || !MaySendAgain(sent) || !Confirm(describe(onIssue ? "m2044" : "m2037")))
+        return;
+
     if (const auto result = BusinessExecute(CONFIRM_SUBSCRIPTION, fields); !result) {
-        const QString text = ValueText(onIssue ? "v2019" : "v1012", result.message);
+        if (result.IsUnknown())
+            return ReportUnknownOutcome(sent, LogKind::Order, ValueText("v2091", result.Reason()));
+        const QString text = ValueText(onIssue ? "v2019" : "v1012", result.Reason());
         LogWorkError(LogKind::Order, text);
         return ShowError(text);
     }

@@ -2,6 +2,7 @@
 
 #include "core/params/texts.h"
 #include "core/requests/operation.h"
+#include "core/requests/unknown_outcomes.h"
 #include "core/session/wares.h"
 
 namespace {
@@ -40,12 +41,18 @@ void OfferDialogBase::PrepareForm()
 bool OfferDialogBase::Send(const QString& protocol, const FieldList& body)
 {
     const QString title = pnlTitle_->Caption();
-    if (!Confirm(MessageText("m2107", title)))
+    const SentRequest sent{.function = protocol,
+                           .fields = body,
+                           .caption = MessageText("m2210", title, body.Text("WAREID"), body.Text("PRICE")),
+                           .checkIn = ReplaceWords("已要约")};
+    if (!MaySendAgain(sent) || !Confirm(MessageText("m2107", title)))
         return false;
     TOperationDataGeneral request;
     if (const RequestResult result = request.Execute(protocol, body); !result) {
-        ShowError(result.IsUnknown() ? ValueText("v2073", title, result.Reason())
-                                     : MessageText("m2109", title, result.Reason()));
+        if (result.IsUnknown())
+            ReportUnknownOutcome(sent, LogKind::Order, ValueText("v2073", title, result.Reason()));
+        else
+            ShowError(MessageText("m2109", title, result.Reason()));
         return false;
     }
     ShowInfo(MessageText("m2108", title));

@@ -3,6 +3,7 @@
 #include "core/host/host_link.h"
 #include "core/params/texts.h"
 #include "core/requests/operation.h"
+#include "core/requests/unknown_outcomes.h"
 #include "core/settings/self_params.h"
 #include "core/text/display_text.h"
 
@@ -14,6 +15,14 @@ struct CancelResult {
 
     bool IsCancelled() const { return request.IsAccepted(); }
 };
+
+SentRequest SentCancel(const CancelRoute& route, const FieldList& order)
+{
+    return {.function = route.singleProtocol,
+            .fields = {{"WAREID", order.Text("WAREID")}, {"ORDERNO", order.Text("SERIALNO")}},
+            .caption = MessageText("m2204", order.Text("SERIALNO")),
+            .checkIn = "当日委托"};
+}
 
 CancelResult SendCancel(const CancelRoute& route, const FieldList& order)
 {
@@ -41,6 +50,23 @@ bool ConfirmCancel(const FieldList& order)
     return !IsShortcutOn(Shortcut::CancelMsgBox2Flag) || Confirm(MessageText("m2048"));
 }
 
+QString GroupCaption(CancelGroup group, const QString& wareId)
+{
+    switch (group) {
+    case CancelGroup::Buys:
+        return MessageText("m2206");
+    case CancelGroup::Sales:
+        return MessageText("m2207");
+    case CancelGroup::Last:
+        return MessageText("m2208");
+    case CancelGroup::OneWare:
+        return MessageText("m2209", wareId);
+    case CancelGroup::All:
+        break;
+    }
+    return MessageText("m2205");
+}
+
 QString GroupQuestion(CancelGroup group, const QString& wareId)
 {
     switch (group) {
@@ -62,9 +88,14 @@ QString GroupQuestion(CancelGroup group, const QString& wareId)
 
 bool CancelOrder(const CancelRoute& route, const FieldList& order)
 {
-    if (!ConfirmCancel(order))
+    const SentRequest sent = SentCancel(route, order);
+    if (!MaySendAgain(sent) || !ConfirmCancel(order))
         return false;
     const CancelResult result = SendCancel(route, order);
+    if (result.request.IsUnknown()) {
+        ReportUnknownOutcome(sent, LogKind::Cancel, result.text);
+        return false;
+    }
     LogCancel(result);
     (result.IsCancelled() ? ShowInfo : ShowError)(result.text);
     PlaySound(result.IsCancelled() ? SoundKind::RemoveSucceed : SoundKind::RemoveUnSucceed);
@@ -76,12 +107,17 @@ bool CancelOrders(const CancelRoute& route, CancelGroup group, const QString& wa
     FieldList body{{"FLAG", static_cast<int>(group)}};
     if (group == CancelGroup::OneWare)
         body.Add("WAREID", wareId);
-    if (!Confirm(GroupQuestion(group, wareId)))
+    const SentRequest sent{
+        .function = route.groupProtocol, .fields = body, .caption = GroupCaption(group, wareId), .checkIn = "当日委托"};
+    if (!MaySendAgain(sent) || !Confirm(GroupQuestion(group, wareId)))
         return false;
 
     TOperationDataGeneral request;
     if (const RequestResult result = request.Execute(route.groupProtocol, body); !result) {
-        ShowError(ValueText(result.IsUnknown() ? "v2074" : "v2021", result.Reason()));
+        if (result.IsUnknown())
+            ReportUnknownOutcome(sent, LogKind::Cancel, ValueText("v2074", result.Reason()));
+        else
+            ShowError(ValueText("v2021", result.Reason()));
         return false;
     }
     ShowInfo(ValueText("v2020"));
@@ -101,6 +137,9 @@ QStringList CancelEach(const CancelRoute& route, const std::vector<FieldList>& o
     QStringList lines;
     for (std::size_t index = 0; index < orders.size(); ++index) {
         const FieldList& order = orders[index];
+        const SentRequest sent = SentCancel(route, order);
+        if (!MaySendAgain(sent))
+            continue;
         HostApp->ShowProgress(MessageText("m2051", order.Text("SERIALNO")));
         CancelResult result = SendCancel(route, order);
         // With the connection down, nothing has gone out, and the rest would only fail in turn.
@@ -114,6 +153,7 @@ QStringList CancelEach(const CancelRoute& route, const std::vector<FieldList>& o
         if (result.IsCancelled())
             cancelled(order);
         if (result.request.IsUnknown()) {
+            GetUnknownOutcomes().Remember(sent);
             if (index + 1 < orders.size())
                 lines << ValueText("v2061", static_cast<int>(orders.size() - index - 1));
             break;

@@ -2,6 +2,7 @@
 
 #include "core/messages/module_messages.h"
 #include "core/requests/packet_codes.h"
+#include "core/requests/unknown_outcomes.h"
 #include "core/settings/self_params.h"
 #include "core/text/display_text.h"
 #include "screens/framework/base/builders.h"
@@ -93,7 +94,7 @@ TVQFrameDownOrder::TVQFrameDownOrder(const OrderScreenParts& parts)
                                .onVolume = [this](const QString& text) { VolumeClicked(text); }});
     connect(EventsOf(FrameCommand->lblHint), &ControlEvents::OnMouseClick, this, &TVQFrameDownOrder::SwitchSide);
     // Market values move with every quote, so both show what was asked at the same moment.
-    connect(FrameQuery, &TVQFrameQuery::OnFundsAsked, this, &TVQFrameDownOrder::ReadMoneyFigures);
+    connect(FrameQuery, &TVQFrameQuery::OnFundsAsked, this, &TVQFrameDownOrder::QueryMoneyFigures);
 }
 
 void TVQFrameDownOrder::AddEntryPanel(const QString& holder, TVQFrameCommand* panel)
@@ -133,6 +134,11 @@ void TVQFrameDownOrder::InitFrame()
     FrameMarketEx->ShowFrame();
     FrameQuery->ShowFrame();
     HoldingsList().OnCellDblClick = [this](const GridRow& row) { CloseHolding(row); };
+    // The query panel's lists and funds listen for themselves.
+    GetUnknownOutcomes().Listen(this, [this] {
+        if (isVisible())
+            QueryMoneyFigures();
+    });
 }
 
 void TVQFrameDownOrder::SetUpEntryPanel(TVQFrameCommand* panel)
@@ -172,11 +178,11 @@ void TVQFrameDownOrder::ApplySettings()
 
 void TVQFrameDownOrder::QueryMoney()
 {
-    ReadMoneyFigures();
+    QueryMoneyFigures();
     FrameQuery->RefreshFunds();
 }
 
-void TVQFrameDownOrder::ReadMoneyFigures()
+void TVQFrameDownOrder::QueryMoneyFigures()
 {
     if (TOperationDataGeneral request; request.Execute(moneyProtocol_)) {
         for (const auto& [label, field] : moneyFields_)
@@ -226,6 +232,9 @@ void TVQFrameDownOrder::CommitOrder(TVQFrameCommand& panel)
         return;
     if (outcome == OrderOutcome::Failed)
         return panel.Input().AfterFailure();
+    // What the exchange may have stays in the panel, where the trader can see it beside the orders that are re-read.
+    if (outcome == OrderOutcome::Unknown)
+        return;
 
     panel.AfterOrder(*order);
     panel.Input().followPrice = panel.Input().followQuantity = true;

@@ -38,6 +38,8 @@ public:
 
     /// The money figures, then the query panel's funds page when it is shown.
     void QueryMoney();
+    /// Only the four figures beside the panel.
+    void QueryMoneyFigures();
 
     TVQFrameMarketEx* const FrameMarketEx;
     TVQFrameCommand* const FrameCommand;
@@ -75,7 +77,6 @@ protected:
 
 private:
     void LayOutMoney(QBoxLayout* column, const std::vector<OrderScreenParts::MoneyFigure>& figures);
-    void ReadMoneyFigures();
     void CommitOrder(TVQFrameCommand& panel);
     void SwitchSide();
     void CloseHolding(const GridRow& holding);

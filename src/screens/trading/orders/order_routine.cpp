@@ -34,6 +34,16 @@ QString OrderLogNote(const Order& order, const QString& kind)
     return MessageText("m2045", order.wareId, order.wareName, kind, order.PriceCaption(), order.quantity);
 }
 
+SentRequest SentOrder(const OrderTicket& ticket)
+{
+    // The body but for what follows from the side and the settings: a parked order is the same as one typed in, and
+    // a financing order keeps the contract that it closes.
+    FieldList fields = ticket.body;
+    fields.Remove("BAILTYPE");
+    fields.Remove("FLAT");
+    return {.function = ticket.protocol, .fields = fields, .caption = "委托" + ticket.logNote(), .checkIn = "当日委托"};
+}
+
 OrderResult SendOrder(const OrderTicket& ticket)
 {
     TOperationDataGeneral request;
@@ -47,10 +57,17 @@ OrderResult SendOrder(const OrderTicket& ticket)
 
 OrderOutcome PlaceOrder(const OrderTicket& ticket, ResultBox box)
 {
+    const SentRequest sent = SentOrder(ticket);
+    if (!MaySendAgain(sent))
+        return OrderOutcome::Declined;
     if (GetSelfParams().ConfigEx.OrderMsgBoxFlag && !Confirm(ticket.question()))
         return OrderOutcome::Declined;
 
     const OrderResult result = SendOrder(ticket);
+    if (result.request.IsUnknown()) {
+        ReportUnknownOutcome(sent, LogKind::Order, result.text);
+        return OrderOutcome::Unknown;
+    }
     if (!result.IsAccepted()) {
         LogWorkError(LogKind::Order, result.text);
         if (box == ResultBox::Always || IsShortcutOn(Shortcut::OrderErrorOverMsgBoxFlag))

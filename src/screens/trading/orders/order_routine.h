@@ -3,6 +3,7 @@
 // The one road by which an order reaches the exchange.
 
 #include "core/requests/data_base.h"
+#include "core/requests/unknown_outcomes.h"
 #include "core/text/field_list.h"
 #include "screens/trading/orders/order.h"
 
@@ -18,6 +19,9 @@ struct OrderTicket {
     std::function<QString(const FieldList& answer)> successText;
     std::function<QString(const QString& reason)> failureText;
 };
+
+/// What makes the ticket's order the same as another, and how the question before a second send names it.
+SentRequest SentOrder(const OrderTicket& ticket);
 
 /// A spot order's ticket, as the settings have it.
 OrderTicket SpotTicket(const Order& order);
@@ -37,8 +41,9 @@ struct OrderResult {
 /// exchange may have the order, and the text says so.
 OrderResult SendOrder(const OrderTicket& ticket);
 
-enum class OrderOutcome { Declined, Failed, Placed };
+enum class OrderOutcome { Declined, Failed, Unknown, Placed };
 enum class ResultBox { BySettings, Always };
 
-/// Asks when the settings say so, sends, logs, tells the order query panel, and shows and sounds the result.
+/// Asks first when the same order's outcome is unknown, and when the settings say so; sends, logs, tells the order
+/// query panel, and shows and sounds the result. An unknown outcome is always shown, and the order windows catch up.
 OrderOutcome PlaceOrder(const OrderTicket& ticket, ResultBox box = ResultBox::BySettings);

@@ -14,16 +14,23 @@ constexpr char NOT_SENT[] = "A";
 constexpr char SENT[] = "B";
 constexpr char OUTCOME_UNKNOWN[] = "C"; ///< It went out, and no answer came: the exchange may have it.
 
-OrderResult SendParked(const FieldList& row)
+OrderTicket ParkedTicket(const FieldList& row)
 {
     const std::optional<Currency> price = Currency::Parse(row.Text("PRICE"));
     OrderTicket ticket = SpotTicket({.wareId = row.Text("WAREID"),
+                                     .wareName = row.Text("WARENAME"),
                                      .side = SideOfCode(row.Text("BUYORSAL")),
                                      .atMarket = price == 0,
                                      .price = row.Text("PRICE"),
                                      .quantity = row.Text("NUM")});
     ticket.body.Remove("FLAT");
-    if (price)
+    return ticket;
+}
+
+OrderResult SendParked(const FieldList& row)
+{
+    const OrderTicket ticket = ParkedTicket(row);
+    if (Currency::Parse(row.Text("PRICE")))
         return SendOrder(ticket);
     const QString reason = MessageText("m2006");
     return {.request = RequestResult::Refused(reason), .text = ticket.failureText(reason)};
@@ -42,12 +49,14 @@ void NoteResult(const QString& key, const OrderResult& result, const QString& me
     Mark(key, result.request.IsUnknown() ? OUTCOME_UNKNOWN : SENT, memo);
 }
 
-/// A row that may have reached the exchange goes out again only when the trader says so.
-bool MaySendAgain(const QString& key, const FieldList& row)
+/// A row that may have reached the exchange goes out again only when the trader says so, and so does one whose order
+/// went out by another road with its outcome unknown. The row's own mark outlives the session.
+bool MaySendRow(const QString& key, const FieldList& row)
 {
-    return row.Text("STATUS") != OUTCOME_UNKNOWN
-           || Confirm(MessageText("m2150", key, row.Text("WAREID"), SideWord(SideOfCode(row.Text("BUYORSAL"))),
-                                  row.Text("PRICE"), row.Text("NUM")));
+    if (row.Text("STATUS") == OUTCOME_UNKNOWN)
+        return Confirm(MessageText("m2150", key, row.Text("WAREID"), SideWord(SideOfCode(row.Text("BUYORSAL"))),
+                                   row.Text("PRICE"), row.Text("NUM")));
+    return MaySendAgain(SentOrder(ParkedTicket(row)));
 }
 
 bool ConfirmSending(const QStringList& keys)
@@ -96,7 +105,7 @@ QStringList SendParkedOrders(const QStringList& keys)
             continue;
         // Read before the question, whose event loop may let the list change.
         const FieldList row = GetPrepData().GetRow(key);
-        if (!MaySendAgain(key, row))
+        if (!MaySendRow(key, row))
             continue;
         HostApp->ShowProgress(MessageText("m2077", key));
         // Should the program end before the answer comes, the next run must not offer the row as one that is waiting.
@@ -114,6 +123,7 @@ QStringList SendParkedOrders(const QStringList& keys)
         Guarded([&] { NoteResult(key, result, text); }, showFailure);
         // Whatever was lost with the answer, the rows after it must not go out behind it.
         if (result.request.IsUnknown()) {
+            GetUnknownOutcomes().Remember(SentOrder(ParkedTicket(row)));
             if (index + 1 < keys.size())
                 report(ValueText("v2060", static_cast<int>(keys.size() - index - 1)));
             break;

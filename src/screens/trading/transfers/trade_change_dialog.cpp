@@ -2,6 +2,7 @@
 
 #include "core/business/business_call.h"
 #include "core/params/texts.h"
+#include "core/requests/unknown_outcomes.h"
 #include "core/settings/self_params.h"
 #include "platform/text.h"
 
@@ -53,13 +54,21 @@ bool TfrmVQTradeChangeDialog::Commit()
         return false;
 
     FieldList fields{{"BFIRMID", Receiver()}, {"WAREID", WareID()}, {"NUM", Quantity()}};
+    // A fresh code does not make it another application.
+    const SentRequest sent{.function = APPLY_FOR_TRANSFER,
+                           .fields = fields,
+                           .caption = MessageText("m2216", Receiver(), WareID(), Quantity()),
+                           .checkIn = ReplaceWords("待审核")};
     if (withCode)
         fields.Add("SMSCODE", code);
-    if (!Confirm(MessageText("m2090", Receiver(), WareID(), Quantity())))
+    if (!MaySendAgain(sent) || !Confirm(MessageText("m2090", Receiver(), WareID(), Quantity())))
         return false;
 
     if (const auto result = BusinessExecute(APPLY_FOR_TRANSFER, fields); !result) {
-        ShowError(ValueText("v2031", result.message));
+        if (result.IsUnknown())
+            ReportUnknownOutcome(sent, LogKind::Order, ValueText("v2089", result.Reason()));
+        else
+            ShowError(ValueText("v2031", result.Reason()));
         return false;
     }
     ShowInfo(ValueText("v2030"));
@@ -71,7 +80,7 @@ void TfrmVQTradeChangeDialog::RequestCode()
     if (const auto result = BusinessExecute(SEND_CODE, {{"CERTTYPE", 1}}); !result) {
         edtCode->Clear();
         edtCode->setEnabled(false);
-        return ShowError(ValueText("v2032", result.message));
+        return ShowError(ValueText("v2032", result.Reason()));
     }
     edtCode->setEnabled(true);
     edtCode->setFocus();

@@ -2,6 +2,7 @@
 
 #include "core/params/texts.h"
 #include "core/requests/operation.h"
+#include "core/requests/unknown_outcomes.h"
 #include "core/settings/self_params.h"
 #include "screens/trading/transfers/excel_import_frame.h"
 #include "screens/trading/transfers/hint_panel.h"
@@ -16,15 +17,22 @@ void ConfirmTransfer(TFrameQueryBase& list, const GridRow& row)
 {
     const QString question = MessageText("m2122", row.Text("SFIRMID"), row.Text("SFULLNAME"), row.Text("WAREID"),
                                          row.Text("WARENAME"), row.Text("PRICE"), row.Text("NUM"));
-    if (list.Suspended() || (GetSelfParams().ConfigEx.OrderMsgBoxFlag && !Confirm(question)))
+    const QString number = row.Text("WATERID");
+    const FieldList body{{"FDATE", row.Text("FDATE")}, {"WATERID", number}, {"WAREID", row.Text("WAREID")}};
+    const SentRequest sent{.function = "PL_GH_CONFIRM",
+                           .fields = body,
+                           .caption = MessageText("m2217", number),
+                           .checkIn = ReplaceWords("已审核")};
+    if (list.Suspended() || !MaySendAgain(sent) || (GetSelfParams().ConfigEx.OrderMsgBoxFlag && !Confirm(question)))
         return;
 
     // A change of ownership is logged whatever the log's switch says.
-    const QString number = row.Text("WATERID");
-    const FieldList body{{"FDATE", row.Text("FDATE")}, {"WATERID", number}, {"WAREID", row.Text("WAREID")}};
     TOperationDataGeneral request;
     if (const RequestResult result = request.Execute("PL_GH_CONFIRM", body); !result) {
-        const QString text = ValueText(result.IsUnknown() ? "v2078" : "v2049", number, result.Reason());
+        if (result.IsUnknown())
+            return ReportUnknownOutcome(sent, LogKind::Order, ValueText("v2078", number, result.Reason()), {},
+                                        LogRule::Always);
+        const QString text = ValueText("v2049", number, result.Reason());
         GetSelfParams().LogsTactic.WriteError(text, LogKind::Order);
         return ShowError(text);
     }

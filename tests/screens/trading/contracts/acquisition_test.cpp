@@ -42,13 +42,22 @@ TEST_F(Acquisition, BadQuantitiesAndARefusalChangeNothing)
                                        "收购确认失败,原因:协议已过期"}));
 }
 
-TEST_F(Acquisition, ALostAnswerSaysTheConfirmationMayHaveBeenMade)
+TEST_F(Acquisition, ALostAnswerIsShownAsUnknownTheListCatchesUpAndTheSameConfirmationAsksFirst)
 {
     Script().CutAfterNext(exchange::CONFIRM_ACQUISITION);
     EXPECT_EQ(ConfirmTea("100"), "未确认");
+    EXPECT_TRUE(ShowsUnknownOutcome("收购确认结果未知:", LogKind::Order));
+
+    // Back on line, the list shows what the exchange did, with no press.
+    LogIn();
+    EXPECT_TRUE(WaitFor([&] { return GridDriver(screen).Cell(0, "STATUS") == "部分确认"; }));
+
+    // Whatever the trader makes of it, the same confirmation does not go out without a question; no sends nothing.
+    onBox = [](const ShownBox& box) { return !box.text.contains("再次发送"); };
+    ConfirmTea("100");
+    EXPECT_TRUE(BoxTexts().constLast().startsWith("收购确认(商品代码:TEA01,单号:620001,数量:100)于"))
+        << BoxTexts().constLast();
     EXPECT_EQ(Script().Requests(exchange::CONFIRM_ACQUISITION).size(), 1);
-    const QString text = BoxTexts().constLast();
-    EXPECT_TRUE(text.startsWith("收购确认结果未知:") && text.endsWith("指令是否已执行未知,请查询后再操作")) << text;
 }
 
 } // namespace

@@ -54,13 +54,18 @@ TEST_F(BuyBack, TheInputIsCheckedAndARefusalAllowsAnotherTry)
     EXPECT_TRUE(LastBody(exchange::APPLY_BUY_BACK).endsWith("|PRICE=98.5|NUM=600|"));
 }
 
-TEST_F(BuyBack, ALostAnswerIsLoggedAndShownAsUnknownAndNotAsRefused)
+TEST_F(BuyBack, ALostAnswerIsShownAsUnknownAndTheSameApplicationAsksFirst)
 {
     Script().CutAfterNext(exchange::APPLY_BUY_BACK);
     ApplyAtTheFixedPrice();
-    const QString text = BoxTexts().constLast();
-    EXPECT_TRUE(text.startsWith("回购申请结果未知:") && text.endsWith("指令是否已执行未知,请查询后再操作")) << text;
-    EXPECT_EQ(LogTexts(LogKind::Order), QStringList{text});
+    EXPECT_TRUE(ShowsUnknownOutcome("回购申请结果未知:", LogKind::Order));
+
+    LogIn();
+    onBox = [](const ShownBox& box) { return !box.text.contains("再次发送"); };
+    ApplyAtTheFixedPrice();
+    EXPECT_TRUE(BoxTexts().constLast().startsWith("回购申请(商品代码:GRN01,合同号:500004,价格:5.125,数量:1000)于"))
+        << BoxTexts().constLast();
+    EXPECT_EQ(Script().Requests(exchange::APPLY_BUY_BACK).size(), 1);
 }
 
 TEST_F(BuyBack, TheTermsOfTheWareFoldOutAndIn)

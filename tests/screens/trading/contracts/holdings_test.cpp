@@ -89,13 +89,18 @@ TEST_F(Holdings, BadInputANoAndARefusalKeepTheDialogOpen)
                            "转让失败,原因:转让数量超出该合同的可转让数量"}));
 }
 
-TEST_F(Holdings, ALostAnswerSaysTheTransferMayHaveBeenMade)
+TEST_F(Holdings, ALostAnswerIsShownAsUnknownAndTheSameTransferAsksFirstAfterALogin)
 {
     Script().CutAfterNext(exchange::CLOSE_CONTRACT);
     Close("500005", "150");
     EXPECT_THAT(Script().Requests(exchange::CLOSE_CONTRACT), testing::SizeIs(1));
-    const QString text = BoxTexts().constLast();
-    EXPECT_TRUE(text.startsWith("转让结果未知:") && text.endsWith("指令是否已执行未知,请查询后再操作")) << text;
+    EXPECT_TRUE(ShowsUnknownOutcome("转让结果未知:", LogKind::Order));
+
+    LogIn();
+    RefuseSecondSends();
+    Close("500005", "150");
+    EXPECT_TRUE(AskedBeforeSendingAgain("指定转让(合同号:500005,数量:150)"));
+    EXPECT_THAT(Script().Requests(exchange::CLOSE_CONTRACT), testing::SizeIs(1));
 }
 
 TEST_F(Holdings, OnlyASaleHasTransferDetails)

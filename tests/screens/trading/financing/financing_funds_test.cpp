@@ -13,6 +13,7 @@ using exchange::FINANCING_MONEY;
 using exchange::FINANCING_STATUS;
 using exchange::FINANCING_TRANSFER;
 using testing::ElementsAre;
+using testing::IsEmpty;
 using testing::SizeIs;
 
 using FinancingFunds = OrderScreenTest;
@@ -60,8 +61,7 @@ TEST_F(FinancingFunds, ALostAnswerSaysTheOpeningMayHaveBeenApplied)
     });
     EXPECT_FALSE(CheckFinancingStatus());
     EXPECT_THAT(Sent(exchange::FINANCING_APPLY), SizeIs(1));
-    const QString text = BoxTexts().constLast();
-    EXPECT_TRUE(text.startsWith("开通申请结果未知:") && text.endsWith("指令是否已执行未知,请查询后再操作")) << text;
+    EXPECT_TRUE(ShowsUnknownOutcome("开通申请结果未知:", LogKind::Order));
 }
 
 TEST_F(FinancingFunds, SwitchedOffFiguresAreEmptiedEvenWhenTheQueryFails)
@@ -103,23 +103,30 @@ TEST_F(FinancingFunds, ATransferIsCheckedAndMovesTheMoney)
     EXPECT_THAT(orderScreen.Codes(), ElementsAre(NOTIFY_MONEY_CHANGED));
 }
 
-TEST_F(FinancingFunds, ALostAnswerSaysTheTransferMayHaveBeenMade)
+TEST_F(FinancingFunds, ALostTransferIsShownAsUnknownTheFigureCatchesUpAndThePressAsksFirst)
 {
     Script().CutAfterNext(FINANCING_TRANSFER);
-    const OnDialog transfer([](QDialog& dialog) {
+    const OnDialog transfer([&](QDialog& dialog) {
         Child<QAbstractButton>(&dialog, "rdb1")->click();
         Type(&dialog, "edtMoney", "1");
         Click(&dialog, "btnOk");
         EXPECT_TRUE(dialog.isVisible());
+        EXPECT_TRUE(ShowsUnknownOutcome("资金内转(发售到借款借货)结果未知:", LogKind::Order));
+
+        // Back on line, what can be moved is read again, with no press.
+        Script().Forget();
+        LogIn();
+        EXPECT_TRUE(WaitFor([&] { return !Script().Requests(exchange::QUERY_MONEY).empty(); }));
+
+        RefuseSecondSends();
+        AdvanceTime(std::chrono::seconds(1));
+        Click(&dialog, "btnOk");
+        EXPECT_TRUE(AskedBeforeSendingAgain("资金内转(发售到借款借货)1元"));
+        EXPECT_TRUE(dialog.isVisible());
         dialog.reject();
     });
     ShowInteriorTransfer();
-    EXPECT_THAT(Sent(FINANCING_TRANSFER), SizeIs(1));
-    const QString text = boxes.last().text;
-    EXPECT_TRUE(text.startsWith("资金内转(发售到借款借货)结果未知:")
-                && text.endsWith("指令是否已执行未知,请查询后再操作"))
-        << text;
-    EXPECT_EQ(boxes.last().kind, BoxKind::Error);
+    EXPECT_THAT(Sent(FINANCING_TRANSFER), IsEmpty());
 }
 
 TEST_F(FinancingFunds, AllFollowsTheDirection)

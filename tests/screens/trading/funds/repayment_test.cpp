@@ -84,9 +84,7 @@ TEST_F(Repayment, ARefusalOrACutConnectionLeavesTheRow)
     // The request has gone out, so the exchange may have it for all that the module can tell.
     Script().CutBeforeNext(exchange::REPAY);
     Repay("10");
-    EXPECT_EQ(boxes.last().kind, BoxKind::Error);
-    EXPECT_TRUE(boxes.last().text.startsWith("合同700001还款结果未知:")) << boxes.last().text;
-    EXPECT_TRUE(boxes.last().text.endsWith("指令是否已执行未知,请查询后再操作")) << boxes.last().text;
+    EXPECT_TRUE(ShowsUnknownOutcome("合同700001还款结果未知:", LogKind::Order));
     EXPECT_EQ(Remaining(), "100");
     EXPECT_EQ(Script().Requests(exchange::REPAY).size(), 2);
 
@@ -94,4 +92,13 @@ TEST_F(Repayment, ARefusalOrACutConnectionLeavesTheRow)
     Repay("10");
     EXPECT_EQ(boxes.last(), (ShownBox{BoxKind::Error, "合同700001还款失败,原因:服务器连接已断开,指令未发送"}));
     EXPECT_EQ(Script().Requests(exchange::REPAY).size(), 2);
+
+    // Logged in again, the same repayment asks first, and no sends nothing; another quantity is another repayment.
+    LogIn();
+    RefuseSecondSends();
+    Repay("10");
+    EXPECT_TRUE(AskedBeforeSendingAgain("合同700001的还款赎货(数量:10)"));
+    EXPECT_EQ(Script().Requests(exchange::REPAY).size(), 2);
+    Repay("20");
+    EXPECT_EQ(Script().Requests(exchange::REPAY).size(), 3);
 }

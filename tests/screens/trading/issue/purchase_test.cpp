@@ -85,28 +85,30 @@ TEST_F(Purchase, AFixedPriceOrderFreezesItsAmountUntilItIsCancelled)
     EXPECT_EQ(Frozen(), 0);
 }
 
-TEST_F(Purchase, ALostAnswerSaysThePurchaseOrItsCancelMayHaveBeenMade)
+TEST_F(Purchase, ALostAnswerSaysThePurchaseOrItsCancelMayHaveBeenMadeAndTheSameAsksFirst)
 {
-    const auto unknown = [](const QString& text, const char* start) {
-        return text.startsWith(start) && text.endsWith("指令是否已执行未知,请查询后再操作") && !text.contains("失败");
-    };
     Script().CutAfterNext(exchange::PURCHASE_ISSUE);
-    InDialog("NEW01", [](QDialog& dialog) {
+    InDialog("NEW01", [&](QDialog& dialog) {
         Type(&dialog, "edtBuyNum", "100");
         Click(&dialog, "btnCommit");
         EXPECT_TRUE(dialog.isVisible());
+        EXPECT_TRUE(ShowsUnknownOutcome("委托结果未知:", LogKind::Order));
+
+        LogIn();
+        RefuseSecondSends();
+        AdvanceTime(std::chrono::seconds(1));
+        Click(&dialog, "btnCommit");
+        EXPECT_TRUE(AskedBeforeSendingAgain("申购(商品代码:NEW01,"));
+        onBox = {};
     });
     EXPECT_EQ(Sent(exchange::PURCHASE_ISSUE).size(), 1);
-    EXPECT_PRED2(unknown, BoxTexts().constLast(), "委托结果未知:");
 
-    LogIn();
     ShowPage(screen, 1);
     const GridDriver orders(screen);
     Script().CutAfterNext(exchange::CANCEL_PURCHASE);
     orders.ClickCell(orders.FindRow("ORDERNO", "500004"), "OPT");
     EXPECT_EQ(Sent(exchange::CANCEL_PURCHASE).size(), 1);
-    EXPECT_PRED2(unknown, BoxTexts().constLast(), "委托500004撤单结果未知:");
-    EXPECT_PRED2(unknown, LogTexts(LogKind::Cancel).value(0), "委托500004撤单结果未知:");
+    EXPECT_TRUE(ShowsUnknownOutcome("委托500004撤单结果未知:", LogKind::Cancel));
 }
 
 TEST_F(Purchase, ThePriceIsForcedIntoItsLimitsEvenWhenTheButtonIsNotFocused)

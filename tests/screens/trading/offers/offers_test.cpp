@@ -67,8 +67,20 @@ TEST_F(Offers, ALostAnswerSaysThePriceChangeMayHaveBeenMade)
     });
     GridDriver(screen).ClickCell(0, "OPT");
     EXPECT_THAT(Sent(exchange::REPRICE_OFFER), testing::SizeIs(1));
-    const QString text = BoxTexts().constLast();
-    EXPECT_TRUE(text.startsWith("修改要约价格结果未知:") && text.endsWith("指令是否已执行未知,请查询后再操作")) << text;
+    EXPECT_TRUE(ShowsUnknownOutcome("修改要约价格结果未知:", LogKind::Order));
+
+    // The dialog opened again for the same price asks first.
+    LogIn();
+    RefuseSecondSends();
+    const OnDialog again([](QDialog& dialog) {
+        Type(&dialog, "edtPrice", "1310.5");
+        Click(&dialog, "btnOk");
+        EXPECT_TRUE(dialog.isVisible());
+        dialog.reject();
+    });
+    GridDriver(screen).ClickCell(0, "OPT");
+    EXPECT_TRUE(AskedBeforeSendingAgain("修改要约价格(商品代码:"));
+    EXPECT_THAT(Sent(exchange::REPRICE_OFFER), testing::SizeIs(1));
 }
 
 TEST_F(Offers, ARefusedPriceChangeCanBeTriedAgain)

@@ -202,24 +202,26 @@ TEST_F(Cancellation, GroupsAreCancelledByTheirFlag)
     EXPECT_THAT(GridDriver(orderScreen).Column("SERIALNO"), IsEmpty());
 }
 
-TEST_F(Cancellation, ALostAnswerIsNeverShownAsAFailedCancel)
+TEST_F(Cancellation, ALostAnswerIsNeverShownAsAFailedCancelAndTheSameCancelAsksFirst)
 {
     Settings().CancelMsgBoxFlag = false;
     auto* screen = Open<TVQFrameQueryOrder>();
     const GridDriver grid(screen);
-    const auto unknown = [](const QString& text, const char* start) {
-        return text.startsWith(start) && text.endsWith("指令是否已执行未知,请查询后再操作") && !text.contains("失败");
-    };
 
     Script().CutAfterNext(CANCEL_ORDER);
     grid.DoubleClickCell(0, "OPT");
-    EXPECT_EQ(boxes.last().kind, BoxKind::Error);
-    EXPECT_PRED2(unknown, boxes.last().text, "委托100001撤单结果未知:");
-    EXPECT_PRED2(unknown, LogTexts(LogKind::Cancel).value(0), "委托100001撤单结果未知:");
+    EXPECT_TRUE(ShowsUnknownOutcome("委托100001撤单结果未知:", LogKind::Cancel));
 
     LogIn();
     Script().CutAfterNext(CANCEL_ORDERS);
     Click(screen, "btnRepeal3");
     EXPECT_THAT(Sent(CANCEL_ORDERS), SizeIs(1));
-    EXPECT_PRED2(unknown, boxes.last().text, "批量撤单结果未知:");
+    EXPECT_TRUE(ShowsUnknownOutcome("批量撤单结果未知:", LogKind::Cancel));
+
+    LogIn();
+    RefuseSecondSends();
+    AdvanceTime(std::chrono::seconds(1));
+    Click(screen, "btnRepeal3");
+    EXPECT_TRUE(AskedBeforeSendingAgain("撤销全部卖出委托"));
+    EXPECT_THAT(Sent(CANCEL_ORDERS), SizeIs(1));
 }

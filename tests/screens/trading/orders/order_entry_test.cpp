@@ -167,24 +167,72 @@ TEST_F(OrderEntry, AFailedOrderKeepsTheInputAndIsNeverSentAgain)
     onBox = {};
     Script().RefuseNext(LIMIT_ORDER, "休市");
     Script().RefuseNext(LIMIT_ORDER, "");
-    Script().CutAfterNext(LIMIT_ORDER);
-    for (int attempt = 1; attempt <= 3; ++attempt) {
+    for (int attempt = 1; attempt <= 2; ++attempt) {
         ClickLater(screen);
         EXPECT_EQ(boxes.last().kind, BoxKind::Error);
         EXPECT_THAT(Sent(LIMIT_ORDER), SizeIs(attempt));
         EXPECT_THAT((QStringList{Price(), Quantity()}), ElementsAre("100", "5"));
         EXPECT_TRUE(screen->FrameCommand->edtNum->hasFocus());
     }
-    const QString unknown = boxes.last().text;
-    EXPECT_TRUE(unknown.startsWith("委托结果未知:") && unknown.endsWith("指令是否已执行未知,请查询后再操作"))
-        << unknown;
+    EXPECT_THAT(LogTexts(LogKind::Order), ElementsAre("委托失败,原因:休市", "委托失败,原因:未知错误"));
 
-    // The connection is now cut, and the order is known not to have gone out.
+    // The connection is cut, and the order is known not to have gone out.
+    Host().Trade().Close();
     ClickLater(screen);
     EXPECT_EQ(boxes.last().text, "委托失败,原因:服务器连接已断开,指令未发送");
-    EXPECT_THAT(Sent(LIMIT_ORDER), SizeIs(3));
-    EXPECT_THAT(LogTexts(LogKind::Order),
-                ElementsAre("委托失败,原因:休市", "委托失败,原因:未知错误", unknown, boxes.last().text));
+    EXPECT_THAT(Sent(LIMIT_ORDER), SizeIs(2));
+}
+
+TEST_F(OrderEntry, AnUnknownOutcomeIsAlwaysShownAndTheSameOrderAsksBeforeItGoesAgain)
+{
+    struct Case {
+        const char* name;
+        bool boxes; ///< The confirmation and the failure box are on.
+        bool late;  ///< The answer comes after the time-out; else the connection is cut after the request.
+        const char* quantity;
+    };
+    for (const Case test :
+         {Case{"default settings, cut", true, false, "5"}, Case{"no boxes, late", false, true, "6"}}) {
+        SCOPED_TRACE(test.name);
+        Settings().OrderMsgBoxFlag = test.boxes;
+        GetSelfParams().ShortcutTactic.SetFlag(Shortcut::OrderErrorOverMsgBoxFlag, test.boxes);
+        LogIn();
+        Host().Trade().SetAnswerTimeout(300ms);
+        OpenOn("TEA01");
+        Enter(screen, "TEA01", "100", test.quantity);
+        Script().Forget();
+        if (test.late)
+            Script().DelayNext(LIMIT_ORDER, 450ms); // Late for the order, in time for what is re-read behind it.
+        else
+            Script().CutAfterNext(LIMIT_ORDER);
+        ClickLater(screen);
+        EXPECT_TRUE(ShowsUnknownOutcome("委托结果未知:", LogKind::Order));
+        EXPECT_THAT((QStringList{Price(), Quantity()}), ElementsAre("100", test.quantity));
+        EXPECT_THAT(Sent(LIMIT_ORDER), SizeIs(1));
+
+        // The funds beside the panel and the list below it are re-read once the connection is back, with no press.
+        const auto reread = [&](std::uint16_t code) {
+            const auto order = Script().Requests(LIMIT_ORDER).front().time;
+            return std::ranges::any_of(Script().Requests(code), [&](const auto& query) { return query.time > order; });
+        };
+        if (!test.late) {
+            EXPECT_FALSE(reread(exchange::QUERY_MONEY));
+            LogIn();
+        }
+        EXPECT_TRUE(WaitFor([&] { return reread(exchange::QUERY_MONEY) && reread(exchange::QUERY_HOLDINGS); }));
+
+        // A second press asks first, naming the earlier order and its time; no sends nothing.
+        onBox = [](const ShownBox& box) { return !box.text.contains("再次发送"); };
+        const qsizetype before = boxes.size();
+        ClickLater(screen);
+        ASSERT_GT(boxes.size(), before);
+        EXPECT_TRUE(boxes[before].text.startsWith(
+            QString("委托(商品代码:TEA01,商品名称:普洱熟茶,方向:买入,价格:100,数量:%1)于").arg(test.quantity)))
+            << boxes[before].text;
+        EXPECT_EQ(boxes.size(), before + 1);
+        EXPECT_THAT(Sent(LIMIT_ORDER), SizeIs(1));
+        onBox = {};
+    }
 }
 
 TEST_F(OrderEntry, AFailedQueryLeavesNothingOfThePreviousWare)

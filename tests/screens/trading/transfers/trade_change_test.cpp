@@ -126,10 +126,34 @@ TEST_F(TradeChange, ALostAnswerToAConfirmationSaysItMayHaveBeenMade)
     Script().CutAfterNext(exchange::CONFIRM_TRANSFER);
     open.ClickCell(0, "OPT");
     EXPECT_THAT(Sent(exchange::CONFIRM_TRANSFER), testing::SizeIs(1));
-    const QString text = LogTexts(LogKind::Order).value(0);
-    EXPECT_TRUE(text.startsWith("过户申请400008确认结果未知:") && text.endsWith("指令是否已执行未知,请查询后再操作"))
-        << text;
-    EXPECT_EQ(BoxTexts().constLast(), text);
+    EXPECT_TRUE(ShowsUnknownOutcome("过户申请400008确认结果未知:", LogKind::Order));
+}
+
+TEST_F(TradeChange, AnApplicationWhoseAnswerTheHostLostIsUnknownAndNotSentAgainWithoutAQuestion)
+{
+    const auto apply = [&](bool late) {
+        InDialog([&](QDialog& dialog) {
+            Type(&dialog, "edtFirmID", "F0002");
+            ChooseWare(&dialog, "WIN01");
+            Type(&dialog, "edtNum", "20");
+            Type(&dialog, "edtPass", "123456");
+            Click(&dialog, "btnCode");
+            Type(&dialog, "edtCode", Reports(ReportKind::Notice).constLast().right(6));
+            Script().LoseAnswerOfNext("151005", late);
+            Click(&dialog, "btnOk");
+            EXPECT_TRUE(dialog.isVisible());
+            dialog.reject();
+        });
+    };
+    apply(false);
+    EXPECT_TRUE(ShowsUnknownOutcome("过户申请结果未知:服务器连接断开", LogKind::Order));
+    EXPECT_FALSE(BoxTexts().constLast().contains("失败"));
+
+    // Opened again: the same application asks first, and no sends nothing.
+    RefuseSecondSends();
+    apply(true);
+    EXPECT_TRUE(AskedBeforeSendingAgain("过户申请(转入交易商:F0002,商品代码:WIN01,数量:20)"));
+    EXPECT_THAT(Called("151005"), testing::SizeIs(1));
 }
 
 } // namespace
