@@ -293,7 +293,7 @@ TEST_F(KeptLinkTest, ARefusalTakesItsCodeAndReasonFromTheBodyWhateverTheHeaderSa
         Bank().AddScript("90004", {.reply = refusal});
         TFundrail transfer;
         Prepare(transfer);
-        EXPECT_EQ(transfer.Execute(Direction::In, Order("1")),
+        EXPECT_EQ(SendAnyway(transfer, Direction::In, Order("1")),
                   RequestResult::Refused(QString(test.body) + " : 余额不足"));
         EXPECT_EQ(transfer.ReturnCode(), test.body);
         EXPECT_EQ(transfer.ReturnText(), "余额不足");
