@@ -49,8 +49,10 @@ void BankWindows::AnswerBox()
         return;
     bankBoxes += box->text();
     const bool agrees = !onBankBox || onBankBox(*box);
+    // A box that asks whether to send again has No as its default.
+    QAbstractButton* yes = box->button(QMessageBox::Yes) ? box->button(QMessageBox::Yes) : box->defaultButton();
     if (box->isVisible())
-        (agrees ? box->defaultButton() : box->escapeButton())->click();
+        (agrees ? yes : box->escapeButton())->click();
 }
 
 QWidget* FindWindow(const QString& name)

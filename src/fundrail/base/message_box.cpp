@@ -65,7 +65,7 @@ QMessageBox::StandardButton ShowMsgBox(QWidget* parent, const QString& text, con
         added->setText(buttonText);
         added->setIcon({});
     }
-    box.setDefaultButton(buttons.front().first);
+    box.setDefaultButton(buttons.at(style & MB_DEFBUTTON2 && buttons.size() > 1 ? 1 : 0).first);
     box.setEscapeButton(buttons.back().first);
 
     RegisterForm(&box);

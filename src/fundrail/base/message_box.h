@@ -6,12 +6,13 @@
 
 namespace fundrail {
 
-// A box's style: its buttons in the low four bits, then its icon.
+// A box's style: its buttons in the low four bits, then its icon, then which button Enter presses.
 inline constexpr int MB_YESNO = 0x04;
 inline constexpr int MB_ICONHAND = 0x10;
 inline constexpr int MB_ICONQUESTION = 0x20;
 inline constexpr int MB_ICONEXCLAMATION = 0x30;
 inline constexpr int MB_ICONINFORMATION = 0x40;
+inline constexpr int MB_DEFBUTTON2 = 0x100;
 inline constexpr int MB_TOPMOST = 0x40000;
 
 inline constexpr char BOX_CAPTION[] = "系统提示";

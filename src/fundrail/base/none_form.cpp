@@ -64,9 +64,15 @@ QMessageBox::StandardButton TfrmNoneForm::ShowMsg(const QString& text, int flags
     return closed_ ? QMessageBox::NoButton : ShowMsgBox(this, text, caption, flags + MB_ICONINFORMATION);
 }
 
-bool TfrmNoneForm::Ask(const QString& question)
+bool TfrmNoneForm::Ask(const QString& question, int style)
 {
-    return ShowMsg(question, MB_YESNO + MB_ICONQUESTION) == QMessageBox::Yes && !closed_;
+    return ShowMsg(question, MB_YESNO + MB_ICONQUESTION + style) == QMessageBox::Yes && !closed_;
+}
+
+Asker TfrmNoneForm::AskBeforeAgain()
+{
+    // A trader who presses Enter through the boxes has not chosen to send the same again.
+    return [this](const QString& question) { return Ask(question, MB_DEFBUTTON2); };
 }
 
 void TfrmNoneForm::done(int result)

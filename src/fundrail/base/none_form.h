@@ -1,6 +1,7 @@
 #pragma once
 
 #include "fundrail/base/message_box.h"
+#include "fundrail/link/unknown_requests.h"
 #include "hostapi/window_message.h"
 
 #include <QDialog>
@@ -25,8 +26,11 @@ public:
     /// A box over this window, with `MB_ICONINFORMATION` added to the flags. A closed window shows none.
     QMessageBox::StandardButton ShowMsg(const QString& text, int flags = 0, const QString& caption = BOX_CAPTION);
 
-    /// True only for Yes.
-    bool Ask(const QString& question);
+    /// True only for Yes. `style` may add `MB_DEFBUTTON2`, for No on Enter.
+    bool Ask(const QString& question, int style = 0);
+
+    /// Asks whether a request goes out again while what became of the same one is unknown. Enter answers No.
+    Asker AskBeforeAgain();
 
     void done(int result) override;
 

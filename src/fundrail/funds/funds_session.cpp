@@ -27,7 +27,7 @@ void FundsSession::Adopt(TBankTransfer& request) const
 
 Asker FundsSession::AskOverWindow() const
 {
-    return [&window = window](const QString& question) { return window.Ask(question); };
+    return window.AskBeforeAgain();
 }
 
 void FundsSession::ReReadBalances() const

@@ -104,12 +104,10 @@ QString Digits(const QString& text)
     return digits;
 }
 
-/// yyyymmddhhmmss, or empty when the texts are not a date and a time.
-QString StampOf(const QString& date, const QString& time)
+/// Invalid when the texts are not a date and a time.
+QDateTime TimeOf(const QString& date, const QString& time)
 {
-    const QString day = Digits(date);
-    const QString clock = Digits(time);
-    return day.size() == 8 && clock.size() == 6 ? day + clock : QString();
+    return QDateTime::fromString(Digits(date) + Digits(time), "yyyyMMddHHmmss");
 }
 
 bool SameAmount(const QString& shown, const QString& hundredths, const FieldLists& lists)
@@ -140,8 +138,12 @@ Verdict JudgeSigning(const UnknownRequest& request, const DataSet& accounts)
     return Verdict::NotBooked;
 }
 
+/// The bank dates its records by its own clock, which may be behind this one: a record made that much before the
+/// request was sent may still be its own.
+constexpr qint64 CLOCK_SKEW_SECONDS = 60 * 60;
+
 /// What a list of records says of a request that would have added one, no earlier than it was sent. A list without
-/// the columns to tell, its names row among them, says nothing.
+/// the columns to tell, its names row among them, says nothing, and so does a record that might be this one.
 Verdict JudgeRecords(const Rule& rule, const UnknownRequest& request, const DataSet& rows, const FieldLists& lists)
 {
     QStringList needed{"TradeDate", "TradeTime", "ChangeMoney"};
@@ -150,10 +152,11 @@ Verdict JudgeRecords(const Rule& rule, const UnknownRequest& request, const Data
     if (!std::ranges::all_of(needed, [&](const QString& field) { return rows.HasField(field); }))
         return Verdict::Undecided;
 
-    const QString sent = StampOf(request.tradeDate, request.tradeTime);
+    const QDateTime sent = TimeOf(request.tradeDate, request.tradeTime);
     const auto matches = [&](const Record& row, const QString& field) {
         return !rows.HasField(field) || Trim(row.Text(field)) == request.identity.value(field);
     };
+    bool doubtful = false;
     for (int index = 0; index < rows.RowCount(); ++index) {
         const Record row = rows.At(index);
         const bool same = (!rule.tradeType || Trim(row.Text("TradeType")) == rule.tradeType)
@@ -162,14 +165,12 @@ Verdict JudgeRecords(const Rule& rule, const UnknownRequest& request, const Data
                           && (!request.identity.contains("InOutStart") || matches(row, "InOutStart"));
         if (!same)
             continue;
-        const QString stamp = StampOf(row.Text("TradeDate"), row.Text("TradeTime"));
-        // A record whose time cannot be read might be this one.
-        if (stamp.isEmpty() || sent.isEmpty())
-            return Verdict::Undecided;
-        if (stamp >= sent)
+        const QDateTime made = TimeOf(row.Text("TradeDate"), row.Text("TradeTime"));
+        if (made.isValid() && sent.isValid() && made >= sent)
             return Verdict::Booked;
+        doubtful = doubtful || !made.isValid() || !sent.isValid() || made >= sent.addSecs(-CLOCK_SKEW_SECONDS);
     }
-    return Verdict::NotBooked;
+    return doubtful ? Verdict::Undecided : Verdict::NotBooked;
 }
 
 } // namespace
@@ -227,8 +228,8 @@ std::optional<UnknownRequest> UnknownRequests::Find(const RequestKind& kind, con
 void UnknownRequests::Remember(const RequestKind& kind, const QString& bankId, const FieldValues& values)
 {
     if (const Rule* rule = RuleOf(kind.code))
-        requests_.push_back(
-            {rule->kind->code, Trim(bankId), IdentityOf(*rule, values), values["TradeDate"], values["TradeTime"]});
+        requests_.push_back({rule->kind->code, Trim(bankId), IdentityOf(*rule, values), values["TradeDate"],
+                             values["TradeTime"], Trim(values["Memo"])});
 }
 
 void UnknownRequests::Settle(const RequestKind& kind, const QString& bankId, const FieldValues& values,
@@ -236,6 +237,7 @@ void UnknownRequests::Settle(const RequestKind& kind, const QString& bankId, con
 {
     const QString trader = Trim(values["CustTradeID"]);
     const QString account = Trim(values["CustBankAcctNo"]);
+    const QString memo = Trim(values["Memo"]);
     const auto verdictOn = [&](const UnknownRequest& request) {
         const Rule* rule = RuleOf(request.code);
         if (request.booked || rule->list->code != QString(kind.code) || request.identity["CustTradeID"] != trader)
@@ -245,7 +247,10 @@ void UnknownRequests::Settle(const RequestKind& kind, const QString& bankId, con
         // A list of another bank or account is silent about this one.
         if (request.bankId != Trim(bankId) || !(account.isEmpty() || account == request.identity["CustBankAcctNo"]))
             return Verdict::Undecided;
-        return JudgeRecords(*rule, request, rows, lists);
+        const Verdict verdict = JudgeRecords(*rule, request, rows, lists);
+        // What a bank lists for all accounts, or for another memo, may leave this one out.
+        const bool whole = !account.isEmpty() && (memo.isEmpty() || memo == request.memo);
+        return verdict == Verdict::NotBooked && !whole ? Verdict::Undecided : verdict;
     };
     for (auto request = requests_.begin(); request != requests_.end();) {
         const Verdict verdict = verdictOn(*request);

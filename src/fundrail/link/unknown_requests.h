@@ -25,7 +25,8 @@ struct UnknownRequest {
     FieldValues identity; ///< The fields that make another request the same one.
     QString tradeDate;    ///< yyyymmdd, as it was sent.
     QString tradeTime;    ///< hhmmss, as it was sent.
-    bool booked = false;  ///< A list has since shown it done.
+    QString memo;
+    bool booked = false; ///< A list has since shown it done.
 };
 
 /// The memory of the requests whose outcome was unknown, for every window of the library, until it is unloaded.

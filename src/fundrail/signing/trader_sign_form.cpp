@@ -299,7 +299,7 @@ void TFrmTraderSign::Sign()
     TTraderSign request;
     request.ownerWindow = this;
     request.bankId = BankId();
-    const auto result = request.Execute(values, [this](const QString& question) { return Ask(question); });
+    const auto result = request.Execute(values, AskBeforeAgain());
     if (!result || IsClosed())
         return;
     // The request has told the trader that the bank may have signed him up; a login shows whether it has.

@@ -35,12 +35,25 @@ public:
     }
 
     /// Asks for the account's transfers, or for those of all the trader's accounts.
-    bool ReadHistory(const QString& account = ACCOUNT)
+    bool ReadHistory(const QString& account = ACCOUNT, const QString& memo = {})
     {
         TQueryTransferMore history;
         Prepare(history);
-        return history.Execute({{"CustBankAcctNo", account}, {"CustTradeID", TRADER}, {"CustMoneyPwd", FUNDS_PASSWORD}})
+        return history
+            .Execute({{"CustBankAcctNo", account},
+                      {"CustTradeID", TRADER},
+                      {"CustMoneyPwd", FUNDS_PASSWORD},
+                      {"Memo", memo}})
             .IsAccepted();
+    }
+
+    /// A list of the account's transfers that holds only a funds in of `hundredths` made at `time` today.
+    void ListTransferAt(const QString& hundredths, const QTime& time)
+    {
+        Bank().AddScript("90002",
+                         {.reply = bank::Reply{
+                              {"TradeDate", "TradeTime", "CustBankAcctNo", "TradeType", "ChangeMoney"},
+                              {{Today().toString("yyyyMMdd"), time.toString("HHmmss"), ACCOUNT, "1", hundredths}}}});
     }
 
     qsizetype Sent(const QString& code) { return Bank().Requests(code).size(); }
@@ -125,8 +138,13 @@ TEST_F(UnknownRequestsTest, TransfersListTellsWhatBecameOfIt)
     EXPECT_FALSE(ReadHistory());
     EXPECT_EQ(UnknownRequests::Instance().All().size(), 2u);
 
-    // The funds in is there, so it stays, and the question says that it was done; the funds out is not.
+    // The funds in is there, so it stays, and the question says that it was done. The funds out is not, but a list of
+    // all accounts, or one asked for another memo, may leave it out; the account's own list ends it.
     EXPECT_TRUE(ReadHistory(""));
+    EXPECT_TRUE(ReadHistory(ACCOUNT, "工资"));
+    ASSERT_EQ(UnknownRequests::Instance().All().size(), 2u);
+    EXPECT_TRUE(UnknownRequests::Instance().All()[0].booked);
+    EXPECT_TRUE(ReadHistory());
     ASSERT_EQ(UnknownRequests::Instance().All().size(), 1u);
     EXPECT_TRUE(UnknownRequests::Instance().All()[0].booked);
     EXPECT_TRUE(*PressTransfer(Direction::Out, "300"));
@@ -135,6 +153,24 @@ TEST_F(UnknownRequestsTest, TransfersListTellsWhatBecameOfIt)
                                        "此后查询到银行已经办理。\r\n\r\n确定要再发送一笔吗?"));
     EXPECT_EQ(Sent("90005"), 2);
     EXPECT_EQ(Sent("90004"), 1);
+}
+
+TEST_F(UnknownRequestsTest, RecordThatTheBankDatedALittleEarlierMayStillBeTheLostOne)
+{
+    Bank().AddScript("90004", {.cutAfter = 0});
+    PressTransfer(Direction::In, "100");
+
+    // The bank's clock is behind: its record of it is dated before the request left.
+    ListTransferAt("100", QTime(9, 58, 30));
+    EXPECT_TRUE(ReadHistory());
+    ASSERT_EQ(UnknownRequests::Instance().All().size(), 1u);
+    EXPECT_FALSE(PressTransfer(Direction::In, "100"));
+    EXPECT_THAT(questions, ElementsAre(Mentions("发出后没有收到结果")));
+
+    // A transfer of the same amount made long before is another one.
+    ListTransferAt("100", QTime(8, 30));
+    EXPECT_TRUE(ReadHistory());
+    EXPECT_THAT(UnknownRequests::Instance().All(), IsEmpty());
 }
 
 TEST_F(UnknownRequestsTest, EachRequestThatMovesMoneyIsSettledByItsOwnList)

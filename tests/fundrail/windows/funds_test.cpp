@@ -443,6 +443,7 @@ TEST_F(FundsTest, LostAnswerIsToldTheFundsAreReadAgainAndTheSameTransferIsAskedA
         Click(form, "btnOk1");
     };
     QMessageBox::Icon unknownIcon = QMessageBox::NoIcon;
+    QList<bool> enterSaysNo;
     onBankBox = [&](QMessageBox& box) {
         if (box.text() == UNKNOWN) {
             unknownIcon = box.icon();
@@ -450,6 +451,7 @@ TEST_F(FundsTest, LostAnswerIsToldTheFundsAreReadAgainAndTheSameTransferIsAskedA
         }
         if (box.icon() == QMessageBox::Question && !box.text().startsWith("确定要划转吗?")) {
             SaveScreen(&box, "bank_repeat_question");
+            enterSaysNo += box.defaultButton() == box.button(QMessageBox::No);
             return false;
         }
         return true;
@@ -476,6 +478,7 @@ TEST_F(FundsTest, LostAnswerIsToldTheFundsAreReadAgainAndTheSameTransferIsAskedA
     // A new window asks as well.
     OpenFunds("100001", transfer);
     EXPECT_THAT(TakeBoxes(), ElementsAre(Begins("确定要划转吗?"), Mentions("此后查询到银行已经办理")));
+    EXPECT_THAT(enterSaysNo, ElementsAre(true, true));
     EXPECT_EQ(Bank().Requests("90004").size(), 1);
     EXPECT_EQ(Bank().MarketBalance("100001"), 100'000'100);
 }
