@@ -273,10 +273,13 @@ void UnknownRequests::SettleRefusal(const RequestKind& kind, const FieldValues& 
 {
     if (kind.code != QString(LOGIN.code) || Trim(returnCode) != NOT_SIGNED)
         return;
-    std::erase_if(requests_, [&](const UnknownRequest& request) {
-        return request.code == TRADER_SIGN.code && !request.booked
-               && request.identity["CustTradeID"] == Trim(values["CustTradeID"]);
-    });
+    // Like a login that lists no such bank, it may come before the bank has signed the trader up.
+    const QDateTime readAt = Now();
+    for (UnknownRequest& request : requests_) {
+        if (request.code == TRADER_SIGN.code && !request.booked
+            && request.identity["CustTradeID"] == Trim(values["CustTradeID"]))
+            request.unseenAt = readAt;
+    }
 }
 
 } // namespace fundrail

@@ -60,7 +60,7 @@ public:
     void Settle(const RequestKind& kind, const QString& bankId, const FieldValues& values, const DataSet& rows,
                 const FieldLists& lists);
 
-    /// Learns from a refusal of that request.
+    /// Learns from a refusal of that request, read now.
     void SettleRefusal(const RequestKind& kind, const FieldValues& values, const QString& returnCode);
 
     const std::vector<UnknownRequest>& All() const { return requests_; }

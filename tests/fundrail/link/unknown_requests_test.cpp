@@ -271,3 +271,21 @@ TEST_F(UnknownRequestsTest, EachRequestThatMovesMoneyIsSettledByItsOwnList)
                                        "请先重新登录转账界面,查看是否已经签约。确定要再次发送吗?"));
     EXPECT_EQ(Sent("90008") + Sent("90013") + Sent("50003"), 4);
 }
+
+TEST_F(UnknownRequestsTest, LoginRefusedAsNotSignedDoesNotEndTheMemoryOfASigning)
+{
+    TTraderSign signing;
+    Prepare(signing);
+    signing.bankId = "002";
+    Bank().AddScript("50003", {.reply = bank::Reply{{"Result"}, {{"0"}}}, .cutAfter = 0});
+    EXPECT_TRUE(Press(signing, false, Order(""))->IsUnknown());
+
+    // The bank may sign the trader up after it has refused the login.
+    AdvanceTime(std::chrono::seconds(20));
+    Bank().AddScript("90001", {.reply = bank::Refusal{"10015", "交易商未签约"}.ToReply()});
+    EXPECT_FALSE(LogInToBank());
+    EXPECT_FALSE(Press(signing, false, Order("")));
+    EXPECT_THAT(questions,
+                ElementsAre(Mentions("于10:00:00发出后没有收到结果;10:00:20重新登录时银行还没有显示这项签约")));
+    EXPECT_EQ(Sent("50003"), 1);
+}
