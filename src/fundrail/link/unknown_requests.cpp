@@ -2,6 +2,7 @@
 
 #include "fundrail/link/request_kinds.h"
 #include "platform/currency.h"
+#include "platform/environment.h"
 #include "platform/format.h"
 #include "platform/text.h"
 
@@ -22,6 +23,7 @@ struct Rule {
     const char* mayHave;             ///< What the bank may have done.
     const char* check;               ///< Where the trader sees what it did.
     const char* again;               ///< What the trader would do a second time.
+    const char* unseen;              ///< How a list read at a time did not show it, after that time.
     const RequestKind* list;         ///< The function whose rows show it.
     const char* tradeType = nullptr; ///< Its TradeType in those rows, where they have one.
 };
@@ -39,16 +41,19 @@ using namespace kinds;
 
 // clang-format off
 constexpr Rule RULES[]{
-    {&FUNDS_IN, "入金", MONEY_IDENTITY, "银行可能已经办理了这笔入金", TRANSFERS_CHECK, "重新划转", &TRANSFER_HISTORY, IN},
-    {&FUNDS_OUT, "出金", MONEY_IDENTITY, "银行可能已经办理了这笔出金", TRANSFERS_CHECK, "重新划转", &TRANSFER_HISTORY, OUT},
-    {&BUY_CURRENCY, "购汇", MONEY_IDENTITY, "银行可能已经办理了这笔购汇", EXCHANGES_CHECK, "重新提交", &EXCHANGE_HISTORY,
-     BOUGHT},
+    {&FUNDS_IN, "入金", MONEY_IDENTITY, "银行可能已经办理了这笔入金", TRANSFERS_CHECK, "重新划转",
+     "查询转账明细时还没有看到这笔入金", &TRANSFER_HISTORY, IN},
+    {&FUNDS_OUT, "出金", MONEY_IDENTITY, "银行可能已经办理了这笔出金", TRANSFERS_CHECK, "重新划转",
+     "查询转账明细时还没有看到这笔出金", &TRANSFER_HISTORY, OUT},
+    {&BUY_CURRENCY, "购汇", MONEY_IDENTITY, "银行可能已经办理了这笔购汇", EXCHANGES_CHECK, "重新提交",
+     "查询购汇结汇明细时还没有看到这笔购汇", &EXCHANGE_HISTORY, BOUGHT},
     {&SETTLE_CURRENCY, "结汇", MONEY_IDENTITY, "银行可能已经办理了这笔结汇", EXCHANGES_CHECK, "重新提交",
-     &EXCHANGE_HISTORY, SETTLED},
+     "查询购汇结汇明细时还没有看到这笔结汇", &EXCHANGE_HISTORY, SETTLED},
     {&APPLY_FUNDS_IN, "入金登记申请", "CustTradeID CustBankAcctNo ChangeMoney MoneyType InOutStart",
-     "银行可能已经收到这笔申请", "在“入金登记申请”页用“查询”核对", "重新申请", &APPLICATIONS},
+     "银行可能已经收到这笔申请", "在“入金登记申请”页用“查询”核对", "重新申请", "查询入金登记申请时还没有看到这笔申请",
+     &APPLICATIONS},
     {&TRADER_SIGN, "交易商签约", "CustTradeID CustBankAcctNo", "银行可能已经为您签约",
-     "重新登录转账界面,查看是否已经签约", "重新签约", &LOGIN},
+     "重新登录转账界面,查看是否已经签约", "重新签约", "重新登录时银行还没有显示这项签约", &LOGIN},
 };
 // clang-format on
 
@@ -207,6 +212,9 @@ QString UnknownRequests::RepeatQuestion(const UnknownRequest& earlier)
     if (earlier.booked)
         return Format("%s(%s)于%s发出时没有收到结果,此后查询到银行已经办理。\r\n\r\n确定要再发送一笔吗?", rule->name,
                       details, time);
+    if (earlier.unseenAt.isValid())
+        return Format("%s(%s)于%s发出后没有收到结果;%s%s,但银行可能在那之后才办理。\r\n\r\n请先%s。确定要再次发送吗?",
+                      rule->name, details, time, earlier.unseenAt.toString("HH:mm:ss"), rule->unseen, rule->check);
     return Format("%s(%s)于%s发出后没有收到结果,%s。\r\n\r\n请先%s。确定要再次发送吗?", rule->name, details, time,
                   rule->mayHave, rule->check);
 }
@@ -252,10 +260,12 @@ void UnknownRequests::Settle(const RequestKind& kind, const QString& bankId, con
         const bool whole = !account.isEmpty() && (memo.isEmpty() || memo == request.memo);
         return verdict == Verdict::NotBooked && !whole ? Verdict::Undecided : verdict;
     };
-    for (auto request = requests_.begin(); request != requests_.end();) {
-        const Verdict verdict = verdictOn(*request);
-        request->booked = request->booked || verdict == Verdict::Booked;
-        request = verdict == Verdict::NotBooked ? requests_.erase(request) : std::next(request);
+    const QDateTime readAt = Now();
+    for (UnknownRequest& request : requests_) {
+        const Verdict verdict = verdictOn(request);
+        request.booked = request.booked || verdict == Verdict::Booked;
+        if (verdict == Verdict::NotBooked)
+            request.unseenAt = readAt;
     }
 }
 
@@ -263,10 +273,13 @@ void UnknownRequests::SettleRefusal(const RequestKind& kind, const FieldValues& 
 {
     if (kind.code != QString(LOGIN.code) || Trim(returnCode) != NOT_SIGNED)
         return;
-    std::erase_if(requests_, [&](const UnknownRequest& request) {
-        return request.code == TRADER_SIGN.code && !request.booked
-               && request.identity["CustTradeID"] == Trim(values["CustTradeID"]);
-    });
+    // Like a login that lists no such bank, it may come before the bank has signed the trader up.
+    const QDateTime readAt = Now();
+    for (UnknownRequest& request : requests_) {
+        if (request.code == TRADER_SIGN.code && !request.booked
+            && request.identity["CustTradeID"] == Trim(values["CustTradeID"]))
+            request.unseenAt = readAt;
+    }
 }
 
 } // namespace fundrail

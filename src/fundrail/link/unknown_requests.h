@@ -27,13 +27,15 @@ struct UnknownRequest {
     QString tradeTime;    ///< hhmmss, as it was sent.
     QString memo;
     bool booked = false; ///< A list has since shown it done.
+    QDateTime unseenAt;  ///< When a list that would hold it last did not; invalid while none has.
 };
 
 /// The memory of the requests whose outcome was unknown, for every window of the library, until it is unloaded.
 ///
-/// A list that the bank answers settles one: when it holds no record of it, it is forgotten, and the same request
-/// goes out unasked; when it holds its record, it is kept as done, since the trader who sends the same again, unsure
-/// of the first, would have it done twice.
+/// None is forgotten before then. A list that the bank answers with its record marks it done, since the trader who
+/// sends the same again, unsure of the first, would have it done twice. A list that holds no record of it proves
+/// nothing, since the bank may book a request after the link has given up waiting on it: the time of that list is kept,
+/// so that the question before the same request can say what was read and when.
 class UnknownRequests {
 public:
     static UnknownRequests& Instance();
@@ -44,7 +46,7 @@ public:
     /// What the trader is told of this one, in place of the link's failure.
     static QString UnknownText(const RequestKind& kind, const QString& bankId, const FieldValues& values);
 
-    /// Whether to send the same again, naming the earlier one, its time and whether it was done.
+    /// Whether to send the same again, naming the earlier one, its time, and what a list has since shown of it.
     static QString RepeatQuestion(const UnknownRequest& earlier);
 
     /// The latest one that is the same as this request.
@@ -53,11 +55,12 @@ public:
     /// `values` as they were sent, TradeDate and TradeTime among them.
     void Remember(const RequestKind& kind, const QString& bankId, const FieldValues& values);
 
-    /// Learns from the rows of a list that the bank has answered to the request of that kind and those values.
+    /// Learns from the rows of a list that the bank has answered to the request of that kind and those values, read
+    /// now.
     void Settle(const RequestKind& kind, const QString& bankId, const FieldValues& values, const DataSet& rows,
                 const FieldLists& lists);
 
-    /// Learns from a refusal of that request.
+    /// Learns from a refusal of that request, read now.
     void SettleRefusal(const RequestKind& kind, const FieldValues& values, const QString& returnCode);
 
     const std::vector<UnknownRequest>& All() const { return requests_; }

@@ -138,21 +138,56 @@ TEST_F(UnknownRequestsTest, TransfersListTellsWhatBecameOfIt)
     EXPECT_FALSE(ReadHistory());
     EXPECT_EQ(UnknownRequests::Instance().All().size(), 2u);
 
-    // The funds in is there, so it stays, and the question says that it was done. The funds out is not, but a list of
-    // all accounts, or one asked for another memo, may leave it out; the account's own list ends it.
+    // The funds in is there, so the question says that it was done. The funds out is not, but a list of all
+    // accounts, or one asked for another memo, may leave it out, so they say nothing of it.
     EXPECT_TRUE(ReadHistory(""));
     EXPECT_TRUE(ReadHistory(ACCOUNT, "工资"));
     ASSERT_EQ(UnknownRequests::Instance().All().size(), 2u);
     EXPECT_TRUE(UnknownRequests::Instance().All()[0].booked);
+    EXPECT_FALSE(UnknownRequests::Instance().All()[1].unseenAt.isValid());
+    // The account's own list does not show it either, yet the bank may still book it: the question names that list
+    // and when it was read.
+    AdvanceTime(std::chrono::seconds(5));
     EXPECT_TRUE(ReadHistory());
-    ASSERT_EQ(UnknownRequests::Instance().All().size(), 1u);
+    ASSERT_EQ(UnknownRequests::Instance().All().size(), 2u);
     EXPECT_TRUE(UnknownRequests::Instance().All()[0].booked);
-    EXPECT_TRUE(*PressTransfer(Direction::Out, "300"));
+    EXPECT_FALSE(PressTransfer(Direction::Out, "300"));
     EXPECT_FALSE(PressTransfer(Direction::In, "100"));
-    EXPECT_THAT(questions, ElementsAre("入金(银行账号:6200001000300001,金额:1.00)于10:00:00发出时没有收到结果,"
+    EXPECT_THAT(questions, ElementsAre("出金(银行账号:6200001000300001,金额:3.00)于10:00:00发出后没有收到结果;"
+                                       "10:00:05查询转账明细时还没有看到这笔出金,但银行可能在那之后才办理。\r\n\r\n"
+                                       "请先在“查询转账明细”中核对。确定要再次发送吗?",
+                                       "入金(银行账号:6200001000300001,金额:1.00)于10:00:00发出时没有收到结果,"
                                        "此后查询到银行已经办理。\r\n\r\n确定要再发送一笔吗?"));
-    EXPECT_EQ(Sent("90005"), 2);
+    EXPECT_EQ(Sent("90005"), 1);
     EXPECT_EQ(Sent("90004"), 1);
+}
+
+TEST_F(UnknownRequestsTest, TransferThatTheBankBooksAfterItsListWasReadIsStillAskedAbout)
+{
+    Bank().AddScript("90004", {.cutAfter = 0});
+    PressTransfer(Direction::In, "100");
+
+    // Each list that does not show it yet, another amount only, moves the time that the question names.
+    for (const int seconds : {5, 30}) {
+        AdvanceTime(std::chrono::seconds(seconds));
+        ListTransferAt("200", QTime(10, 0, 1));
+        EXPECT_TRUE(ReadHistory());
+        EXPECT_FALSE(PressTransfer(Direction::In, "100"));
+    }
+    // Then the bank books it, and a list read later shows it; one read after that without it does not undo that.
+    AdvanceTime(std::chrono::seconds(60));
+    ListTransferAt("100", QTime(10, 0, 50));
+    EXPECT_TRUE(ReadHistory());
+    ListTransferAt("200", QTime(10, 0, 1));
+    EXPECT_TRUE(ReadHistory());
+    EXPECT_FALSE(PressTransfer(Direction::In, "100"));
+
+    EXPECT_THAT(questions,
+                ElementsAre(Mentions("于10:00:00发出后没有收到结果;10:00:05查询转账明细时还没有看到这笔入金"),
+                            Mentions("于10:00:00发出后没有收到结果;10:00:35查询转账明细时还没有看到这笔入金"),
+                            Mentions("于10:00:00发出时没有收到结果,此后查询到银行已经办理")));
+    EXPECT_EQ(Sent("90004"), 1);
+    EXPECT_EQ(UnknownRequests::Instance().All().size(), 1u);
 }
 
 TEST_F(UnknownRequestsTest, RecordThatTheBankDatedALittleEarlierMayStillBeTheLostOne)
@@ -165,12 +200,14 @@ TEST_F(UnknownRequestsTest, RecordThatTheBankDatedALittleEarlierMayStillBeTheLos
     EXPECT_TRUE(ReadHistory());
     ASSERT_EQ(UnknownRequests::Instance().All().size(), 1u);
     EXPECT_FALSE(PressTransfer(Direction::In, "100"));
-    EXPECT_THAT(questions, ElementsAre(Mentions("发出后没有收到结果")));
 
-    // A transfer of the same amount made long before is another one.
+    // A transfer of the same amount made long before is another one, so the list does not show this one.
     ListTransferAt("100", QTime(8, 30));
     EXPECT_TRUE(ReadHistory());
-    EXPECT_THAT(UnknownRequests::Instance().All(), IsEmpty());
+    EXPECT_FALSE(PressTransfer(Direction::In, "100"));
+    EXPECT_THAT(questions, ElementsAre(Mentions("发出后没有收到结果,银行可能已经办理了这笔入金"),
+                                       Mentions("10:00:00查询转账明细时还没有看到这笔入金")));
+    EXPECT_EQ(Sent("90004"), 1);
 }
 
 TEST_F(UnknownRequestsTest, EachRequestThatMovesMoneyIsSettledByItsOwnList)
@@ -216,15 +253,39 @@ TEST_F(UnknownRequestsTest, EachRequestThatMovesMoneyIsSettledByItsOwnList)
     Prepare(applications);
     EXPECT_TRUE(
         applications.Execute({{"CustBankAcctNo", ACCOUNT}, {"CustTradeID", TRADER}, {"CustMoneyPwd", FUNDS_PASSWORD}}));
-    // The bank has not signed the trader up with a second bank: the login lists only the first.
+    // The bank has not signed the trader up with a second bank yet: the login lists only the first.
+    AdvanceTime(std::chrono::seconds(30));
     EXPECT_TRUE(LogInToBank());
-    EXPECT_TRUE(std::ranges::all_of(UnknownRequests::Instance().All(), &UnknownRequest::booked));
-    EXPECT_EQ(UnknownRequests::Instance().All().size(), 2u);
+    ASSERT_EQ(UnknownRequests::Instance().All().size(), 3u);
+    EXPECT_TRUE(UnknownRequests::Instance().All()[0].booked);
+    EXPECT_TRUE(UnknownRequests::Instance().All()[1].booked);
+    EXPECT_FALSE(UnknownRequests::Instance().All()[2].booked);
 
     EXPECT_FALSE(Press(exchange, false, ExchangeKind::Buy, exchangeOrder));
     EXPECT_FALSE(Press(application, false, applicationOrder));
-    EXPECT_TRUE(Press(signing, false, Order("")).has_value());
+    EXPECT_FALSE(Press(signing, false, Order("")));
     EXPECT_THAT(questions, ElementsAre(Begins("购汇(银行账号:6200999000100001,金额:10.00)"),
-                                       Begins("入金登记申请(银行账号:6200001000300001,金额:50.00)")));
-    EXPECT_EQ(Sent("90008") + Sent("90013") + Sent("50003"), 5);
+                                       Begins("入金登记申请(银行账号:6200001000300001,金额:50.00)"),
+                                       "交易商签约(银行:002,银行账号:6200001000300001)于10:00:00发出后没有收到结果;"
+                                       "10:00:30重新登录时银行还没有显示这项签约,但银行可能在那之后才办理。\r\n\r\n"
+                                       "请先重新登录转账界面,查看是否已经签约。确定要再次发送吗?"));
+    EXPECT_EQ(Sent("90008") + Sent("90013") + Sent("50003"), 4);
+}
+
+TEST_F(UnknownRequestsTest, LoginRefusedAsNotSignedDoesNotEndTheMemoryOfASigning)
+{
+    TTraderSign signing;
+    Prepare(signing);
+    signing.bankId = "002";
+    Bank().AddScript("50003", {.reply = bank::Reply{{"Result"}, {{"0"}}}, .cutAfter = 0});
+    EXPECT_TRUE(Press(signing, false, Order(""))->IsUnknown());
+
+    // The bank may sign the trader up after it has refused the login.
+    AdvanceTime(std::chrono::seconds(20));
+    Bank().AddScript("90001", {.reply = bank::Refusal{"10015", "交易商未签约"}.ToReply()});
+    EXPECT_FALSE(LogInToBank());
+    EXPECT_FALSE(Press(signing, false, Order("")));
+    EXPECT_THAT(questions,
+                ElementsAre(Mentions("于10:00:00发出后没有收到结果;10:00:20重新登录时银行还没有显示这项签约")));
+    EXPECT_EQ(Sent("50003"), 1);
 }

@@ -24,6 +24,11 @@ MATCHER_P(Begins, start, "")
     return arg.startsWith(start);
 }
 
+MATCHER_P(Mentions, part, "")
+{
+    return arg.contains(part);
+}
+
 class WizardTest : public BankTest {
 public:
     WizardTest()
@@ -259,7 +264,9 @@ TEST_F(WizardTest, ALostReplyToTheSigningIsToldAndTheLoginShowsWhatBecameOfIt)
 
 TEST_F(WizardTest, SigningWhoseOutcomeIsStillUnknownGoesAgainOnlyAfterAQuestion)
 {
-    // The first is not carried out, and the login shows it; the second is, and the login after it is cut as well.
+    // The first is not carried out, and the login after it refuses the trader as not signed, which the bank may
+    // still undo, so the second goes only after a question that names that login. The second is carried out, and the
+    // login after it is cut.
     Bank().AddScript("50003", {.reply = bank::Reply{{"Result"}, {{"0"}}}, .cutAfter = 0});
     Bank().AddScript("50003", {.cutAfter = 0});
     RunWizard([&](QWidget* form) {
@@ -268,7 +275,8 @@ TEST_F(WizardTest, SigningWhoseOutcomeIsStillUnknownGoesAgainOnlyAfterAQuestion)
         EXPECT_THAT(Press(form, "btn_execsign"), Begins("交易商签约结果未知"));
         EXPECT_TRUE(form->isVisible());
         Bank().AddScript("90001", {.cutAfter = 0});
-        EXPECT_THAT(Press(form, "btn_execsign"), Begins("交易商签约结果未知"));
+        EXPECT_THAT(Press(form, "btn_execsign").split(u'|'),
+                    ElementsAre(Mentions("重新登录时银行还没有显示这项签约"), Begins("交易商签约结果未知")));
 
         onBankBox = [](QMessageBox& box) { return box.icon() != QMessageBox::Question; };
         EXPECT_THAT(Press(form, "btn_execsign"), Begins("交易商签约(银行:001,银行账号:"));
