@@ -267,6 +267,72 @@ TEST_F(Requests, ABusinessCallGivesTheServersReason)
 
 namespace {
 
+/// A business service of the earlier contract that answers every call as it is told: yes, or no with a reason.
+class ToldService : public IHostObject, public IOrvanePluginService, public IDataService {
+public:
+    HostOutcome outcome = HostOutcome::Done;
+    QString message;
+
+    IDataService* GetDataService() override { return this; }
+    bool QueryData(const QString&, const TStringArray&, QByteArray&, QString&) override { return false; }
+    bool GetSingleValue(const QString&, const TStringArray&, QVariant&, QString&) override { return false; }
+    bool ClientLog(const QString&, QString&) override { return false; }
+    bool BusinessExecute(const QString&, const TStringArray&, const TStringArray*, QString& reason) override
+    {
+        reason = message;
+        return outcome == HostOutcome::Done;
+    }
+};
+
+/// The same of this contract, which says how the call ended as a value.
+class ValuedService : public ToldService, public IDataServiceOutcome {
+public:
+    bool BusinessExecute(const QString&, const TStringArray&, const TStringArray*, QString&) override
+    {
+        ADD_FAILURE() << "a service of this contract is asked for its outcome";
+        return false;
+    }
+    HostOutcome BusinessOutcome(const QString&, const TStringArray&, const TStringArray*, QString& reason) override
+    {
+        reason = message;
+        return outcome;
+    }
+};
+
+} // namespace
+
+TEST_F(Requests, ABusinessCallEndsAsTheHostsValueSaysOrElseAsItsWords)
+{
+    struct Case {
+        bool valued;
+        HostOutcome told; ///< Of the earlier contract, anything but Done is a false answer.
+        QString message;
+        RequestResult result;
+    };
+    const Case cases[] = {
+        {true, HostOutcome::Unknown, "应答丢失", RequestResult::Unknown("应答丢失")},
+        {true, HostOutcome::Refused, "已满,指令是否已执行未知", RequestResult::Refused("已满,指令是否已执行未知")},
+        {true, HostOutcome::Unsent, "未连接", RequestResult::Unsent("未连接")},
+        {true, HostOutcome::Done, "", RequestResult::Accepted()},
+        {true, static_cast<HostOutcome>(9), "?", RequestResult::Unknown("?")}, // of a later contract
+        {false, HostOutcome::Refused, "已满,指令是否已执行未知", RequestResult::Unknown("已满,指令是否已执行未知")},
+        {false, HostOutcome::Refused, "已满", RequestResult::Refused("已满")},
+        {false, HostOutcome::Done, "", RequestResult::Accepted()},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.message.toStdString() + (test.valued ? ", valued" : ", in words"));
+        std::unique_ptr<ToldService> service =
+            test.valued ? std::make_unique<ValuedService>() : std::make_unique<ToldService>();
+        service->outcome = test.told;
+        service->message = test.message;
+        Host().RegisterHostObject("Common.Orvane", std::move(service));
+        FreeModuleData(); // Drops the service that the module had found.
+        EXPECT_EQ(BusinessExecute("199999", {{"KEYID", 7}}), test.result);
+    }
+}
+
+namespace {
+
 /// The sandbox's trade service as a host of the earlier contract offers it, without the outcome as a value, and with
 /// reasons of its own; or, with `Valued`, as one of this contract whose reasons need not say it.
 class Reworded : public ITCPService {

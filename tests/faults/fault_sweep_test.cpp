@@ -8,22 +8,29 @@
 
 #include "tests/support/testing.h"
 
-#include "core/business/business_call.h"
+#include "controls/input/handlers.h"
+#include "controls/theme/theme.h"
+#include "core/host/host_link.h"
 #include "core/params/texts.h"
 #include "core/requests/operation.h"
 #include "core/requests/table_query.h"
-#include "core/requests/unknown_outcomes.h"
 #include "core/session/session.h"
 #include "core/settings/self_params.h"
+#include "platform/application.h"
 #include "platform/environment.h"
 #include "sandbox/exchange/books/books.h"
 #include "sandbox/exchange/contracts/commands.h"
-#include "screens/trading/contracts/logged_command.h"
+#include "screens/framework/base/frame_base.h"
+#include "screens/trading/contracts/buy_back.h"
 #include "screens/trading/orders/order_routine.h"
 #include "screens/trading/orders/parked_orders.h"
+#include "screens/trading/transfers/transfer_frames.h"
 #include "tests/core/support/session_test.h"
+#include "tests/screens/support/screen_driver.h"
 
+#include <QComboBox>
 #include <QDeadlineTimer>
+#include <QDialog>
 #include <QThread>
 
 #include <iostream>
@@ -449,64 +456,106 @@ TEST_F(BatchSweep, ACutBatchStopsAtOnceAndLeavesTheRowsAfterItAsTheyWere)
 
 /// The trader presses once, the answer comes too late or the connection is cut after the request, and the trader
 /// presses again: the usual confirmation is answered yes and every other question no. By every road the exchange then
-/// has the request once, and nothing goes out a second time without a question that names the earlier one.
+/// has the request once, and nothing goes out a second time without a question that names the earlier one. The
+/// dialogs are the screens' own, opened and filled in as the trader does.
 class SecondPressSweep : public FaultSweep, public testing::WithParamInterface<const char*> {
 protected:
+    SecondPressSweep()
+        : panel_(std::make_unique<QWidget>())
+    {
+        LoadUIColors(*Host().GetSkin());
+        SetHandlerErrorReporter(HostShowError);
+        panel_->resize(960, 360);
+        panel_->show();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(panel_.get()));
+    }
+
+    ~SecondPressSweep() override
+    {
+        FreeAndClear(screen_);
+        panel_.reset();
+        RunDeferredDeletions();
+        SetHandlerErrorReporter({});
+        ResetUIColors();
+    }
+
     struct Road {
-        std::function<void(int run)> press; ///< Each run's request differs from those of the runs before it.
+        /// Each run's request differs from those of the runs before it; `arm` comes just before the press that sends.
+        std::function<void(int run, const std::function<void()>& arm)> press;
         std::function<std::size_t()> sends; ///< What the exchange has received, and so carried out, of it.
     };
 
+    template <std::derived_from<TFrameBase> Frame>
+    Frame* Open()
+    {
+        auto* frame = DesignFrame<Frame>({});
+        screen_ = frame;
+        frame->Open(panel_.get(), 0);
+        frame->ReloadFrame(0);
+        QCoreApplication::processEvents();
+        return frame;
+    }
+
+    /// Presses OK in a dialog that the screen has opened, and closes it when it stays open.
+    static void Commit(QDialog& dialog, const std::function<void()>& arm)
+    {
+        arm();
+        Click(&dialog, "btnOk");
+        if (!dialog.isHidden())
+            dialog.reject();
+    }
+
     Road Order()
     {
-        return {[](int run) {
+        return {[](int run, const std::function<void()>& arm) {
+                    arm();
                     PlaceOrder(SpotTicket({.wareId = "TEA01", .price = "100", .quantity = QString::number(run + 2)}));
                 },
                 [this] { return Script().Requests(exchange::LIMIT_ORDER).size(); }};
     }
 
-    /// The buy-back application of the contract dialogs.
+    /// A buy-back application, in the dialog that the buy-back screen opens for a contract.
     Road Dialog()
     {
-        return {[](int run) {
-                    const LoggedCommand application{
-                        .protocol = "PL_HG_Apply",
-                        .body = {{"FDATE", Today().addDays(-3).toString("yyyyMMdd")},
-                                 {"CONTNO", "500004"},
-                                 {"WAREID", "GRN01"},
-                                 {"PRICE", "5.125"},
-                                 {"NUM", run + 1}},
-                        .log = LogKind::Order,
-                        .successText = MessageText("m2033"),
-                        .failureText = [](const QString& reason) { return MessageText("m2034", reason); },
-                        .unknownText = [](const QString& reason) { return ValueText("v2080", reason); },
-                        .caption = MessageText("m2200", "GRN01", "500004", "5.125", run + 1),
-                        .checkIn = "当日回购申请"};
-                    if (Confirm(MessageText("m2032")))
-                        (void)application.Send();
+        QPointer screen = Open<TVQFrameBuyBack>();
+        return {[screen](int run, const std::function<void()>& arm) {
+                    const OnDialog dialog([&](QDialog& box) {
+                        Type(&box, "edtNum", QString::number(run + 1));
+                        Commit(box, arm);
+                    });
+                    const GridDriver grid(screen);
+                    grid.ClickCell(grid.FindRow("CONTNO", "500004"), "OPT");
                 },
                 [this] { return Script().Requests(exchange::APPLY_BUY_BACK).size(); }};
     }
 
-    /// An ownership transfer, as its dialog files it with the host's business service.
+    /// An ownership transfer, in the dialog that files it with the host's business service.
     Road BusinessDialog()
     {
-        return {[this](int run) {
-                    FieldList fields{{"BFIRMID", "F0002"}, {"WAREID", "WIN01"}, {"NUM", run + 1}};
-                    const SentRequest sent{.function = "151005",
-                                           .fields = fields,
-                                           .caption = MessageText("m2216", "F0002", "WIN01", run + 1),
-                                           .checkIn = "待审核"};
-                    // Each press with a fresh code from the phone.
-                    EXPECT_TRUE(BusinessExecute("100005", {{"CERTTYPE", 1}}));
-                    fields.Add("SMSCODE", Reports(ReportKind::Notice).constLast().right(6));
-                    if (!MaySendAgain(sent) || !Confirm(MessageText("m2090", "F0002", "WIN01", run + 1)))
-                        return;
-                    if (const RequestResult result = BusinessExecute("151005", fields); result.IsUnknown())
-                        ReportUnknownOutcome(sent, LogKind::Order, ValueText("v2089", result.Reason()));
+        QPointer screen = Open<TVQFrameTradeChange>();
+        return {[this, screen](int run, const std::function<void()>& arm) {
+                    const OnDialog dialog([&](QDialog& box) {
+                        Type(&box, "edtFirmID", "F0002");
+                        auto* ware = Child<QComboBox>(&box, "cmbWareID");
+                        ware->setFocus();
+                        QTest::keyClicks(ware, "WIN01");
+                        Type(&box, "edtNum", QString::number(run + 1));
+                        Type(&box, "edtPass", "123456");
+                        // Each press with a fresh code from the phone.
+                        if (!Child(&box, "btnCode")->isHidden()) {
+                            Click(&box, "btnCode");
+                            Type(&box, "edtCode", Reports(ReportKind::Notice).constLast().right(6));
+                        }
+                        Commit(box, arm);
+                    });
+                    Click(screen, "btnAdd");
                 },
                 [this] { return Script().Requests(QString("151005")).size(); }};
     }
+
+private:
+    std::unique_ptr<QWidget> panel_;
+    QPointer<TFrameBase> screen_;
 };
 
 TEST_P(SecondPressSweep, AnUnknownOutcomeIsToldAndNeverSentTwiceWithoutAQuestion)
@@ -518,6 +567,9 @@ TEST_P(SecondPressSweep, AnUnknownOutcomeIsToldAndNeverSentTwiceWithoutAQuestion
     GetSelfParams().ShortcutTactic.SetFlag(Shortcut::OrderErrorOverMsgBoxFlag, false); // No failure box.
     int questions = 0;
     onBox = [&](const ShownBox& box) {
+        // The answer is late once: what the screens re-read after the box is answered in time.
+        if (box.kind == BoxKind::Warning && box.text.contains("结果未知"))
+            proxy.Disarm();
         const bool again = box.text.contains("确定要再次发送吗");
         questions += again;
         return !again;
@@ -530,15 +582,17 @@ TEST_P(SecondPressSweep, AnUnknownOutcomeIsToldAndNeverSentTwiceWithoutAQuestion
         Script().Forget();
         const int asked = questions;
         const qsizetype shown = boxes.size();
-        if (road == "business")
-            Script().LoseAnswerOfNext("151005", late);
-        else if (late)
-            proxy.Arm({.fault = Fault::DelayAnswer, .delay = ANSWER_TIMEOUT + ANSWER_TIMEOUT / 2});
-        else
-            proxy.Arm({Fault::CutAnswer, 0});
+        const auto arm = [&] {
+            if (road == "business")
+                Script().LoseAnswerOfNext("151005", late);
+            else if (late)
+                proxy.Arm({.fault = Fault::DelayAnswer, .delay = ANSWER_TIMEOUT + ANSWER_TIMEOUT / 2});
+            else
+                proxy.Arm({Fault::CutAnswer, 0});
+        };
         // The first press waits out one time-out and then re-reads what it changed; the second waits for nothing.
         const QDeadlineTimer deadline(2 * ANSWER_TIMEOUT + HANG_MARGIN);
-        chosen.press(run);
+        chosen.press(run, arm);
         bool hung = deadline.hasExpired();
         proxy.Disarm();
         const auto shownAs = [&](BoxKind kind) {
@@ -554,7 +608,7 @@ TEST_P(SecondPressSweep, AnUnknownOutcomeIsToldAndNeverSentTwiceWithoutAQuestion
         if (!late)
             LogInAfresh();
         const QDeadlineTimer again(ANSWER_TIMEOUT);
-        chosen.press(run);
+        chosen.press(run, [] {});
         hung = hung || again.hasExpired();
         const std::size_t sends = chosen.sends();
         bookings += sends;

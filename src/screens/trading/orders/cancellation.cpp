@@ -125,7 +125,7 @@ bool CancelOrders(const CancelRoute& route, CancelGroup group, const QString& wa
 }
 
 QStringList CancelEach(const CancelRoute& route, const std::vector<FieldList>& orders,
-                       const std::function<void(const FieldList&)>& cancelled)
+                       const std::function<void(const FieldList&)>& cancelled, CatchUp catchUp)
 {
     if (orders.empty()) {
         ShowError(MessageText("m2049"));
@@ -148,16 +148,18 @@ QStringList CancelEach(const CancelRoute& route, const std::vector<FieldList>& o
             break;
         }
         result.text = StripMarkup(result.text);
-        LogCancel(result);
         lines << result.text;
-        if (result.IsCancelled())
-            cancelled(order);
         if (result.request.IsUnknown()) {
-            GetUnknownOutcomes().Remember(sent);
             if (index + 1 < orders.size())
                 lines << ValueText("v2061", static_cast<int>(orders.size() - index - 1));
-            break;
+            HostApp->CloseProgress();
+            // Logged there, and told whatever the settings say of the lines.
+            ReportUnknownOutcome(sent, LogKind::Cancel, result.text, std::move(catchUp));
+            return lines;
         }
+        LogCancel(result);
+        if (result.IsCancelled())
+            cancelled(order);
     }
     HostApp->CloseProgress();
     return lines;

@@ -2,6 +2,7 @@
 
 // Cancelling orders. Rows are copies: reports keep changing the grids while a box is open.
 
+#include "core/requests/unknown_outcomes.h"
 #include "core/text/field_list.h"
 
 #include <functional>
@@ -25,5 +26,6 @@ bool CancelOrder(const CancelRoute& route, const FieldList& order);
 bool CancelOrders(const CancelRoute& route, CancelGroup group, const QString& wareId = {});
 
 /// Asks once and cancels the orders one by one; `cancelled` hears of each that has gone. Gives a line for each order.
+/// An order whose outcome is lost stops the rest, is told as unknown, and `catchUp` runs.
 QStringList CancelEach(const CancelRoute& route, const std::vector<FieldList>& orders,
-                       const std::function<void(const FieldList&)>& cancelled);
+                       const std::function<void(const FieldList&)>& cancelled, CatchUp catchUp = {});

@@ -7,6 +7,8 @@
 #include "screens/framework/base/builders.h"
 #include "screens/framework/dialogs/work_logs_form.h"
 
+#include <QTimer>
+
 namespace {
 
 constexpr int WARE_EDIT_WIDTH = 80;
@@ -85,11 +87,19 @@ void TVQFrameQueryOrder::CancelChecked()
         orders.push_back(FieldList::Parse(row.ToText()));
 
     const WindowHandle alive = FrameWindow();
-    const QuerySuspension suspension(*this);
-    const QStringList lines = CancelEach(route_, orders, [&](const FieldList& order) {
-        if (alive)
-            UpdateRow(order.ToText(), true);
-    });
+    QStringList lines;
+    {
+        const QuerySuspension suspension(*this);
+        // The list holds back its queries while its rows change, so its own catch-up comes after.
+        const CatchUp reread{this, [this] { QTimer::singleShot(0, this, [this] { QueryIfIdle(); }); }};
+        lines = CancelEach(
+            route_, orders,
+            [&](const FieldList& order) {
+                if (alive)
+                    UpdateRow(order.ToText(), true);
+            },
+            reread);
+    }
     if (IsShortcutOn(Shortcut::CancelOpenWorkLogsFlag))
         ShowWorkLogs(lines);
 }

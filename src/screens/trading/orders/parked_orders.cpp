@@ -123,10 +123,12 @@ QStringList SendParkedOrders(const QStringList& keys)
         Guarded([&] { NoteResult(key, result, text); }, showFailure);
         // Whatever was lost with the answer, the rows after it must not go out behind it.
         if (result.request.IsUnknown()) {
-            GetUnknownOutcomes().Remember(SentOrder(ParkedTicket(row)));
             if (index + 1 < keys.size())
                 report(ValueText("v2060", static_cast<int>(keys.size() - index - 1)));
-            break;
+            HostApp->CloseProgress();
+            // Told whatever the settings say of the lines, and the order windows catch up.
+            ReportUnknownOutcome(SentOrder(ParkedTicket(row)), LogKind::Order, text);
+            return lines;
         }
     }
     HostApp->CloseProgress();

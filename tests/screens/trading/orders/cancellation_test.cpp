@@ -158,8 +158,13 @@ TEST_F(Cancellation, ALostAnswerStopsTheCheckedCancelsAndKeepsTheRowsAfterIt)
     EXPECT_THAT(Sent(CANCEL_ORDER), SizeIs(1));
     EXPECT_THAT(grid.Column("SERIALNO"), ElementsAre("100001", "100002", "100003"));
     ASSERT_THAT(LogTexts(LogKind::Cancel), SizeIs(1));
-    EXPECT_TRUE(LogTexts(LogKind::Cancel).at(0).contains("委托100001撤单结果未知:")) << LogTexts(LogKind::Cancel).at(0);
+    EXPECT_TRUE(ShowsUnknownOutcome("委托100001撤单结果未知:", LogKind::Cancel));
     EXPECT_THAT(Reports(ReportKind::ProgressClosed), SizeIs(1));
+
+    // Once the trader is back, the list shows what became of it.
+    Script().Forget();
+    LogIn();
+    QTRY_VERIFY(!Script().Requests(exchange::QUERY_OPEN_ORDERS).empty());
 }
 
 TEST_F(Cancellation, ALateAnswerStopsTheCheckedCancelsOnAConnectionThatStaysOpen)
@@ -173,7 +178,7 @@ TEST_F(Cancellation, ALateAnswerStopsTheCheckedCancelsOnAConnectionThatStaysOpen
     EXPECT_TRUE(Host().Trade().IsConnected());
     EXPECT_THAT(Sent(CANCEL_ORDER), SizeIs(1));
     ASSERT_THAT(LogTexts(LogKind::Cancel), SizeIs(1));
-    EXPECT_TRUE(LogTexts(LogKind::Cancel).at(0).contains("委托100001撤单结果未知:")) << LogTexts(LogKind::Cancel).at(0);
+    EXPECT_TRUE(ShowsUnknownOutcome("委托100001撤单结果未知:", LogKind::Cancel));
 }
 
 TEST_F(Cancellation, GroupsAreCancelledByTheirFlag)

@@ -102,6 +102,7 @@ TEST_F(ParkedOrders, ALostConnectionStopsTheBatchAndTheRowInFlightAsksBeforeItGo
     EXPECT_TRUE(lines[1].contains("委托结果未知:") && lines[1].endsWith("指令是否已执行未知,请查询后再操作"))
         << lines[1];
     EXPECT_EQ(lines[2], "批量发送已停止,其余1笔未发送");
+    EXPECT_TRUE(ShowsUnknownOutcome("委托结果未知:", LogKind::Order));
 
     LoadSessionData();
     const std::vector<FieldList> after = GetPrepData().Rows();
