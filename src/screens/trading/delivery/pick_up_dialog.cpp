@@ -192,13 +192,14 @@ bool TfrmVQPickUpDialog::Commit()
 {
     const PickUpApplication application = Application();
     terms_.depotTakesWare = DepotTakesWare(application.depotId, wareId_);
-    if (!Passes(this, CheckPickUp(application, terms_)) || !Confirm(MessageText("m2026")))
+    if (!Passes(this, CheckPickUp(application, terms_)))
         return false;
 
     const FieldList body = PickUpRequest(application);
     const LoggedCommand command{
         .protocol = "PL_PickApply",
         .body = body,
+        .question = MessageText("m2026"),
         .log = LogKind::Order,
         .successText = MessageText("m2027"),
         .failureText = [](const QString& reason) { return MessageText("m2028", reason); },
