@@ -89,7 +89,7 @@ bool TfrmVQBuyBackDialog::Commit()
         .failureText = [](const QString& reason) { return MessageText("m2034", reason); },
         .unknownText = [](const QString& reason) { return ValueText("v2080", reason); },
         .caption = MessageText("m2200", holding_.Text("WAREID"), holding_.Text("CONTNO"), price, edtNum->GetText()),
-        .checkIn = "当日回购申请",
+        .checkIn = ReplaceWords("回购申请明细"),
     };
     return application.Send();
 }
@@ -170,7 +170,7 @@ void TVQFrameBuyBack::CancelApplication(const GridRow& application)
         .failureText = [&](const QString& reason) { return ValueText("v1009", serial, reason); },
         .unknownText = [&](const QString& reason) { return ValueText("v2081", serial, reason); },
         .caption = MessageText("m2201", serial),
-        .checkIn = "当日回购申请",
+        .checkIn = ReplaceWords("回购申请明细"),
     };
     if (withdrawal.Send())
         applications_->SetRowValue(application, "STATUS", WITHDRAWN);

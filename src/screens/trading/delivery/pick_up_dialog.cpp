@@ -205,7 +205,7 @@ bool TfrmVQPickUpDialog::Commit()
         .failureText = [](const QString& reason) { return MessageText("m2028", reason); },
         .unknownText = [](const QString& reason) { return ValueText("v2079", reason); },
         .caption = MessageText("m2203", body.Text("WAREID"), lbgDepot->Chosen().name, body.Text("PICKNUM")),
-        .checkIn = "提货申请查询",
+        .checkIn = ReplaceWords("提货明细"),
         // Neither the way nor the contact makes it another application of the same goods.
         .identity = {{"WAREID", body.Text("WAREID")},
                      {"DEPOTID", body.Text("DEPOTID")},

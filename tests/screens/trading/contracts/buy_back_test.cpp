@@ -81,6 +81,7 @@ TEST_F(BuyBack, AWithdrawalWhoseAnswerIsLostAsksBeforeItGoesOutAgain)
     };
     withdraw();
     EXPECT_TRUE(ShowsUnknownOutcome("回购申请[610003]撤销结果未知:", LogKind::Cancel));
+    EXPECT_TRUE(BoxTexts().constLast().contains("“回购申请明细”")) << BoxTexts().constLast();
 
     LogIn();
     RefuseSecondSends();

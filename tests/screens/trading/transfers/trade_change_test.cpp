@@ -127,6 +127,7 @@ TEST_F(TradeChange, ALostAnswerToAConfirmationSaysItMayHaveBeenMadeAndTheListCat
     open.ClickCell(0, "OPT");
     EXPECT_THAT(Sent(exchange::CONFIRM_TRANSFER), testing::SizeIs(1));
     EXPECT_TRUE(ShowsUnknownOutcome("过户申请400008确认结果未知:", LogKind::Order));
+    EXPECT_TRUE(BoxTexts().constLast().contains("“已确认”")) << BoxTexts().constLast();
 
     // Back on line, the list shows with no press that the exchange has confirmed it.
     LogIn();
