@@ -476,14 +476,14 @@ protected:
                                  {"WAREID", "GRN01"},
                                  {"PRICE", "5.125"},
                                  {"NUM", run + 1}},
+                        .question = MessageText("m2032"),
                         .log = LogKind::Order,
                         .successText = MessageText("m2033"),
                         .failureText = [](const QString& reason) { return MessageText("m2034", reason); },
                         .unknownText = [](const QString& reason) { return ValueText("v2080", reason); },
                         .caption = MessageText("m2200", "GRN01", "500004", "5.125", run + 1),
-                        .checkIn = "当日回购申请"};
-                    if (Confirm(MessageText("m2032")))
-                        (void)application.Send();
+                        .checkIn = "回购申请明细"};
+                    (void)application.Send();
                 },
                 [this] { return Script().Requests(exchange::APPLY_BUY_BACK).size(); }};
     }
