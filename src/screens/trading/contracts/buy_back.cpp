@@ -83,14 +83,15 @@ bool TfrmVQBuyBackDialog::Commit()
                  {"WAREID", holding_.Text("WAREID")},
                  {"PRICE", price},
                  {"NUM", edtNum->GetText()}},
+        .question = MessageText("m2032"),
         .log = LogKind::Order,
         .successText = MessageText("m2033"),
         .failureText = [](const QString& reason) { return MessageText("m2034", reason); },
         .unknownText = [](const QString& reason) { return ValueText("v2080", reason); },
         .caption = MessageText("m2200", holding_.Text("WAREID"), holding_.Text("CONTNO"), price, edtNum->GetText()),
-        .checkIn = "当日回购申请",
+        .checkIn = ReplaceWords("回购申请明细"),
     };
-    return Confirm(MessageText("m2032")) && application.Send();
+    return application.Send();
 }
 
 void TfrmVQBuyBackDialog::LayOutTerms()
@@ -163,13 +164,14 @@ void TVQFrameBuyBack::CancelApplication(const GridRow& application)
     const LoggedCommand withdrawal{
         .protocol = "PL_HG_Repeal",
         .body = {{"WAREID", application.Text("WAREID")}, {"FDATE", application.Text("FDATE")}, {"SERIALNO", serial}},
+        .question = MessageText("m2035"),
         .log = LogKind::Cancel,
         .successText = ValueText("v1008", serial),
         .failureText = [&](const QString& reason) { return ValueText("v1009", serial, reason); },
         .unknownText = [&](const QString& reason) { return ValueText("v2081", serial, reason); },
         .caption = MessageText("m2201", serial),
-        .checkIn = "当日回购申请",
+        .checkIn = ReplaceWords("回购申请明细"),
     };
-    if (Confirm(MessageText("m2035")) && withdrawal.Send())
+    if (withdrawal.Send())
         applications_->SetRowValue(application, "STATUS", WITHDRAWN);
 }

@@ -13,7 +13,7 @@ SentRequest LoggedCommand::Sent() const
 bool LoggedCommand::Send() const
 {
     const SentRequest sent = Sent();
-    if (!MaySendAgain(sent))
+    if (!MaySendAgain(sent) || (!question.isEmpty() && !Confirm(question)))
         return false;
     TOperationDataGeneral request;
     if (const RequestResult result = request.Execute(protocol, body); !result) {

@@ -7,7 +7,7 @@
 #include <functional>
 
 /// A command whose outcome is written to a work log and shown in a box. While the outcome of the same command is
-/// unknown it asks before it goes out again.
+/// unknown it asks about that first, before its own question.
 struct LoggedCommand {
     /// True when the exchange has accepted it.
     bool Send() const;
@@ -17,6 +17,7 @@ struct LoggedCommand {
 
     QString protocol;
     FieldList body;
+    QString question; ///< Asked before it goes out, unless empty.
     LogKind log;
     QString successText;
     std::function<QString(const QString& reason)> failureText;

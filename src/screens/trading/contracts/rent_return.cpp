@@ -46,8 +46,9 @@ bool TfrmVQRentDialog::Commit()
                            {"WATERID", rent_.Text("WATERID")},
                            {"FIRMID", GetParams().User.FirmID},
                            {"RENTTYPE", radHH->isChecked() ? GIVE_BACK : TAKE_DELIVERY}};
+    // Given back or taken over, it is the one rent that ends.
     const SentRequest sent{.function = END_RENT,
-                           .fields = fields,
+                           .fields = {{"RENTDATE", fields.Text("RENTDATE")}, {"WATERID", fields.Text("WATERID")}},
                            .caption = MessageText("m2220", rent_.Text("WATERID")),
                            .checkIn = ReplaceWords("已归还")};
     if (!MaySendAgain(sent) || !Confirm(MessageText("m2069")))

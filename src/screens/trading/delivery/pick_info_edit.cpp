@@ -104,7 +104,7 @@ bool TfrmVQPickInfoEdit::Commit()
                            .fields = {{"WATERID", application_.Text("WATERID")},
                                       {change.name, kind_ == PickEditKind::Depot ? change.value : QString()}},
                            .caption = MessageText("m2222", application_.Text("WATERID")),
-                           .checkIn = ReplaceWords("提货申请查询")};
+                           .checkIn = ReplaceWords("提货查询")};
     if (!Passes(this, change.value.isEmpty() ? std::optional(texts.blank) : std::nullopt) || !MaySendAgain(sent)
         || !Confirm(MessageText(texts.question)))
         return false;

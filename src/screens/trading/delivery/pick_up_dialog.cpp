@@ -192,19 +192,20 @@ bool TfrmVQPickUpDialog::Commit()
 {
     const PickUpApplication application = Application();
     terms_.depotTakesWare = DepotTakesWare(application.depotId, wareId_);
-    if (!Passes(this, CheckPickUp(application, terms_)) || !Confirm(MessageText("m2026")))
+    if (!Passes(this, CheckPickUp(application, terms_)))
         return false;
 
     const FieldList body = PickUpRequest(application);
     const LoggedCommand command{
         .protocol = "PL_PickApply",
         .body = body,
+        .question = MessageText("m2026"),
         .log = LogKind::Order,
         .successText = MessageText("m2027"),
         .failureText = [](const QString& reason) { return MessageText("m2028", reason); },
         .unknownText = [](const QString& reason) { return ValueText("v2079", reason); },
         .caption = MessageText("m2203", body.Text("WAREID"), lbgDepot->Chosen().name, body.Text("PICKNUM")),
-        .checkIn = "提货申请查询",
+        .checkIn = ReplaceWords("提货明细"),
         // Neither the way nor the contact makes it another application of the same goods.
         .identity = {{"WAREID", body.Text("WAREID")},
                      {"DEPOTID", body.Text("DEPOTID")},

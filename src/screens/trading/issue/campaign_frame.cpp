@@ -84,7 +84,7 @@ void TVQFrameCampaign::ToggleJoining(const FieldList& campaign, const QString& c
     const SentRequest sent{.function = JOIN_OR_LEAVE,
                            .fields = fields,
                            .caption = MessageText("m2221", caption, campaign.Text("SERIALNO")),
-                           .checkIn = ReplaceWords("活动列表")};
+                           .checkIn = ReplaceWords("活动报名")};
     if (!MaySendAgain(sent) || !Confirm(MessageText("m2116", caption)))
         return;
     if (const auto result = BusinessExecute(JOIN_OR_LEAVE, fields); !result) {

@@ -26,7 +26,7 @@ void ConfirmSubscription(TFrameQueryBase& list, const GridRow& row, ConfirmingSc
     const SentRequest sent{.function = CONFIRM_SUBSCRIPTION,
                            .fields = fields,
                            .caption = MessageText("m2219", describe("m2138")),
-                           .checkIn = ReplaceWords("认购查询")};
+                           .checkIn = ReplaceWords(onIssue ? "认购已确认" : "已确认")};
     if (list.Suspended() || !MaySendAgain(sent) || !Confirm(describe(onIssue ? "m2044" : "m2037")))
         return;
 

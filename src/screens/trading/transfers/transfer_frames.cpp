@@ -22,7 +22,7 @@ void ConfirmTransfer(TFrameQueryBase& list, const GridRow& row)
     const SentRequest sent{.function = "PL_GH_CONFIRM",
                            .fields = body,
                            .caption = MessageText("m2217", number),
-                           .checkIn = ReplaceWords("已审核")};
+                           .checkIn = ReplaceWords("已确认")};
     if (list.Suspended() || !MaySendAgain(sent) || (GetSelfParams().ConfigEx.OrderMsgBoxFlag && !Confirm(question)))
         return;
 

@@ -65,7 +65,30 @@ TEST_F(BuyBack, ALostAnswerIsShownAsUnknownAndTheSameApplicationAsksFirst)
     ApplyAtTheFixedPrice();
     EXPECT_TRUE(BoxTexts().constLast().startsWith("回购申请(商品代码:GRN01,合同号:500004,价格:5.125,数量:1000)于"))
         << BoxTexts().constLast();
+    // That question comes before the usual one, which a no leaves unasked.
+    EXPECT_EQ(BoxTexts().count("确定要提交回购申请吗?"), 1);
     EXPECT_EQ(Script().Requests(exchange::APPLY_BUY_BACK).size(), 1);
+}
+
+TEST_F(BuyBack, AWithdrawalWhoseAnswerIsLostAsksBeforeItGoesOutAgain)
+{
+    ApplyAtTheFixedPrice();
+    ShowTab(screen, 1);
+    Script().CutAfterNext(exchange::WITHDRAW_BUY_BACK);
+    const auto withdraw = [&] {
+        const GridDriver grid(screen);
+        grid.ClickCell(grid.FindRow("SERIALNO", "610003"), "OPT");
+    };
+    withdraw();
+    EXPECT_TRUE(ShowsUnknownOutcome("回购申请[610003]撤销结果未知:", LogKind::Cancel));
+    EXPECT_TRUE(BoxTexts().constLast().contains("“回购申请明细”")) << BoxTexts().constLast();
+
+    LogIn();
+    RefuseSecondSends();
+    withdraw();
+    EXPECT_TRUE(AskedBeforeSendingAgain("回购申请610003的撤销"));
+    EXPECT_EQ(BoxTexts().count("确定要撤销这笔回购申请吗?"), 1) << BoxTexts().join('|').toStdString();
+    EXPECT_EQ(Script().Requests(exchange::WITHDRAW_BUY_BACK).size(), 1);
 }
 
 TEST_F(BuyBack, TheTermsOfTheWareFoldOutAndIn)

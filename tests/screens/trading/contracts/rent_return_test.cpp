@@ -32,4 +32,25 @@ TEST_F(RentReturn, AnEndedRentMovesToTheSecondList)
     SaveScreen(screen, "rents_returned");
 }
 
+TEST_F(RentReturn, ARentWhoseEndIsUnknownIsNotEndedAgainEitherWayWithoutAQuestion)
+{
+    auto* screen = Open<TVQFrameRentReturn>();
+    Script().LoseAnswerOfNext("151004", false);
+    OpenRow(screen, "WAREID", "TEA01", [&](QDialog& dialog) {
+        Click(&dialog, "btnOk");
+        EXPECT_TRUE(ShowsUnknownOutcome("归还结果未知:服务器连接断开", LogKind::Order));
+        EXPECT_TRUE(dialog.isVisible());
+
+        RefuseSecondSends();
+        Child<QAbstractButton>(&dialog, "radTH")->click();
+        Click(&dialog, "btnOk");
+        EXPECT_TRUE(AskedBeforeSendingAgain("租借货物"));
+        EXPECT_TRUE(dialog.isVisible());
+        dialog.reject();
+    });
+    EXPECT_EQ(Script().Requests("151004").size(), 1u);
+    // The list shows, with no press, that the exchange ended it.
+    EXPECT_TRUE(WaitFor([&] { return GridDriver(screen).Column("WAREID") == QStringList{"WIN01"}; }));
+}
+
 } // namespace

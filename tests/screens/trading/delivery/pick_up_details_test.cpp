@@ -79,6 +79,29 @@ TEST_F(PickUpDetails, ARefusedChangeLeavesTheCardAndTheList)
     EXPECT_EQ(GridDriver(list).Cell(0, "DEPOTNAME"), "上海浦东中心仓");
 }
 
+TEST_F(PickUpDetails, AChangeWhoseAnswerIsLostIsToldAndAsksBeforeItGoesOutAgainWhateverThePassword)
+{
+    Script().LoseAnswerOfNext("151003", false);
+    auto* list = Open<TVQFrameQueryPick>();
+    OpenWare(list, "TEA01", [this](QDialog& details) {
+        ClickInto(Child(&details, "PICKPWD"), "btnEdit", [this](QDialog& edit) {
+            Type(&edit, "edtTHPass", "new");
+            Click(&edit, "btnOk");
+            EXPECT_TRUE(ShowsUnknownOutcome("提货信息修改结果未知:服务器连接断开", LogKind::Order));
+            EXPECT_TRUE(edit.isVisible());
+
+            RefuseSecondSends();
+            Type(&edit, "edtTHPass", "other");
+            Click(&edit, "btnOk");
+            EXPECT_TRUE(AskedBeforeSendingAgain("提货单300003的修改"));
+            EXPECT_TRUE(edit.isVisible());
+            edit.reject();
+        });
+    });
+    EXPECT_EQ(Script().Requests("151003").size(), 1u);
+    EXPECT_FALSE(LogTexts(LogKind::Order).join('|').contains("new"));
+}
+
 TEST_F(PickUpDetails, AMailedApplicationOfTheHistoryHasItsStockAndItsTrackingPage)
 {
     auto* list = Open<TVQFrameQueryHisPick>();

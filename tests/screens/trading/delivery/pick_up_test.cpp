@@ -158,6 +158,28 @@ TEST_F(PickUp, FaultsADeclinedQuestionAndARefusalKeepTheDialogAndChangeNothing)
     EXPECT_EQ(Pickable(), "1000");
 }
 
+TEST_F(PickUp, AnApplicationWhoseAnswerIsLostIsToldAndAsksBeforeItGoesOutAgain)
+{
+    RememberDepot("D01", "上海浦东中心仓");
+    Script().CutAfterNext(exchange::PICK_APPLY);
+    OpenWare(screen, "TEA01", [this](QDialog& dialog) {
+        EnterCounts(dialog, {"1"});
+        EnterPassword(dialog, "a", "a");
+        Click(&dialog, "btnOk");
+        EXPECT_TRUE(ShowsUnknownOutcome("提货申请结果未知:", LogKind::Order));
+        EXPECT_TRUE(dialog.isVisible());
+
+        LogIn();
+        RefuseSecondSends();
+        Click(&dialog, "btnOk");
+        EXPECT_TRUE(AskedBeforeSendingAgain("提货申请(商品代码:TEA01,仓库:上海浦东中心仓,数量:1)"));
+        EXPECT_TRUE(dialog.isVisible());
+        dialog.reject();
+    });
+    EXPECT_EQ(BoxTexts().count("确定要提交提货申请吗?"), 1);
+    EXPECT_EQ(Bodies().size(), 1);
+}
+
 TEST_F(PickUp, ARememberedDepotThatDoesNotTakeTheWareIsRefused)
 {
     RememberDepot("D04", "杭州西湖茶叶仓");

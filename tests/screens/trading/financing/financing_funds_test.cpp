@@ -48,20 +48,26 @@ TEST_F(FinancingFunds, ARefusedOpeningIsInformationAndKeepsTheDialog)
     EXPECT_EQ(boxes.last().kind, BoxKind::Information);
 }
 
-TEST_F(FinancingFunds, ALostAnswerSaysTheOpeningMayHaveBeenApplied)
+TEST_F(FinancingFunds, ALostAnswerSaysTheOpeningMayHaveBeenAppliedAndTheSameOpeningAsksFirst)
 {
     Settings().FinancingOpenFigure = 0;
     Script().AnswerNext(FINANCING_STATUS, "STATUS\6X\6");
     Script().CutAfterNext(exchange::FINANCING_APPLY);
-    const OnDialog apply([](QDialog& dialog) {
+    const OnDialog apply([&](QDialog& dialog) {
         Child<QAbstractButton>(&dialog, "chkAgree")->click();
         Click(&dialog, "btnOk");
+        EXPECT_TRUE(dialog.isVisible());
+        EXPECT_TRUE(ShowsUnknownOutcome("开通申请结果未知:", LogKind::Order));
+
+        RefuseSecondSends();
+        AdvanceTime(std::chrono::seconds(1));
+        Click(&dialog, "btnOk");
+        EXPECT_TRUE(AskedBeforeSendingAgain("融资融货开通申请于"));
         EXPECT_TRUE(dialog.isVisible());
         dialog.reject();
     });
     EXPECT_FALSE(CheckFinancingStatus());
     EXPECT_THAT(Sent(exchange::FINANCING_APPLY), SizeIs(1));
-    EXPECT_TRUE(ShowsUnknownOutcome("开通申请结果未知:", LogKind::Order));
 }
 
 TEST_F(FinancingFunds, SwitchedOffFiguresAreEmptiedEvenWhenTheQueryFails)

@@ -156,3 +156,27 @@ TEST_F(FinancingOrders, TheRepaymentDialogClosesTheChosenContractFromTheOtherSid
     Click(screen, "btnQuery");
     EXPECT_THAT(grid.Column("NUM"), ElementsAre("200", "60", "30", "10"));
 }
+
+TEST_F(FinancingOrders, ARepaymentWhoseAnswerIsLostIsToldAndAsksBeforeItGoesOutAgain)
+{
+    GetSelfParams().ShortcutTactic.SetFlag(Shortcut::OrderMsgBoxFlag, false);
+    auto* screen = Open<TRZFrameHoldMore>();
+    Script().CutAfterNext(FINANCING_ORDER);
+    const OnDialog repay([&](QDialog& dialog) {
+        Type(&dialog, "edtPrice", "101.5");
+        Type(&dialog, "edtNumber", "40");
+        Click(&dialog, "btnOk");
+        EXPECT_TRUE(ShowsUnknownOutcome("卖出还款结果未知:", LogKind::Order));
+        EXPECT_TRUE(dialog.isVisible());
+
+        LogIn();
+        RefuseSecondSends();
+        AdvanceTime(std::chrono::seconds(1));
+        Click(&dialog, "btnOk");
+        EXPECT_TRUE(AskedBeforeSendingAgain("卖出还款(商品代码:TEA01,"));
+        EXPECT_TRUE(dialog.isVisible());
+        dialog.reject();
+    });
+    GridDriver(screen).DoubleClickCell(1, "WARENAME");
+    EXPECT_THAT(Sent(FINANCING_ORDER), testing::SizeIs(1));
+}

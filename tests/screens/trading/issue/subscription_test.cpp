@@ -36,6 +36,27 @@ TEST_F(Subscription, AnApplicationJoinsTheListUnlessItIsRefused)
     SaveScreen(screen, "subscribe_list");
 }
 
+TEST_F(Subscription, AnApplicationWhoseAnswerIsLostIsToldAndAsksBeforeItGoesOutAgain)
+{
+    QWidget* screen = Open<TVQFrameSubscribe>();
+    Script().LoseAnswerOfNext("150003", true);
+    const OnDialog subscribe([&](QDialog& dialog) {
+        Type(&dialog, "edtBuyNum", "20");
+        Click(&dialog, "btnCommit");
+        EXPECT_TRUE(ShowsUnknownOutcome("认购结果未知:等待服务器应答超时", LogKind::Order));
+        EXPECT_TRUE(dialog.isVisible());
+
+        RefuseSecondSends();
+        AdvanceTime(std::chrono::seconds(1));
+        Click(&dialog, "btnCommit");
+        EXPECT_TRUE(AskedBeforeSendingAgain("认购(商品代码:NEW01,商品名称:古树普洱,认购数量:20)"));
+        EXPECT_TRUE(dialog.isVisible());
+        dialog.reject();
+    });
+    GridDriver(screen).DoubleClickCell(0, "REQWAREID");
+    EXPECT_THAT(Called("150003"), ElementsAre("REQWAREID=NEW01 REQNUM=20"));
+}
+
 TEST_F(Subscription, AConfirmationAlwaysAsksAndOnlyItsSuccessRemovesTheRow)
 {
     GetSelfParams().ShortcutTactic.SetFlag(Shortcut::OrderMsgBoxFlag, false);
@@ -99,6 +120,19 @@ TEST_F(Campaign, TheCardsLinkJoinsAndThenLeaves)
     Script().RefuseNext("FS_10006", "系统繁忙");
     screen->QueryData();
     EXPECT_EQ(screen->GetRowCount(), 0);
+}
+
+TEST_F(Campaign, AJoinWhoseAnswerIsLostIsToldAndTheCardShowsWhatBecameOfIt)
+{
+    Script().LoseAnswerOfNext("150002", false);
+    ClickCard(1, APPLY);
+    EXPECT_TRUE(ShowsUnknownOutcome("报名结果未知:服务器连接断开", LogKind::Order));
+
+    // Re-read with no press, the card offers to leave: the next press is another request.
+    ClickCard(1, APPLY);
+    EXPECT_EQ(BoxTexts().constLast(), "取消报名成功!");
+    const QString card = "FDATE=" + exchange::BookDate() + " SERIALNO=2 ISJOIN=";
+    EXPECT_THAT(Called("150002"), ElementsAre(card + "Y", card + "N"));
 }
 
 TEST_F(Campaign, APageIsAlwaysOpenedAsAWebAddress)

@@ -119,7 +119,7 @@ TEST_F(TradeChange, AConfirmationIsLoggedWhateverTheSwitchSays)
     SaveScreen(screen, "transfer_confirmed");
 }
 
-TEST_F(TradeChange, ALostAnswerToAConfirmationSaysItMayHaveBeenMade)
+TEST_F(TradeChange, ALostAnswerToAConfirmationSaysItMayHaveBeenMadeAndTheListCatchesUp)
 {
     screen = Open<TVQFrameTradeChangeConfirm>();
     const GridDriver open(screen);
@@ -127,6 +127,11 @@ TEST_F(TradeChange, ALostAnswerToAConfirmationSaysItMayHaveBeenMade)
     open.ClickCell(0, "OPT");
     EXPECT_THAT(Sent(exchange::CONFIRM_TRANSFER), testing::SizeIs(1));
     EXPECT_TRUE(ShowsUnknownOutcome("过户申请400008确认结果未知:", LogKind::Order));
+    EXPECT_TRUE(BoxTexts().constLast().contains("“已确认”")) << BoxTexts().constLast();
+
+    // Back on line, the list shows with no press that the exchange has confirmed it.
+    LogIn();
+    EXPECT_TRUE(WaitFor([&] { return open.RowCount() == 0; }));
 }
 
 TEST_F(TradeChange, AnApplicationWhoseAnswerTheHostLostIsUnknownAndNotSentAgainWithoutAQuestion)
