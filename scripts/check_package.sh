@@ -38,8 +38,11 @@ chroot "$root" /bin/bash -c 'set -e
 # The simulators run here, on the loopback that the root shares; the host reads their lines from a stand-in.
 servers=$(mktemp -d)
 "$build/bin/quillon-sandbox" --servers --folder "$servers" > "$servers/lines" &
-trap 'kill $!; for folder in proc sys dev; do umount "$root/$folder"; done' EXIT
-until grep -q '^resources' "$servers/lines"; do sleep 0.2; done
+trap 'kill $! 2>/dev/null || true; for folder in proc sys dev; do umount "$root/$folder"; done' EXIT
+until grep -q '^resources' "$servers/lines"; do
+    kill -0 $! 2>/dev/null || { echo "the simulators ended before they printed their ports" >&2; exit 1; }
+    sleep 0.2
+done
 mkdir -p "$root$servers" && cp -r "$servers/Resource" "$root$servers/"
 printf '#!/bin/sh\ncat %s/lines\nexec sleep 600\n' "$servers" > "$root/tmp/host/servers.sh"
 cp "$servers/lines" "$root$servers/lines"

@@ -81,6 +81,21 @@ QString FromCodePage(const QByteArray& bytes)
     return QStringDecoder("GBK").decode(bytes);
 }
 
+/// `text` in code page 936, cut within `length` bytes at a whole character, as a field of the login record takes it.
+QByteArray FieldBytes(const QString& text, int length)
+{
+    QByteArray bytes;
+    for (qsizetype at = 0; at < text.size();) {
+        const qsizetype size = text[at].isHighSurrogate() && at + 1 < text.size() ? 2 : 1;
+        const QByteArray character = ToCodePage(text.mid(at, size));
+        if (bytes.size() + character.size() > length)
+            break;
+        bytes += character;
+        at += size;
+    }
+    return bytes;
+}
+
 /// Name=value items, each ended by 0x01.
 QByteArray Fields(const std::map<QString, QString>& fields)
 {
@@ -459,7 +474,7 @@ public:
         record_ = QByteArray(LOGIN_RECORD_LENGTH, '\0');
         for (const auto& [field, name] :
              {std::pair{LOGIN_FIRM_ID, "FIRMID"}, {LOGIN_FIRM_NAME, "FIRMNAME"}, {LOGIN_IP_ADDRESS, "IP"}}) {
-            const QByteArray text = ToCodePage(firm[name]).left(field.length);
+            const QByteArray text = FieldBytes(firm[name], field.length);
             record_.replace(field.offset, text.size(), text);
         }
         values_["Trade.TraderID"] = TRADER;
