@@ -1,6 +1,7 @@
 #include "sandbox/bank/database.h"
 
 #include "platform/error.h"
+#include "sandbox/serving/memory_database.h"
 
 #include <QScopeGuard>
 #include <QSqlError>
@@ -10,10 +11,9 @@
 namespace bank {
 
 Database::Database()
-    : database_(QSqlDatabase::addDatabase("QSQLITE", QUuid::createUuid().toString()))
+    : database_(OpenMemoryDatabase(QUuid::createUuid().toString()))
 {
-    database_.setDatabaseName(":memory:");
-    if (!database_.open())
+    if (!database_.isOpen())
         throw Error(database_.lastError().text());
 }
 

@@ -4,6 +4,7 @@
 #include "platform/error.h"
 #include "platform/format.h"
 #include "platform/text.h"
+#include "sandbox/serving/memory_database.h"
 
 #include <QSqlDatabase>
 #include <QSqlError>
@@ -111,9 +112,8 @@ void Row::Set(const QString& name, const Cell& value)
 Books::Books()
     : connection_(Format("exchange-%x", reinterpret_cast<std::intptr_t>(this)))
 {
-    QSqlDatabase database = QSqlDatabase::addDatabase("QSQLITE", connection_);
-    database.setDatabaseName(":memory:");
-    if (!database.open())
+    const QSqlDatabase database = OpenMemoryDatabase(connection_);
+    if (!database.isOpen())
         throw Error(Format("模拟交易所无法建立账簿:%s", database.lastError().text()));
 }
 
