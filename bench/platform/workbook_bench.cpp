@@ -155,6 +155,16 @@ const std::map<QString, QString>& Files()
             Written("member.xlsx", XlsxPackage(oneCell, {}, links, {{"xl/nothing.xml", QByteArray(32 << 20, ' ')}}));
         made["xls numbers"] = Written("numbers.xls", XlsOfNumbers(16'448));
         made["xls numbers under the file's bound"] = Written("fewer.xls", XlsOfNumbers(8'000));
+        // As many cells with a value as may be, and as much markup besides: the most that a workbook read costs.
+        QByteArray full;
+        for (int row = 1; row <= MOST_WORKBOOK_CELLS / 4; ++row) {
+            full += QString(R"(<row r="%1"><c r="A%1"><v>1</v></c><c r="B%1"><v>2</v></c><c r="C%1"><v>3</v></c>)"
+                            R"(<c r="D%1"><v>4</v></c>)")
+                        .arg(row)
+                        .toUtf8()
+                    + QByteArray("<c/>").repeated(56) + "</row>";
+        }
+        made["just under"] = Written("under.xlsx", XlsxPackage(full));
         made["list xlsx"] = Written("list.xlsx", XlsxPackage(ListRows(), "<si><t>F0000</t></si><si><t>F0001</t></si>"
                                                                          "<si><t>F0002</t></si><si><t>TEA01</t></si>"));
         made["list xls"] = WrittenXls("list.xls", ListXlsRows());
@@ -195,6 +205,8 @@ const Case CASES[] = {
      "workbook: .xls, 4.19 million number cells, refused (MB at the peak)"},
     {"xls numbers under the file's bound", "workbook: .xls, 2.04 million number cells in 12 MB, refused (s)",
      "workbook: .xls, 2.04 million number cells in 12 MB, refused (MB at the peak)"},
+    {"just under", "workbook: .xlsx, just under the bounds of markup and cells, read (s)",
+     "workbook: .xlsx, just under the bounds of markup and cells, read (MB at the peak)"},
     {"list xlsx", "workbook: .xlsx, the most rows that the import takes, read (s)",
      "workbook: .xlsx, the most rows that the import takes, read (MB at the peak)"},
     {"list xls", "workbook: .xls, the most rows that the import takes, read (s)",
