@@ -21,6 +21,9 @@ constexpr char FALLEN_BEHIND[] = "服务器应答超时,连接断开";
 constexpr std::chrono::milliseconds DELIVERY_SLICE(10);
 /// How long the stream must stay quiet after a packet before that packet is taken, when nothing follows it yet.
 constexpr std::chrono::milliseconds STREAM_REST(2);
+/// How many answer time-outs an answer that came too late is still looked for, and how many such answers at most.
+constexpr int OWED_ANSWER_TIMEOUTS = 4;
+constexpr std::size_t MOST_OWED_ANSWERS = 8;
 
 } // namespace
 
@@ -132,8 +135,9 @@ bool TcpService::SendAndWait(const TSocketPacket& request, TSocketPacket& answer
     if (!Write(request))
         return false;
 
-    // An answer that an earlier time-out left owed has not come yet.
-    const bool behind = !owedAnswers_.empty();
+    // An answer under this code that an earlier time-out left owed has not come yet.
+    ForgetLateAnswers();
+    const bool behind = IsOwed(request.GetCode());
     wait_ = Wait{request.GetCode()};
     const QDeadlineTimer deadline(answerTimeout_);
     while (!wait_->done && IsConnected() && !deadline.hasExpired()) {
@@ -161,14 +165,14 @@ bool TcpService::SendAndWait(const TSocketPacket& request, TSocketPacket& answer
 
     if (!wait.done && IsConnected() && (!wait.packets.empty() || !input_.isEmpty()))
         Lose(BROKEN_OFF); // The stream stopped inside the answer, and cannot be followed any further.
-    // Two answers behind, the peer has most likely dropped one, and the answer that comes under this code would be
-    // taken for the owed one: every later request of the code would wait out its time.
+    // Two answers of this code behind, the peer has most likely dropped one, and the answer that comes under the code
+    // would be taken for the owed one: every later request of the code would wait out its time.
     if (!wait.done && IsConnected() && behind)
         Lose(FALLEN_BEHIND);
     if (!wait.done && !IsConnected())
         return Fail((lossReason_.isEmpty() ? QString(DISCONNECTED) : lossReason_) + OUTCOME_UNKNOWN);
     if (!wait.done) {
-        owedAnswers_.push_back(wait.code);
+        Owe(wait.code);
         return Fail(QString("等待服务器应答超时") + OUTCOME_UNKNOWN);
     }
     if (!wait.packets.back().IsStatusOK())
@@ -233,6 +237,7 @@ void TcpService::TakePackets()
     constexpr qsizetype HEADER_LENGTH = TSocketPacket::HEADER_LENGTH;
     awaitingRest_ = false;
     restEndsWait_ = false;
+    ForgetLateAnswers();
     qsizetype taken = 0;
     while (taken < input_.size()) {
         const QByteArrayView rest = QByteArrayView(input_).sliced(taken);
@@ -254,10 +259,12 @@ void TcpService::TakePackets()
             restEndsWait_ = awaitingRest_ && EndsWait(packet);
             break;
         }
-        if (!IsExpected(packet.GetCode()) && AnswerIsDue())
-            return Lose(DAMAGED); // Most likely the answer, under a damaged code.
-        packet.SetBodyText(rest.sliced(HEADER_LENGTH, end - HEADER_LENGTH).toByteArray());
         taken += end;
+        // Its header holds, so the stream is still in step: a keep-alive, a broadcast, or an answer under a damaged
+        // code, which must not reach the request object that registered that code. Nobody's, whatever it is.
+        if (!IsExpected(packet.GetCode()) && AnswerIsDue())
+            continue;
+        packet.SetBodyText(rest.sliced(HEADER_LENGTH, end - HEADER_LENGTH).toByteArray());
         Route(std::move(packet));
     }
     input_.remove(0, taken);
@@ -273,19 +280,37 @@ void TcpService::TakePackets()
 bool TcpService::EndsWait(const TSocketPacket& packet) const
 {
     // A late answer under the same code is taken first for the one that is owed.
-    return wait_ && !wait_->done && packet.GetCode() == wait_->code
-           && std::ranges::find(owedAnswers_, packet.GetCode()) == owedAnswers_.end()
+    return wait_ && !wait_->done && packet.GetCode() == wait_->code && !IsOwed(packet.GetCode())
            && (packet.IsLast() || !packet.IsStatusOK());
 }
 
 bool TcpService::IsExpected(std::uint16_t code) const
 {
-    if ((wait_ && wait_->code == code) || posted_.contains(code) || std::ranges::count(owedAnswers_, code) > 0)
+    if ((wait_ && wait_->code == code) || posted_.contains(code) || IsOwed(code))
         return true;
     // A registered command is no sign that an answer is coming: only a request that was sent has one.
     return std::ranges::any_of(registrations_, [code](const Registration& registration) {
         return registration.applied.pushes.contains(code);
     });
+}
+
+bool TcpService::IsOwed(std::uint16_t code) const
+{
+    return std::ranges::find(owedAnswers_, code, &OwedAnswer::code) != owedAnswers_.end();
+}
+
+void TcpService::Owe(std::uint16_t code)
+{
+    if (owedAnswers_.size() == MOST_OWED_ANSWERS)
+        owedAnswers_.pop_front();
+    owedAnswers_.push_back({code, QDeadlineTimer(answerTimeout_ * OWED_ANSWER_TIMEOUTS)});
+}
+
+// An owed answer that never comes would otherwise be looked for until the connection ends: each later request of its
+// code would wait out its time, and the line would end at the next of them.
+void TcpService::ForgetLateAnswers()
+{
+    std::erase_if(owedAnswers_, [](const OwedAnswer& owed) { return owed.forgotten.hasExpired(); });
 }
 
 void TcpService::Lose(const QString& reason)
@@ -302,13 +327,14 @@ void TcpService::Lose(const QString& reason)
 
 void TcpService::Route(TSocketPacket packet)
 {
-    if (const auto owed = std::ranges::find(owedAnswers_, packet.GetCode()); owed != owedAnswers_.end()) {
+    if (const auto owed = std::ranges::find(owedAnswers_, packet.GetCode(), &OwedAnswer::code);
+        owed != owedAnswers_.end()) {
         if (packet.IsLast())
             owedAnswers_.erase(owed);
     } else if (wait_ && !wait_->done && packet.GetCode() == wait_->code) {
         wait_->done = packet.IsLast() || !packet.IsStatusOK();
         if (wait_->done && !packet.IsLast())
-            owedAnswers_.push_back(wait_->code);
+            Owe(wait_->code);
         wait_->packets.push_back(std::move(packet));
     } else {
         pushes_.push_back(std::move(packet));

@@ -63,6 +63,12 @@ private:
         bool done = false;
     };
 
+    /// The answer of a request that nobody waits for any more, which the peer may still send.
+    struct OwedAnswer {
+        std::uint16_t code;
+        QDeadlineTimer forgotten; ///< After this it is taken for lost: an answer so late is most likely never coming.
+    };
+
     Registration& RegistrationOf(ITCPListener* listener);
     bool Wants(ITCPListener* listener, int code) const;
     bool Fail(const QString& reason);
@@ -70,6 +76,9 @@ private:
     void ReadPackets();
     void TakePackets();
     bool IsExpected(std::uint16_t code) const;
+    bool IsOwed(std::uint16_t code) const;
+    void Owe(std::uint16_t code);
+    void ForgetLateAnswers();
     bool EndsWait(const TSocketPacket& packet) const;
     bool AnswerIsDue() const { return wait_ || !owedAnswers_.empty(); }
     void Lose(const QString& reason);
@@ -94,7 +103,7 @@ private:
 
     std::vector<Registration> registrations_;
     std::optional<Wait> wait_;
-    std::deque<std::uint16_t> owedAnswers_; ///< Codes of the answers that nobody waits for any more.
+    std::deque<OwedAnswer> owedAnswers_; ///< Oldest first.
     std::deque<TSocketPacket> pushes_;
     bool deliveryPending_ = false;
 };

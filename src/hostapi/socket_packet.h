@@ -107,17 +107,23 @@ public:
         return position_ = base + offset;
     }
 
-    /// Whether `bytes`, a header or its first bytes as they arrive, could have come from a peer: a status of five
-    /// digits, '0' at byte 11, zeros after it, and a body no longer than `maxBodyLength`. The last mark, the sender's
-    /// byte and the code are free. A header that fails this is damaged, and so is the stream after it. Damage that
-    /// turns a field into another valid value passes: only a checksum could tell.
+    /// Whether `bytes`, a header or its first bytes as they arrive, could have come from a peer: a status of digits
+    /// that blanks (bytes up to 0x20) may pad on either side, or of blanks alone, '0' at byte 11, zeros after it, and a
+    /// body no longer than `maxBodyLength`. The last mark, the sender's byte and the code are free. A header that fails
+    /// this is damaged, and so is the stream after it. Damage that turns a field into another valid value passes: only
+    /// a checksum could tell.
     static bool IsPlausibleHeader(QByteArrayView bytes, int maxBodyLength = MAX_BODY_LENGTH)
     {
         const qsizetype size = std::min<qsizetype>(bytes.size(), HEADER_LENGTH);
         const auto at = [&](qsizetype offset) { return static_cast<unsigned char>(bytes[offset]); };
+        enum { LEADING, DIGITS, TRAILING } part = LEADING;
         for (qsizetype offset = STATUS_AT; offset < std::min<qsizetype>(size, STATUS_AT + STATUS_LENGTH); ++offset) {
-            if (at(offset) < '0' || at(offset) > '9')
+            const bool digit = at(offset) >= '0' && at(offset) <= '9';
+            if (!digit && at(offset) > ' ')
                 return false;
+            if (digit && part == TRAILING)
+                return false;
+            part = digit ? DIGITS : part == LEADING ? LEADING : TRAILING;
         }
         for (qsizetype offset = ZERO_AT; offset < size; ++offset) {
             const int expected = offset == ZERO_AT ? '0' : 0;

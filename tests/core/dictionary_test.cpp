@@ -87,6 +87,31 @@ TEST_F(Dictionary, TheFirstTableAndItsLastItemWin)
     EXPECT_FALSE(GetSelfParams().FunctionCodeXML.FindCode("QueryFrame", "other"));
 }
 
+TEST_F(Dictionary, WhatTheUsersCopyLacksComesFromTheCommonDictionary)
+{
+    // As a grid layout saved by the earlier version left it: all of that version's dictionary, and nothing since.
+    const auto common = Change(Files().CommonFolder() + "Quillon/Quillon.dat", R"(<Root>
+  <Dict><E Code="SIDE"><I Code="S" Desc="售"/><I Code="c " Desc="撤"/></E><E Code="Status"><I Code="C" Desc="未知"/></E></Dict>
+  <String><E Code="message"><I Code="m1" Desc="新"/><I Code="M9" Desc="交易所可能已有此委托"/></E></String>
+  <Grid><E Code="Orders"><C FieldName="new"/></E><E Code="Added"><C FieldName="a"/></E></Grid>
+  <Protocol><E Code="PL_New" MainType="1" SubType="2"/></Protocol>
+</Root>)");
+    for (const bool readAhead : {false, true}) {
+        SCOPED_TRACE(readAhead);
+        readAhead ? ReadAhead() : Restart();
+        const TSelfParams& params = GetSelfParams();
+        EXPECT_EQ(TookPrefetchedDictionary(), readAhead);
+        EXPECT_EQ(params.StringXML.ReadString("Side", "S"), "卖");
+        EXPECT_EQ(params.StringXML.ReadString("Side", "C"), "撤");
+        EXPECT_EQ(params.StringXML.ReadString("Status", "C"), "未知");
+        EXPECT_EQ(MessageText("m1", "茶", 3), "买入茶共3手?");
+        EXPECT_EQ(MessageText("m9"), "交易所可能已有此委托");
+        EXPECT_THAT(params.GridXML.FindGrid("Orders")->Items, testing::SizeIs(2));
+        EXPECT_THAT(params.GridXML.FindGrid("Added")->Items, testing::SizeIs(1));
+        EXPECT_TRUE(params.ProtocolManager.HasEntry("PL_New"));
+    }
+}
+
 TEST_F(Dictionary, AnUnknownKeyStandsForItself)
 {
     EXPECT_EQ(MessageText("m2"), "m2");

@@ -158,6 +158,17 @@ TEST_F(Requests, ARefusedPushShowsTheServersReasonAndNotAnEarlierOneOfItsOwn)
     EXPECT_EQ(Failures().constLast(), "委托已被交易所撤销");
 }
 
+TEST_F(Requests, APushWithABlankOrPaddedStatusReachesItsListenerAndKeepsTheLine)
+{
+    GetAutoBackOrder().SetOwnerWindow(&owner);
+    PushOnTrade(Frame(PUSH_ORDER_REPORT, "blank", "     ")
+                + Frame(PUSH_ORDER_REPORT, ToCodePage(u"委托已被交易所撤销"), "100  "));
+    ASSERT_TRUE(WaitFor([&] { return !Failures().isEmpty(); }));
+    EXPECT_THAT(Failures(), ElementsAre("委托已被交易所撤销"));
+    EXPECT_EQ(GetAutoBackOrder().GetLastStatus(), "100");
+    ASSERT_TRUE(operation.Execute("PL_XJ_DownOrder", BuyOrder()));
+}
+
 TEST_F(Requests, WithoutAServiceTheyFailSilently)
 {
     ReleaseHostLink();

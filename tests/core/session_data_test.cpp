@@ -1,5 +1,6 @@
 #include "tests/support/testing.h"
 
+#include "core/params/texts.h"
 #include "core/session/session.h"
 #include "core/session/wares.h"
 #include "core/settings/self_params.h"
@@ -9,6 +10,7 @@
 #include "platform/little_endian.h"
 #include "tests/core/support/session_test.h"
 
+#include <QDir>
 #include <QScopeGuard>
 
 #include <sys/resource.h>
@@ -190,6 +192,19 @@ TEST_F(Session, EachTraderSeesOnlyTheListsOfHisOwnAndNoneOfTheFolderShared)
     Host().SetHostValue("Trade.TraderID", "../1");
     StartSession();
     EXPECT_EQ(GetPrepData().FileName(), UserFile("Data/%2E%2E%2F1/20240229PrepData.Dat"));
+}
+
+TEST_F(Session, TodaysListOfTheEarlierLayoutIsToldOfOnceAndLeftUnread)
+{
+    SetNow({{2024, 2, 29}, {10, 0}});
+    PutTextFile(UserFile("Data/20240229GHData.Dat"), "0|9|TEA01||200001|1|1|A||||\r\n");
+    PutTextFile(UserFile("Data/20240228PrepData.Dat"), "0|7||東茶||10.5|3|A|||\r\n");
+    for (int login = 0; login < 2; ++login)
+        StartSession();
+    EXPECT_THAT(Reports(ReportKind::Notice),
+                ElementsAre(MessageText("m2170", QDir::toNativeSeparators(UserFile("Data/20240229GHData.Dat")))));
+    EXPECT_TRUE(MessageText("m2170", "x").contains("不再读取"));
+    EXPECT_EQ(GetGHSendData().GetCount(), 0);
 }
 
 TEST_F(Session, ADamagedLineLosesNoOtherRow)

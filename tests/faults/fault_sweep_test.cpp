@@ -151,13 +151,15 @@ protected:
             EXPECT_TRUE(run.result.IsUnknown()) << run.result.Reason();
             EXPECT_TRUE(run.result.Reason().endsWith(UNKNOWN_OUTCOME)) << run.result.Reason();
         }
-        // A damaged header of the answer, but for the sender's own byte, is a lost connection with an unknown outcome.
+        // A damaged header of the answer, but for the sender's own byte, is an unknown outcome: a lost connection, or
+        // for a code that no one expects a packet that is dropped and an answer that never comes.
         const qint64 at = plan.plan.at;
-        const bool seen = plan.plan.mask == 0xFF || (at >= TSocketPacket::CODE_AT && at < TSocketPacket::STATUS_AT);
+        const bool code = at >= TSocketPacket::CODE_AT && at < TSocketPacket::STATUS_AT;
+        const bool seen = plan.plan.mask == 0xFF || code;
         if (plan.plan.fault == Fault::FlipAnswer && seen && at < TSocketPacket::HEADER_LENGTH
             && at != TSocketPacket::SENDER_BYTE_AT) {
             EXPECT_FALSE(run.success);
-            EXPECT_TRUE(run.lost);
+            EXPECT_TRUE(run.lost || code);
             EXPECT_TRUE(run.result.IsUnknown()) << run.result.Reason();
             EXPECT_TRUE(run.result.Reason().endsWith(UNKNOWN_OUTCOME)) << run.result.Reason();
         }

@@ -4,6 +4,7 @@
 #include "tests/support/testing.h"
 
 #include <QSignalSpy>
+#include <QThread>
 
 using namespace std::chrono_literals;
 using testing::ElementsAre;
@@ -38,9 +39,9 @@ protected:
         ASSERT_TRUE(service.Connect(peer->Port()));
     }
 
-    std::optional<QByteArray> Ask(const QByteArray& body = "?")
+    std::optional<QByteArray> Ask(const QByteArray& body = "?", int code = QUERY)
     {
-        TSocketPacket request(0, QUERY);
+        TSocketPacket request(0, static_cast<std::uint16_t>(code));
         request.SetBodyText(body);
         TSocketPacket answer;
         return service.SendAndWait(request, answer) ? std::optional(answer.GetBodyText()) : std::nullopt;
@@ -148,6 +149,86 @@ TEST_F(TcpServiceTest, APeerThatDropsAnAnswerLosesTheConnectionAtTheNextTimeOut)
     EXPECT_TRUE(WaitFor([&] { return lost.count() == 1; }));
 }
 
+TEST_F(TcpServiceTest, AnAnswerOwedTooLongIsForgottenAndOwesNothingToAnotherCode)
+{
+    Start([](PeerConnection& client) {
+        client.ReadPacket(); // Dropped by the peer.
+        client.ReadPacket(); // Of another code, answered too late.
+        const QByteArray third = client.ReadPacket().mid(32);
+        client.WritePacket(OTHER, "late");
+        client.WritePacket(QUERY, third);
+        client.ReadPacket();
+        for (int code = 0x2000; code < 0x2008; ++code) {
+            client.ReadPacket();
+            client.WritePacket(code, "refused, and more to come", false, "00100");
+        }
+        client.WritePacket(QUERY, client.ReadPacket().mid(32));
+    });
+    service.SetAnswerTimeout(50ms);
+    EXPECT_FALSE(Ask("one"));
+    EXPECT_FALSE(Ask("two", OTHER));
+    EXPECT_TRUE(service.IsConnected());
+    QTest::qWait(250); // Four time-outs: the first answer is now taken for lost.
+    service.SetAnswerTimeout(30s);
+    EXPECT_EQ(Ask("three"), "three");
+    EXPECT_TRUE(other.answers.isEmpty());
+
+    // At most eight are owed: the oldest gives way before its time. The rest of a refusal is owed too.
+    service.SetAnswerTimeout(200ms);
+    EXPECT_FALSE(Ask("four"));
+    service.SetAnswerTimeout(30s);
+    for (int code = 0x2000; code < 0x2008; ++code)
+        EXPECT_FALSE(Ask("more", code));
+    EXPECT_EQ(Ask("five"), "five");
+    EXPECT_TRUE(service.IsConnected());
+}
+
+TEST_F(TcpServiceTest, APacketOfAnyCodeWithAHeaderThatHoldsIsDroppedAndTheLineKept)
+{
+    const QByteArray noOnes = Header(5, QUERY ^ 0x0100) + "alive";
+    const QByteArray others = Header(5, OTHER) + "stray";
+    Start([&](PeerConnection& client) {
+        const QByteArray first = client.ReadPacket().mid(32);
+        client.Write(noOnes + others);
+        client.WritePacket(QUERY, first);
+        client.ReadPacket(); // Answered too late, so that the answer is owed when these come.
+        QThread::msleep(300);
+        client.Write(noOnes + others);
+        client.WritePacket(QUERY, client.ReadPacket().mid(32));
+        client.Write(noOnes);
+        client.WritePacket(PUSH, "end");
+    });
+    EXPECT_EQ(Ask("one"), "one");
+    service.SetAnswerTimeout(200ms);
+    EXPECT_FALSE(Ask("two", OTHER ^ 0x0200));
+    QTest::qWait(300);
+    service.SetAnswerTimeout(30s);
+    EXPECT_EQ(Ask("three"), "three");
+    ASSERT_TRUE(WaitFor([&] { return !pushes.isEmpty(); }));
+    EXPECT_THAT(pushes, ElementsAre("end"));
+    EXPECT_TRUE(other.answers.isEmpty());
+    EXPECT_TRUE(service.IsConnected());
+}
+
+TEST_F(TcpServiceTest, ABlankOrBlankPaddedStatusIsARefusalAndAPushStillArrives)
+{
+    Start([](PeerConnection& client) {
+        client.ReadPacket();
+        client.WritePacket(QUERY, ToCodePage(u"资金不足"), true, "100  ");
+        client.ReadPacket();
+        client.WritePacket(QUERY, "", true, "     ");
+        client.WritePacket(PUSH, "pushed", true, "     ");
+        client.WritePacket(PUSH, "padded", true, "  100");
+    });
+    EXPECT_FALSE(Ask());
+    EXPECT_EQ(service.GetLastError(), "资金不足");
+    EXPECT_FALSE(Ask());
+    EXPECT_EQ(service.GetLastError(), "");
+    ASSERT_TRUE(WaitFor([&] { return pushes.size() == 2; }));
+    EXPECT_THAT(pushes, ElementsAre("pushed", "padded"));
+    EXPECT_TRUE(service.IsConnected());
+}
+
 TEST_F(TcpServiceTest, ACutOrADamagedHeaderEndsTheWaitAsAFailure)
 {
     for (const bool damaged : {false, true}) {
@@ -175,14 +256,12 @@ TEST_F(TcpServiceTest, AnAnswerThatCannotBeRightLosesTheConnectionWithAnUnknownO
         bool atOnce = true;
     };
     const Case cases[] = {
-        {"a status that is not five digits", Header(body.size(), QUERY, "00 00") + body},
+        {"a status with a blank inside", Header(body.size(), QUERY, "00 00") + body},
         {"a status of letters", Header(body.size(), QUERY, "OK000") + body},
         {"a fixed byte that is not '0'", Header(body.size(), QUERY, "00000", '1') + body},
         {"a byte after it that is not zero", Header(body.size(), QUERY, "00000", '0', 'x') + body},
         {"a length cut short, with a push after the body", Header(11, QUERY) + body + push},
         {"a length too long, with a push inside it", Header(body.size() + 20, QUERY) + body + push},
-        {"the code of no request and no push", Header(body.size(), QUERY ^ 0x0100) + body},
-        {"the code of another instance's request, which was not sent", Header(body.size(), OTHER) + body},
         {"a length cut short, and the rest of the body", Header(11, QUERY) + body, false},
         {"a length too long, and nothing more", Header(body.size() + 300, QUERY) + body, false},
         {"the first packet of an answer, and nothing more", Header(body.size(), QUERY).replace(9, 1, "Y") + body,

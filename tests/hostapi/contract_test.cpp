@@ -29,12 +29,24 @@ TEST(SocketPacket, AHeaderIsJudgedOnTheBytesThatHaveCome)
     EXPECT_TRUE(TSocketPacket::IsPlausibleHeader(with(9, 'Y')));
     EXPECT_TRUE(TSocketPacket::IsPlausibleHeader(with(10, '\x7F')));
     EXPECT_TRUE(TSocketPacket::IsPlausibleHeader(with(4, '1')));
-    EXPECT_FALSE(TSocketPacket::IsPlausibleHeader(with(4, ' ').left(5)));
     EXPECT_FALSE(TSocketPacket::IsPlausibleHeader(with(8, 'A')));
     EXPECT_FALSE(TSocketPacket::IsPlausibleHeader(with(11, '1')));
     EXPECT_FALSE(TSocketPacket::IsPlausibleHeader(with(31, '\x01')));
     EXPECT_FALSE(TSocketPacket::IsPlausibleHeader(good, 4));
     EXPECT_TRUE(TSocketPacket::IsPlausibleHeader(good.left(1), 4));
+}
+
+TEST(SocketPacket, AStatusIsDigitsThatBlanksMayPad)
+{
+    const QByteArray good = TSocketPacket(5, 0x1255).ToBytes().left(TSocketPacket::HEADER_LENGTH);
+    const auto with = [&](const QByteArray& status) { return QByteArray(good).replace(4, 5, status); };
+    for (const QByteArray& status :
+         {QByteArray("100  "), QByteArray("     "), QByteArray("  100"), QByteArray(" 7 \t\0", 5), QByteArray(5, '\0')})
+        EXPECT_TRUE(TSocketPacket::IsPlausibleHeader(with(status))) << status.toHex().data();
+    for (const QByteArray status : {"1 0  ", "00 00", "OK000", "0000-", "\x7F\x30\x30\x30\x30", "1\xA1\xA1  "})
+        EXPECT_FALSE(TSocketPacket::IsPlausibleHeader(with(status))) << status.toHex().data();
+    EXPECT_TRUE(TSocketPacket::IsPlausibleHeader(with("1 0  ").left(6)));
+    EXPECT_FALSE(TSocketPacket::IsPlausibleHeader(with("1 0  ").left(7)));
 }
 
 TEST(InterfaceModule, OnlyHostCodesReachItAndItsHandleDiesWithIt)

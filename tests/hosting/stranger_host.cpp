@@ -161,7 +161,10 @@ public:
         while (waiting_ && IsConnected() && !deadline.hasExpired())
             socket_.waitForReadyRead(static_cast<int>(deadline.remainingTime()));
         if (std::exchange(waiting_, false)) {
-            owed_.push_back(request.GetCode()); // Its answer, when it comes, is nobody's.
+            // Its answer, when it comes, is nobody's; after four time-outs, or behind eight others, it is lost.
+            if (owed_.size() == MOST_OWED)
+                owed_.pop_front();
+            owed_.push_back({request.GetCode(), QDeadlineTimer(4 * STEP_MS)});
             lastError_ = IsConnected() ? "等待应答超时,指令是否已执行未知" : "服务器连接断开,指令是否已执行未知";
             return false;
         }
@@ -214,7 +217,9 @@ private:
 
     void Route(const TSocketPacket& packet)
     {
-        const auto owed = std::find(owed_.begin(), owed_.end(), packet.GetCode());
+        std::erase_if(owed_, [](const Owed& owed) { return owed.forgotten.hasExpired(); });
+        const auto owed =
+            std::find_if(owed_.begin(), owed_.end(), [&](const Owed& owed) { return owed.code == packet.GetCode(); });
         if (owed != owed_.end()) {
             if (packet.IsLast())
                 owed_.erase(owed);
@@ -255,7 +260,12 @@ private:
     std::map<ITCPListener*, Registration> registrations_;
     std::vector<TSocketPacket> wait_{TSocketPacket()};
     bool waiting_ = false;
-    std::deque<std::uint16_t> owed_;
+    struct Owed {
+        std::uint16_t code;
+        QDeadlineTimer forgotten;
+    };
+    static constexpr std::size_t MOST_OWED = 8;
+    std::deque<Owed> owed_;
     std::deque<TSocketPacket> pushes_;
     std::map<std::uint16_t, int> delivered_;
     QString lastError_;

@@ -10,6 +10,7 @@
 
 #include <atomic>
 #include <cstdlib>
+#include <deque>
 #include <mutex>
 #include <thread>
 #include <utility>
@@ -20,13 +21,18 @@ namespace {
 /// every thread that had used it when it is unloaded.
 std::atomic<std::thread::id> quietThread;
 
-/// The last document parsed, which files opened later on the same thread share: they change it, and the dictionary
-/// may be read on a thread of its own.
-struct LastDocument {
+/// The last documents parsed, which files opened later on the same thread share: they change them, and the dictionary
+/// may be read on a thread of its own. More than one, since the dictionary's parts read another file among theirs.
+struct LastDocuments {
+    struct Parsed {
+        QByteArray bytes;
+        std::weak_ptr<pugi::xml_document> document;
+        std::thread::id thread;
+    };
+    static constexpr std::size_t KEPT = 4;
+
     std::mutex lock;
-    QByteArray bytes;
-    std::weak_ptr<pugi::xml_document> document;
-    std::thread::id thread;
+    std::deque<Parsed> parsed;
 } last;
 
 /// The document of those bytes, parsed again only when no open file of this thread holds it.
@@ -40,17 +46,19 @@ std::shared_ptr<pugi::xml_document> LoadShared(const QString& path, QString* err
     }
     {
         const std::scoped_lock held(last.lock);
-        if (auto document = last.document.lock();
-            document && last.thread == std::this_thread::get_id() && *bytes == last.bytes)
-            return document;
+        for (const LastDocuments::Parsed& parsed : last.parsed) {
+            if (auto document = parsed.document.lock();
+                document && parsed.thread == std::this_thread::get_id() && *bytes == parsed.bytes)
+                return document;
+        }
     }
     auto document = std::make_shared<pugi::xml_document>();
     if (!ParseXml(*bytes, *document, error))
         return nullptr;
     const std::scoped_lock held(last.lock);
-    last.bytes = *bytes;
-    last.document = document;
-    last.thread = std::this_thread::get_id();
+    if (last.parsed.size() == LastDocuments::KEPT)
+        last.parsed.pop_front();
+    last.parsed.push_back({*bytes, document, std::this_thread::get_id()});
     return document;
 }
 

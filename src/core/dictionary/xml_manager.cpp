@@ -4,6 +4,52 @@
 #include "platform/code_page.h"
 #include "platform/error.h"
 #include "platform/format.h"
+#include "platform/xml.h"
+
+namespace {
+
+QString KeyOf(pugi::xml_node node)
+{
+    return UpperCase(Trim(Attribute(node, "Code")));
+}
+
+/// Copies the elements of `from` whose code `to` has none of; with `items`, also the items of the entries that both
+/// have.
+void TakeMissingEntries(pugi::xml_node to, pugi::xml_node from, bool items)
+{
+    QHash<QString, pugi::xml_node> present;
+    for (const pugi::xml_node node : to.children()) {
+        if (node.type() == pugi::node_element && !present.contains(KeyOf(node)))
+            present.insert(KeyOf(node), node);
+    }
+    for (const pugi::xml_node node : from.children()) {
+        if (node.type() != pugi::node_element || IsBlank(Attribute(node, "Code")))
+            continue;
+        if (const auto entry = present.constFind(KeyOf(node)); entry == present.constEnd())
+            present.insert(KeyOf(node), to.append_copy(node));
+        else if (items)
+            TakeMissingEntries(*entry, node, false);
+    }
+}
+
+} // namespace
+
+void TakeMissingKeys(pugi::xml_node root, pugi::xml_node fallback)
+{
+    const struct {
+        const char* name;
+        bool items;
+    } sections[] = {{"Dict", true}, {"String", true}, {"Grid", false}, {"Protocol", false}, {"FunctionCode", false}};
+    for (const auto& section : sections) {
+        const pugi::xml_node from = fallback.child(section.name);
+        if (!from)
+            continue;
+        pugi::xml_node to = root.child(section.name);
+        if (!to)
+            to = root.append_child(section.name);
+        TakeMissingEntries(to, from, section.items);
+    }
+}
 
 TDictionaryFile::TDictionaryFile(const QString& fileName)
     : TXMLBase(fileName)

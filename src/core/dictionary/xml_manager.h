@@ -43,6 +43,11 @@ private:
     IniFile overrides_;
 };
 
+/// Adds to the dictionary at `root` what that of `fallback` has and it lacks: whole entries, by their code, of every
+/// section, and in "Dict" and "String" the items of an entry, by theirs. A user's copy of the dictionary, which a
+/// saved grid layout writes whole, so keeps the texts that a later version added.
+void TakeMissingKeys(pugi::xml_node root, pugi::xml_node fallback);
+
 /// A section of the dictionary, read into entries. Codes are matched without regard to case, and the first one wins.
 template <typename Item>
 class TXMLManager : public TDictionaryFile {

@@ -60,6 +60,11 @@ QString TPathFiles::FindDictFile(const QString& commonFolder, const QString& use
                          IncludeBackslash(CommonRoot(commonFolder, moduleName)), moduleName + ".dat");
 }
 
+QString TPathFiles::FindCommonDictFile(const QString& commonFolder, const QString& moduleName)
+{
+    return IncludeBackslash(CommonRoot(commonFolder, moduleName)) + moduleName + ".dat";
+}
+
 QString TPathFiles::GetDictFile(const QString& name) const
 {
     return UserFileFirst(User.Root, Common.Root, IsBlank(name) ? GetModuleFile(".dat") : name);

@@ -25,11 +25,15 @@ public:
 
     /// What `GetDictFile()` of such paths names, without making their folders.
     static QString FindDictFile(const QString& commonFolder, const QString& userFolder, const QString& moduleName);
+    /// What `GetCommonDictFile()` of such paths names, without making their folders.
+    static QString FindCommonDictFile(const QString& commonFolder, const QString& moduleName);
 
     QString GetModuleFile(const QString& extension) const { return ModuleName + extension; }
 
     // The user's file when it exists, else the common one. A blank name means the module's.
     QString GetDictFile(const QString& name = {}) const;
+    /// The module's dictionary in the common folder, which gives what the user's copy lacks.
+    QString GetCommonDictFile() const { return Common.Root + GetModuleFile(".dat"); }
     QString GetIniFile(const QString& name = {}) const;
     QString GetDailyLogFile() const;
 

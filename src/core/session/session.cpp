@@ -2,15 +2,18 @@
 
 #include "core/host/host_link.h"
 #include "core/logs/sys_log_manager.h"
+#include "core/params/texts.h"
 #include "core/session/table_reading.h"
 #include "core/session/wares.h"
 #include "core/settings/self_params.h"
 #include "platform/code_page.h"
 #include "platform/error.h"
+#include "platform/files.h"
 #include "platform/format.h"
 #include "platform/text.h"
 
 #include <QDir>
+#include <QSet>
 
 namespace {
 
@@ -102,6 +105,23 @@ QString TodaysListFile(const QString& name)
     return folder.filePath(TParams::GetSysDate() + name);
 }
 
+/// Today's lists of the earlier layout, which lie in the Data folder itself: not read, since whose they are cannot be
+/// known, but the trader is told where they lie, once for each.
+void TellOfEarlierLists()
+{
+    static QSet<QString> told;
+    QStringList found;
+    for (const char* name : {"PrepData.Dat", "GHData.Dat"}) {
+        const QString file = ResolvePath(GetSelfParams().Paths.GetDataFile(TParams::GetSysDate() + name));
+        if (FileExists(file) && !told.contains(file)) {
+            told.insert(file);
+            found << QDir::toNativeSeparators(file);
+        }
+    }
+    if (!found.isEmpty())
+        HostNotify(MessageText("m2170", found.join(u'、')));
+}
+
 } // namespace
 
 void StartSession()
@@ -121,6 +141,8 @@ void LoadSessionData()
 
     GetPrepData().LoadFromFile(TodaysListFile("PrepData.Dat"));
     GetGHSendData().LoadFromFile(TodaysListFile("GHData.Dat"));
+    if (!IsBlank(GetParams().User.TraderID))
+        TellOfEarlierLists();
 }
 
 void FreeSessionData()

@@ -1,10 +1,12 @@
 #include "core/settings/self_params.h"
 
+#include "core/dictionary/xml_manager.h"
 #include "core/host/host_link.h"
 #include "core/host/module_files.h"
 #include "core/params/words.h"
 #include "platform/error.h"
 #include "platform/files.h"
+#include "platform/text.h"
 
 #include <QObject>
 #include <QPointer>
@@ -37,15 +39,23 @@ QString HostDictFile()
     return TPathFiles::FindDictFile(HostApp->GetCommonFolder(), HostApp->GetUserFolder(), MODULE_NAME);
 }
 
+QString HostCommonDictFile()
+{
+    if (!HostApp)
+        throw Error("模块尚未初始化!");
+    return TPathFiles::FindCommonDictFile(HostApp->GetCommonFolder(), MODULE_NAME);
+}
+
 /// What the dictionary's parts and the word lists are read from, found on the interface's thread: the host is asked,
 /// and the loader, which another thread must not wait for.
 struct Sources {
     QString dictionary;
+    QString common;
     QString overrides = GetModulePath() + "Lang/Dicts.ini";
     QString strings = GetModuleDatFile();
     WordListFolders words = ModuleWordListFolders();
 
-    QStringList Files() const { return QStringList{dictionary, overrides, strings} + WordListFiles(words); }
+    QStringList Files() const { return QStringList{dictionary, common, overrides, strings} + WordListFiles(words); }
     bool operator==(const Sources&) const = default;
 };
 
@@ -77,7 +87,7 @@ Prefetched Prefetch(Sources sources)
         const TQuietFileFaults quiet;
         read.words = LoadWordLists(read.sources.words);
         const TThreadWordLists words(read.words);
-        auto dictionaries = std::make_unique<TDictionaries>(read.sources.dictionary);
+        auto dictionaries = std::make_unique<TDictionaries>(read.sources.dictionary, read.sources.common);
         // Kept only if no file changed while it was read.
         if (ReadAll(read.sources.Files()) == read.contents)
             read.dictionaries = std::move(dictionaries);
@@ -158,7 +168,8 @@ ReadAhead& Reader()
 std::unique_ptr<TDictionaries> TakePrefetched(const TPathFiles& paths)
 {
     std::optional<Prefetched> read = Reader().Take();
-    if (!read || !read->dictionaries || read->sources != Sources{.dictionary = paths.GetDictFile()}
+    if (!read || !read->dictionaries
+        || read->sources != Sources{.dictionary = paths.GetDictFile(), .common = paths.GetCommonDictFile()}
         || ReadAll(read->sources.Files()) != read->contents)
         return nullptr;
     if (WordListsLoaded() && GetWordReplacer() != read->words)
@@ -171,8 +182,27 @@ std::unique_ptr<TDictionaries> TakePrefetched(const TPathFiles& paths)
 
 } // namespace
 
-TDictionaries::TDictionaries(const QString& fileName)
-    : StringXML(fileName)
+namespace {
+
+/// The dictionary of `fileName`, completed from `fallbackFile`, and open while the parts read it, so that they share
+/// its document. None when there is no other file to complete it from.
+std::unique_ptr<TXMLBase> OpenCompleted(const QString& fileName, const QString& fallbackFile)
+{
+    if (IsBlank(fallbackFile) || ResolvePath(fileName) == ResolvePath(fallbackFile) || !FileExists(fallbackFile))
+        return nullptr;
+    // Opened first, so that the parts find the dictionary's document as the last one read.
+    const std::unique_ptr<TXMLBase> fallback = TXMLBase::TryOpen(fallbackFile);
+    auto file = std::make_unique<TXMLBase>(fileName);
+    if (fallback)
+        TakeMissingKeys(file->Root(), fallback->Root());
+    return file;
+}
+
+} // namespace
+
+TDictionaries::TDictionaries(const QString& fileName, const QString& fallbackFile)
+    : completed_(OpenCompleted(fileName, fallbackFile))
+    , StringXML(fileName)
     , GridXML(fileName)
     , FunctionCodeXML(fileName)
     , ProtocolManager(fileName)
@@ -182,7 +212,8 @@ TDictionaries::TDictionaries(const QString& fileName)
 TSelfParams::TSelfParams(TUserClass& user, const TPathFiles& paths, std::unique_ptr<TDictionaries> dictionaries)
     : TParams(user)
     , Paths(paths)
-    , dictionaries_(dictionaries ? std::move(dictionaries) : std::make_unique<TDictionaries>(paths.GetDictFile()))
+    , dictionaries_(dictionaries ? std::move(dictionaries)
+                                 : std::make_unique<TDictionaries>(paths.GetDictFile(), paths.GetCommonDictFile()))
     , StringXML(dictionaries_->StringXML)
     , GridXML(dictionaries_->GridXML)
     , FunctionCodeXML(dictionaries_->FunctionCodeXML)
@@ -226,7 +257,7 @@ void PrefetchSelfParams()
 {
     if (root || Reader().Started())
         return;
-    Reader().Start(Sources{.dictionary = HostDictFile()});
+    Reader().Start(Sources{.dictionary = HostDictFile(), .common = HostCommonDictFile()});
 }
 
 bool TookPrefetchedDictionary()

@@ -18,9 +18,15 @@
 /// The dictionary's parts, all read from one file. They need nothing of the interface or the host, so that they can be
 /// read on another thread while the host logs in.
 struct TDictionaries {
-    /// Raises an `Error` when the file cannot be read.
-    explicit TDictionaries(const QString& fileName);
+    /// Raises an `Error` when the file cannot be read. What it lacks is taken from `fallbackFile`, when that is another
+    /// file and can be read.
+    explicit TDictionaries(const QString& fileName, const QString& fallbackFile = {});
 
+private:
+    /// The document that the parts share, with what the fallback gave it, held while they read it.
+    std::unique_ptr<TXMLBase> completed_;
+
+public:
     TStringXML StringXML;
     TGridXML GridXML;
     TFunctionCodeXML FunctionCodeXML;

@@ -64,18 +64,15 @@ QString GetRefusalField(const ReplyFrame& frame, RefusalField field)
     return GetReplyField(frame.body, FIRST_VALUES_ROW, frame.ColumnCount(), field);
 }
 
-/// A frame that is neither a success nor a refusal with a reason says nothing of what became of the request. Nor
-/// does a refusal whose body names another code than its header: one of them is damaged, and it may have been a
-/// success.
+/// A frame that is neither a success nor a refusal with a reason says nothing of what became of the request. The code
+/// of a refusal is the one that its body gives: a server may put a general code in the header ("99999") or write the
+/// two codes differently ("00007" and "7").
 void RequireVerdict(const ReplyFrame& frame)
 {
     if (frame.Succeeded())
         return;
-    const QString code = GetRefusalField(frame, REFUSAL_CODE);
-    if (IsBlank(code) && IsBlank(GetRefusalField(frame, REFUSAL_TEXT)))
+    if (IsBlank(GetRefusalField(frame, REFUSAL_CODE)) && IsBlank(GetRefusalField(frame, REFUSAL_TEXT)))
         throw Error("应答不完整");
-    if (Trim(code) != Trim(FromCodePage(frame.ReturnCode())))
-        throw Error("应答的返回码前后不一致");
 }
 
 /// Reads up to the last frame, or in a reply that is not raw up to the first that fails: all of them by `deadline`,

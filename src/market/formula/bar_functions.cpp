@@ -160,7 +160,7 @@ constexpr NamedRoutine FUNCTIONS[] = {
     {"acos",      Math<[](Real x) { return std::acos(x * RADIANS_A_DEGREE); }>},
     {"atan",      Math<[](Real x) { return std::atan(x * RADIANS_A_DEGREE); }>},
     {"log",       Math<[](Real x) { return std::log10(x); }>},
-    {"ln",        Math<[](Real x) { return std::log(x); }>},
+    {"ln",        Math<[](Real x) { return std::log10(x); }>}, // The same as LOG: formulas rely on it.
     {"exp",       Math<[](Real x) { return std::exp(x); }>},
     {"ceiling",   Math<[](Real x) { return std::ceil(x); }>},
     {"floor",     Math<[](Real x) { return std::floor(x); }>},

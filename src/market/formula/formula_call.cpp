@@ -52,7 +52,9 @@ std::optional<int> FormulaCall::Count(int index) const
     const std::optional<Scaled> number = Number(index);
     if (!number)
         return std::nullopt;
-    return static_cast<int>(std::clamp(Trunc(*number), -MAX_COUNT, MAX_COUNT));
+    // Cut down before it is made whole: a count beyond what an integer holds means the most there is.
+    const Real whole = std::trunc(*number / ONE);
+    return std::isnan(whole) ? 0 : static_cast<int>(std::clamp<Real>(whole, -MAX_COUNT, MAX_COUNT));
 }
 
 std::optional<Operand> FormulaCall::SeriesOrNumber(int index)

@@ -260,29 +260,46 @@ TEST_F(KeptLinkTest, WhatFollowsTheLastFrameIsNotTakenForTheNextReply)
     EXPECT_EQ(Connections(), 3);
 }
 
-TEST_F(KeptLinkTest, DamagedVerdictIsNoRefusalButLeavesTheOutcomeOpen)
+TEST_F(KeptLinkTest, AVerdictWithNeitherCodeNorReasonLeavesTheOutcomeOpen)
 {
-    constexpr int RETURN_CODE_AT = 51;
-    const QByteArray success = Payload({{"Result"}, {{"0"}}});
-    QByteArray damagedCode = success;
-    damagedCode[RETURN_CODE_AT + 2] = '1';
-    const struct {
-        QByteArray bytes;
-        QString reason;
-    } cases[]{
-        {Frame(FrameType::Plain, "90004") + Frame(FrameType::Plain, success), "应答不完整"},
-        {Frame(FrameType::Plain, damagedCode), "应答的返回码前后不一致"},
+    const bank::Reply unexplained{{"ReturnCode", "ReturnText"}, {{" ", ""}}, std::nullopt, "00100"};
+    const QByteArray cases[]{
+        Frame(FrameType::Plain, "90004") + Frame(FrameType::Plain, Payload({{"Result"}, {{"0"}}})),
+        Frame(FrameType::Plain, Payload(unexplained)),
     };
     ASSERT_TRUE(LogInToBank());
-    for (const auto& test : cases) {
+    for (const QByteArray& bytes : cases) {
         TFundrail transfer;
         Prepare(transfer);
-        Bank().AddScript("90004", {.bytes = test.bytes});
+        Bank().AddScript("90004", {.bytes = bytes});
         EXPECT_FALSE(transfer.Execute(Direction::In, Order("1")));
-        EXPECT_EQ(TakeNotices().constLast(), "2 入金时通讯失败,请查询后确认结果!" + test.reason);
+        EXPECT_EQ(TakeNotices().constLast(), "2 入金时通讯失败,请查询后确认结果!应答不完整");
         EXPECT_EQ(transfer.ReturnCode(), "");
     }
     EXPECT_EQ(MarketBalance(), "50000.00");
+}
+
+TEST_F(KeptLinkTest, ARefusalTakesItsCodeAndReasonFromTheBodyWhateverTheHeaderSays)
+{
+    const struct {
+        const char *header, *body;
+    } cases[]{{"00007", "7"}, {"99999", "10008"}, {"10008", "100080"}, {"00100", "0"}};
+    ASSERT_TRUE(LogInToBank());
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.header);
+        bank::Reply refusal = bank::Refusal{test.body, "余额不足"}.ToReply();
+        refusal.returnCode = test.header;
+        Bank().AddScript("90004", {.reply = refusal});
+        TFundrail transfer;
+        Prepare(transfer);
+        EXPECT_EQ(transfer.Execute(Direction::In, Order("1")),
+                  RequestResult::Refused(QString(test.body) + " : 余额不足"));
+        EXPECT_EQ(transfer.ReturnCode(), test.body);
+        EXPECT_EQ(transfer.ReturnText(), "余额不足");
+        EXPECT_THAT(TakeNotices(), ElementsAre(QString("0 ") + test.body + " : 余额不足"));
+    }
+    EXPECT_EQ(MarketBalance(), "50000.00");
+    EXPECT_EQ(Connections(), 1);
 }
 
 TEST_F(LinkTest, TimeLimitsCannotBeSwitchedOff)

@@ -145,6 +145,18 @@ TEST_F(WizardTest, PasswordStaysOnlyWhenTheTablesFail)
     });
 }
 
+TEST_F(WizardTest, SigningIsOfferedForTheBodysCodeWhateverTheHeaderGives)
+{
+    bank::Reply reply = bank::Refusal{"10015", "尚未签约[T9]"}.ToReply();
+    reply.returnCode = "99999";
+    Bank().AddScript("90001", {.reply = reply});
+    RunWizard([&](QWidget* form) {
+        EXPECT_EQ(openingBoxes.last(), "10015 : 尚未签约,要进行签约吗?");
+        EXPECT_EQ(TextOf(form, "ed_CustTradeID"), "T9");
+        Click(form, "btn_close");
+    });
+}
+
 TEST_F(WizardTest, SignerWithoutAFirmRowMustFillInEverything)
 {
     Bank().AddScript("90001", {.reply = bank::Refusal{"10015", "尚未签约[ x' OR ''=' ]"}.ToReply()});
