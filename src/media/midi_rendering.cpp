@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <mutex>
 
 namespace {
 
@@ -41,18 +42,16 @@ QByteArrayList SoundFonts(fluid_settings_t* settings)
 
 } // namespace
 
+/// A synthesizer with a sound font loaded, which plays one file at a time.
 struct MidiRendering::Synthesizer {
-    Synthesizer()
+    explicit Synthesizer(int sampleRate)
         : settings(new_fluid_settings())
+        , sampleRate(sampleRate)
     {
     }
 
     ~Synthesizer()
     {
-        if (player) {
-            fluid_player_stop(player);
-            delete_fluid_player(player);
-        }
         if (synth)
             delete_fluid_synth(synth);
         delete_fluid_settings(settings);
@@ -61,20 +60,23 @@ struct MidiRendering::Synthesizer {
     Q_DISABLE_COPY_MOVE(Synthesizer)
 
     fluid_settings_t* settings;
+    int sampleRate;
     fluid_synth_t* synth = nullptr;
-    fluid_player_t* player = nullptr;
 };
 
-std::unique_ptr<MidiRendering> MidiRendering::Open(const QString& path, int sampleRate, QString* error)
-{
-    KeepQuiet();
-    const QByteArray file = QFile::encodeName(path);
-    if (!fluid_is_midifile(file.constData())) {
-        *error = "不是MIDI文件:" + path;
-        return nullptr;
-    }
+namespace {
 
-    auto synthesizer = std::make_unique<Synthesizer>();
+/// Reading a General MIDI sound font takes long enough to be heard, and a sound often follows another of the same
+/// kind, so the synthesizer of the last one that ended is kept for the next.
+struct SpareSynthesizer {
+    std::mutex lock;
+    std::unique_ptr<MidiRendering::Synthesizer> synthesizer;
+    int loads = 0;
+} spare;
+
+std::unique_ptr<MidiRendering::Synthesizer> LoadSynthesizer(int sampleRate, QString* error)
+{
+    auto synthesizer = std::make_unique<MidiRendering::Synthesizer>(sampleRate);
     fluid_settings_t* settings = synthesizer->settings;
     // The player's clock is the samples rendered, not the wall clock.
     fluid_settings_setstr(settings, "player.timing-source", "sample");
@@ -86,34 +88,86 @@ std::unique_ptr<MidiRendering> MidiRendering::Open(const QString& path, int samp
                                 return QFile::exists(QFile::decodeName(font))
                                        && fluid_synth_sfload(synthesizer->synth, font.constData(), 1) != FLUID_FAILED;
                             });
+    {
+        const std::scoped_lock held(spare.lock);
+        ++spare.loads;
+    }
     if (!fontLoaded) {
         *error = "找不到General MIDI音色库:" + QFile::decodeName(fonts.join(", "));
         return nullptr;
     }
+    return synthesizer;
+}
 
-    synthesizer->player = new_fluid_player(synthesizer->synth);
-    if (!synthesizer->player || fluid_player_add(synthesizer->player, file.constData()) != FLUID_OK
-        || fluid_player_play(synthesizer->player) != FLUID_OK) {
+std::unique_ptr<MidiRendering::Synthesizer> TakeSynthesizer(int sampleRate, QString* error)
+{
+    {
+        const std::scoped_lock held(spare.lock);
+        if (spare.synthesizer && spare.synthesizer->sampleRate == sampleRate)
+            return std::move(spare.synthesizer);
+    }
+    return LoadSynthesizer(sampleRate, error);
+}
+
+void GiveBack(std::unique_ptr<MidiRendering::Synthesizer> synthesizer)
+{
+    // Silent and as new for the next file: no voice, program or controller of this one is left.
+    fluid_synth_system_reset(synthesizer->synth);
+    const std::scoped_lock held(spare.lock);
+    spare.synthesizer = std::move(synthesizer);
+}
+
+} // namespace
+
+std::unique_ptr<MidiRendering> MidiRendering::Open(const QString& path, int sampleRate, QString* error)
+{
+    KeepQuiet();
+    const QByteArray file = QFile::encodeName(path);
+    if (!fluid_is_midifile(file.constData())) {
+        *error = "不是MIDI文件:" + path;
+        return nullptr;
+    }
+
+    std::unique_ptr<Synthesizer> synthesizer = TakeSynthesizer(sampleRate, error);
+    if (!synthesizer)
+        return nullptr;
+    fluid_player_t* player = new_fluid_player(synthesizer->synth);
+    if (!player || fluid_player_add(player, file.constData()) != FLUID_OK || fluid_player_play(player) != FLUID_OK) {
+        if (player)
+            delete_fluid_player(player);
+        GiveBack(std::move(synthesizer));
         *error = "无法播放MIDI文件:" + path;
         return nullptr;
     }
-    auto rendering = std::unique_ptr<MidiRendering>(new MidiRendering(std::move(synthesizer)));
+    auto rendering = std::unique_ptr<MidiRendering>(new MidiRendering(std::move(synthesizer), player));
     rendering->open(QIODevice::ReadOnly);
     return rendering;
 }
 
-MidiRendering::MidiRendering(std::unique_ptr<Synthesizer> synthesizer)
+int MidiRendering::SoundFontLoads()
+{
+    const std::scoped_lock held(spare.lock);
+    return spare.loads;
+}
+
+MidiRendering::MidiRendering(std::unique_ptr<Synthesizer> synthesizer, fluid_player_t* player)
     : synthesizer_(std::move(synthesizer))
+    , player_(player)
 {
 }
 
-MidiRendering::~MidiRendering() = default;
+MidiRendering::~MidiRendering()
+{
+    fluid_player_stop(player_);
+    delete_fluid_player(player_);
+    GiveBack(std::move(synthesizer_));
+}
 
 bool MidiRendering::atEnd() const
 {
     // The player reads the file as it renders the first samples, and says that it is done only seconds after its last
     // note has faded.
-    fluid_player_t* player = synthesizer_->player;
+    fluid_player_t* player = player_;
     return fluid_player_get_status(player) == FLUID_PLAYER_DONE
            || (rendered_ && fluid_player_get_current_tick(player) >= fluid_player_get_total_ticks(player)
                && fluid_synth_get_active_voice_count(synthesizer_->synth) == 0);

@@ -8,8 +8,14 @@
 /// faded.
 class MidiRendering : public QIODevice {
 public:
-    /// None, with the reason in `error`, when the file or the sound font cannot be read.
+    /// None, with the reason in `error`, when the file or the sound font cannot be read. The sound font is read once:
+    /// a rendering that ends leaves its synthesizer, with the font, to the next one.
     static std::unique_ptr<MidiRendering> Open(const QString& path, int sampleRate, QString* error);
+
+    /// How many times a sound font has been read in this process.
+    static int SoundFontLoads();
+
+    struct Synthesizer;
 
     ~MidiRendering() override;
     Q_DISABLE_COPY_MOVE(MidiRendering)
@@ -22,10 +28,9 @@ protected:
     qint64 writeData(const char*, qint64) override { return -1; }
 
 private:
-    struct Synthesizer;
-
-    explicit MidiRendering(std::unique_ptr<Synthesizer> synthesizer);
+    MidiRendering(std::unique_ptr<Synthesizer> synthesizer, struct _fluid_player_t* player);
 
     std::unique_ptr<Synthesizer> synthesizer_;
+    struct _fluid_player_t* player_;
     bool rendered_ = false;
 };

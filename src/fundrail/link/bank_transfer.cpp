@@ -46,13 +46,12 @@ QString DisplayNameOf(const RequestKind& kind, const TBankParas& paras)
     return kind.optionKind < 0 ? QString() : paras.optionKind.at(kind.optionKind);
 }
 
-QString ReportBlock(const QString& title, QString text)
+QString ReportBlock(const QString& title, const QString& user, QString text)
 {
     const QString rule(27, u'=');
-    const QStringList lines{rule + "【" + title + "】" + rule,
-                            GetValueText(TIME_CAPTION) + Now().toString("yyyy-MM-dd HH:mm:ss"),
-                            GetValueText(USER_CAPTION) + BankLink::Instance().LoginInfo().user,
-                            GetValueText(CONTENT_CAPTION) + text.replace("\r\n", " ")};
+    const QStringList lines{
+        rule + "【" + title + "】" + rule, GetValueText(TIME_CAPTION) + Now().toString("yyyy-MM-dd HH:mm:ss"),
+        GetValueText(USER_CAPTION) + user, GetValueText(CONTENT_CAPTION) + text.replace("\r\n", " ")};
     return lines.join("\r\n") + "\r\n";
 }
 
@@ -186,9 +185,11 @@ QByteArray TBankTransfer::BuildPayload(const RequestKind& kind, const FieldValue
 bool TBankTransfer::Connect(const TLoginInfo* login)
 {
     BankLink& link = BankLink::Instance();
+    const Endpoint& server = login ? login->server : link.LoginInfo().server;
     return Guarded([&] { login ? link.Connect(*login) : link.EnsureConnected(); },
-                   [this](const QString& reason) {
-                       message_ = GetValueText(CONNECT_FAILED);
+                   [&](const QString& reason) {
+                       // The server it tried, which may be the wrong one of a list or a mistyped address.
+                       message_ = GetValueText(CONNECT_FAILED) + Format("(%s:%d)", server.host, server.port);
                        Report(message_ + reason, ReportLevel::Error);
                    });
 }
@@ -247,7 +248,9 @@ void TBankTransfer::Report(const QString& text, ReportLevel level)
 {
     if (!reportOn)
         return;
-    const QString block = ReportBlock(displayName_, text);
+    // Until a login has connected, the link knows no user: the block names the one the request is for.
+    const QString& linkUser = BankLink::Instance().LoginInfo().user;
+    const QString block = ReportBlock(displayName_, IsBlank(paras.user) ? linkUser : paras.user, text);
     WriteProtocolLog(paras.user, block);
     SendWindowMessage(ownerWindow, {.number = WM_BANK_LOG, .p2 = int(level), .text = block});
     SendWindowMessage(ownerWindow, {.number = WM_BANK_NOTICE, .p2 = int(level), .text = text});

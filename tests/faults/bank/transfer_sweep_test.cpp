@@ -6,8 +6,9 @@
 // on a line that starts with "sweep", which scripts/fault_sweep.sh adds up.
 //
 // The frames carry no checksum, so what no check can see is beyond the sweep: damage that turns the return code of a
-// refusal into "00000" (one bit away for a code such as "00001") reads as a success, and damage to a value in the body
-// shows that value.
+// refusal into "00000" (one bit away for a code such as "00001") reads as a success, damage that turns the "00000" of a
+// success into another code reads as a refusal with the code and reason of the body's first row, as every refusal is
+// read, and damage to a value in the body shows that value.
 
 #include "tests/fundrail/link/link_test.h"
 #include "tests/support/fault_proxy.h"
@@ -35,6 +36,8 @@ constexpr auto LONGEST_RUN = std::chrono::milliseconds(READ_TIME_OUT + READ_TIME
 
 constexpr int PREFIX_LENGTH = 6;
 constexpr int HEADER_LENGTH = 100;
+constexpr int RETURN_CODE_AT = 51;
+constexpr int RETURN_CODE_LENGTH = 5;
 constexpr char LINK_FAILED[] = "2 入金时通讯失败,请查询后确认结果!";
 
 /// The names and the values of the rows, in order.
@@ -93,6 +96,8 @@ public:
     ~TransferSweep() override { BankLink::Instance().Disconnect(); }
 
     bool refused = false; ///< The transfers ask for more than the bank account holds.
+    /// Where the return code of the reply's header lies in the answer's bytes.
+    qint64 returnCodeAt = PREFIX_LENGTH + RETURN_CODE_AT;
 
     void Print(const std::string& name) const
     {
@@ -138,7 +143,10 @@ public:
         // The last notice is the outcome: the bank's, or the link's failure, after which it is open.
         EXPECT_FALSE(notices.isEmpty()) << what;
         const bool unknown = notices.value(notices.size() - 1).startsWith(LINK_FAILED) && result.IsUnknown();
-        EXPECT_FALSE(!succeeded && booked == 1 && !unknown) << what << ": " << notices.join(u'/').toStdString();
+        const bool codeChanged =
+            plan.fault == Fault::FlipAnswer && plan.at >= returnCodeAt && plan.at < returnCodeAt + RETURN_CODE_LENGTH;
+        EXPECT_FALSE(!succeeded && booked == 1 && !unknown && !codeChanged)
+            << what << ": " << notices.join(u'/').toStdString();
         figures_.bookedRefusals += !succeeded && booked == 1 && !unknown;
         const bool damaged = succeeded && rows_ != cleanRows_;
         figures_.damagedSuccesses += damaged;
@@ -257,6 +265,7 @@ TEST_F(TransferSweep, Flip)
     // Behind a key frame, which a flip turns into another key.
     Bank().Run([](bank::BankServer& server) { server.sendsKeyFrames = true; });
     const qint64 keyedLength = MeasureTransfer().second;
+    returnCodeAt += keyedLength - length;
     for (const qint64 at : Positions(keyedLength - 1))
         Run({.fault = Fault::FlipAnswer, .at = at}, QString("answer byte %1 flipped after a key frame").arg(at));
     Print("funds flip");

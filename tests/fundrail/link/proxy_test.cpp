@@ -4,6 +4,7 @@
 #include "fundrail/link/host_respond_check.h"
 #include "platform/error.h"
 #include "platform/files.h"
+#include "platform/format.h"
 #include "tests/support/scripted_peer.h"
 
 #include <QProcess>
@@ -72,8 +73,9 @@ TEST_F(LinkTest, GoesThroughARealSocks5Proxy)
     const ProxyProgram openProxy("microsocks", {"-i", "127.0.0.1", "-p", QString::number(open)}, open);
     SocksSettings() = Proxy(SocksType::Socks5, open);
     EXPECT_TRUE(LogInToBank());
-    EXPECT_FALSE(LogInToBank({"127.0.0.1", FreePort()}));
-    EXPECT_THAT(TakeNotices(), ElementsAre("2 无法连接资金服务器!SOCKS代理:连接被拒绝"));
+    const int closed = FreePort();
+    EXPECT_FALSE(LogInToBank({"127.0.0.1", closed}));
+    EXPECT_THAT(TakeNotices(), ElementsAre(Format("2 无法连接资金服务器!(127.0.0.1:%d)SOCKS代理:连接被拒绝", closed)));
 
     const int guarded = FreePort();
     const ProxyProgram guardedProxy(
@@ -223,5 +225,5 @@ TEST_F(LinkTest, StoppedCheckGivesUpItsConnectsButNotTheLinks)
 
     SetBankIni("system", "TimeOut", "50");
     EXPECT_FALSE(LogInToBank());
-    EXPECT_THAT(TakeNotices(), ElementsAre("2 无法连接资金服务器!连接超时"));
+    EXPECT_THAT(TakeNotices(), ElementsAre(Format("2 无法连接资金服务器!(127.0.0.1:%d)连接超时", Bank().Port())));
 }

@@ -2,6 +2,7 @@
 
 #include "fundrail/link/logs.h"
 #include "platform/files.h"
+#include "platform/format.h"
 #include "platform/text.h"
 #include "tests/support/scripted_peer.h"
 
@@ -386,6 +387,20 @@ TEST_F(LinkTest, ReplyFrameThatIsAlsoAKeyCountsAsBoth)
     EXPECT_TRUE(transfer.Execute(Direction::In, Order("100")));
     EXPECT_EQ(transfer.Rows().RowCount(), 2);
     EXPECT_THAT(TakeNotices(), ElementsAre("0 入金成功!"));
+}
+
+TEST_F(LinkTest, AServerThatCannotBeReachedIsNamedAndTheBlockNamesTheUserGiven)
+{
+    const int closed = 1; // Nothing listens there.
+    TBankLogin login;
+    Prepare(login);
+    login.paras.port = closed;
+    EXPECT_EQ(login.Execute().Outcome(), RequestOutcome::Unsent);
+    const QString tried = Format("无法连接资金服务器!(%s:%d)", login.paras.host, closed);
+    EXPECT_EQ(login.Message(), tried);
+    const QStringList block = SplitLines(owner.messages.value(0).text);
+    EXPECT_THAT(block, testing::Contains("用户：300001"));
+    EXPECT_THAT(block, testing::Contains(Begins("内容：" + tried)));
 }
 
 TEST_F(LinkTest, ReportsAreLoggedInBlocksWithoutPasswords)
