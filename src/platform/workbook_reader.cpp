@@ -173,6 +173,9 @@ std::optional<std::pair<double, NumberFormat>> DayNumber(const QString& text, bo
                             : date < QDate(1900, 3, 1) ? QDate(1899, 12, 31)
                                                        : QDate(1899, 12, 30);
         days = static_cast<double>(first.daysTo(date));
+        // A day that no day number reaches stays the text that it is.
+        if (days < 0)
+            return std::nullopt;
     }
     if (!timePart.isEmpty()) {
         // A zone or an offset is passed over: the time is read as it is written.

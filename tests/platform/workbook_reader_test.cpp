@@ -336,12 +336,12 @@ TEST(WorkbookReader, MomentsStoredAsTextReadAsDates)
     const QByteArray row = R"(<row r="1"><c t="d"><v>2024-02-29T13:45:10</v></c><c t="d"><v>2024-02-29</v></c>)"
                            R"(<c t="d"><v>13:45:10.250</v></c><c t="d" s="1"><v>2024-02-29T13:45:10Z</v></c>)"
                            R"(<c t="d"><v>1900-02-28</v></c><c t="d" s="2"><v>1900-01-01T12:00:00</v></c>)"
-                           R"(<c t="d"><v>next week</v></c></row>)";
+                           R"(<c t="d"><v>next week</v></c><c t="d"><v>1850-01-01</v></c></row>)";
     const QTemporaryDir folder;
     ASSERT_TRUE(WriteFile(folder.filePath("book"), XlsxPackage(row, {}, link, {{"xl/styles.xml", styles}})));
     const Sheet sheet = ReadFirstSheet(folder.filePath("book"));
-    const QStringList expected{"2024-02-29 13:45:10", "2024-02-29", "13:45:10", "2024-02-29",
-                               "1900-02-28",          "36:00:00",   "next week"};
+    const QStringList expected{"2024-02-29 13:45:10", "2024-02-29", "13:45:10",  "2024-02-29",
+                               "1900-02-28",          "36:00:00",   "next week", "1850-01-01"};
     for (int column = 1; column <= expected.size(); ++column)
         EXPECT_EQ(sheet.Cell(1, column), expected[column - 1]) << column;
 }
