@@ -3,6 +3,7 @@
 
 #include "tests/fuzz/fuzz.h"
 
+#include "core/dictionary/xml_base.h"
 #include "core/host/module_files.h"
 #include "core/session/resource_tables.h"
 #include "core/settings/config.h"
@@ -12,6 +13,7 @@
 #include "core/settings/self_params.h"
 #include "core/settings/shortcut_tactic.h"
 #include "core/settings/sound_tactic.h"
+#include "core/widgets/captions.h"
 #include "fundrail/link/bank_ini.h"
 #include "fundrail/link/bank_paras.h"
 #include "fundrail/link/money_servers.h"
@@ -28,13 +30,18 @@
 #include "screens/framework/grid/grid_filter.h"
 #include "screens/framework/market/market_layout.h"
 #include "screens/framework/navigation/guide_tree.h"
+#include "screens/trading/delivery/detail_card.h"
 #include "tests/core/support/session_test.h"
 
 #include <QDir>
 #include <QIODevice>
+#include <QLabel>
+#include <QPushButton>
 #include <QScopeGuard>
 #include <QSoundEffect>
+#include <QStandardItemModel>
 #include <QTemporaryDir>
+#include <QTreeView>
 
 namespace {
 
@@ -63,15 +70,25 @@ class FuzzedModule : public ModuleTest {};
 } // namespace
 
 // A case is an INI file, read as each of the files that are one: the module's settings, the tables' list, the word
-// lists, the dictionary's overrides and the bank's settings.
+// lists, the dictionary's overrides, the language files of forms and lists, and the bank's settings.
 TEST_F(FuzzedModule, IniFiles)
 {
     const QTemporaryDir folder;
     const QString bank = folder.filePath("Fundrail");
+    // A form and a list whose texts the language files can change.
+    QWidget form;
+    form.setObjectName("frmTest");
+    (new QLabel("商品", &form))->setObjectName("lblWare");
+    (new QPushButton("确定", &form))->setObjectName("btnOk");
+    QStandardItemModel columns(2, 3);
+    QTreeView view;
+    view.setObjectName("lvTest");
+    view.setModel(&columns);
     Fuzz("ini_files", [&](const QByteArray& bytes) {
         for (const QString& file :
              {UserFile("Config.ini"), LibraryFile("Lang/Dicts.ini"), LibraryFile("Lang/WordList.ini"),
-              folder.filePath("FileList.ini"), folder.filePath("WordList.ini"), folder.filePath("Bank.ini")})
+              LibraryFile("Lang/Form.ini"), LibraryFile("Lang/Views.ini"), folder.filePath("FileList.ini"),
+              folder.filePath("WordList.ini"), folder.filePath("Bank.ini")})
             Write(file, bytes);
         ReadEverything(IniFile(folder.filePath("FileList.ini")));
 
@@ -88,6 +105,9 @@ TEST_F(FuzzedModule, IniFiles)
         settings.CustomOrderWareTactic.Load();
         settings.CustomWareHotKeyTactic.Load();
         settings.Message.GetText("m2129");
+
+        LoadFormCaptions(&form, LibraryFile("Lang/Form.ini"));
+        LoadListViewCaptions(&view);
 
         TDataResourceManager tables;
         tables.LoadFileList(folder.path());
@@ -255,5 +275,29 @@ TEST(Fuzzed, WaveFiles)
             effect.play();
         else
             qFatal("The sound neither loaded nor failed");
+    });
+}
+
+// A case is a description of a pick-up application's details or of its styles.
+TEST_F(FuzzedModule, PickUpDescriptions)
+{
+    const QTemporaryDir folder;
+    const QString path = folder.filePath("PickInfo.xml");
+    const FieldList application = FieldList::Parse("PICKID=100|WAREID=TEA01|NUM=20|STATUS=A|EXPRESS_NO=SF1");
+    const std::vector<FieldList> styles = {FieldList::Parse("STYLENAME=礼盒|NUM=2"), FieldList::Parse("NUM=x")};
+    Fuzz("pick_up_descriptions", [&](const QByteArray& bytes) {
+        ASSERT_TRUE(WriteFile(path, bytes));
+        Guarded(
+            [&] {
+                const TXMLBase description(path);
+                DetailCard details;
+                details.resize(300, 400);
+                details.ShowApplication(description.Root(), application);
+                details.grab();
+                DetailCard kinds;
+                kinds.ShowStyles(description.Root(), styles);
+                kinds.grab();
+            },
+            [](const QString& reason) { EXPECT_FALSE(reason.isEmpty()); });
     });
 }

@@ -62,3 +62,11 @@ for name, width in [("tone_8bit.wav", 1), ("tone_16bit.wav", 2)]:
         sound.setframerate(8000)
         samples = [int(100 * ((i // 8) % 2 * 2 - 1)) for i in range(800)]
         sound.writeframes(bytes(s + 128 for s in samples) if width == 1 else struct.pack(f"<{len(samples)}h", *samples))
+
+# The descriptions of XMLS: cards for the card templates' cases, the rest for those of the pick-up details.
+for folder, names in [("card_template", ["PickAddr.xml", "Mask.xml"]),
+                      ("pick_up_descriptions", ["PickInfo.xml", "SpecInfo.xml"])]:
+    for name in names:
+        put(folder, name, shipped("quillon/XMLS/" + name).replace('encoding="UTF-8"', 'encoding="GBK"'))
+put("ini_files", "form_captions.ini",
+    "[frmTest]\nlblWare.Caption=商品代码\nbtnOk.Caption=确定(&O)\n[lvTest]\nColumn1=代码\nWidth1=80\nColumn2=名称\n")
