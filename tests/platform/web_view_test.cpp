@@ -173,7 +173,8 @@ TEST(WebView, APageReachesNothingButTheWebByRedirectScriptOrResource)
         QString(R"html(<script>window.seen = {}; const see = (name, what) => seen[name] = what;</script>
         <img src="%1" onload="see('builtIn', 'loaded')" onerror="see('builtIn', 'refused')">
         <img src="%2" onload="see('file', 'loaded')" onerror="see('file', 'refused')">
-        <img src="other.png" onerror="see('web', 'asked')">)html")
+        <img src="other.png" onerror="see('web', 'asked')">
+        <iframe id="blank"></iframe><iframe id="inline" srcdoc="<b>inline</b>"></iframe>)html")
             .arg(builtIn, QUrl::fromLocalFile(folder.filePath("secret.png")).toString());
     ASSERT_TRUE(WriteFile(folder.filePath("images.html"), page.toUtf8()));
     const WebServer server(folder.path());
@@ -185,6 +186,10 @@ TEST(WebView, APageReachesNothingButTheWebByRedirectScriptOrResource)
     ASSERT_TRUE(WaitFor([&] { return view.IsLoaded(); }));
     ASSERT_TRUE(WaitFor([&] { return Evaluate(view, "String(Object.keys(window.seen || {}).length)") == "3"; }));
     EXPECT_EQ(Evaluate(view, "[seen.builtIn, seen.file, seen.web].join()"), "refused,refused,asked");
+    // Frames that the page writes itself load nothing, and stay its own.
+    EXPECT_EQ(Evaluate(view, "blank.contentDocument.body.innerHTML = 'written'; blank.contentDocument.body.innerText"),
+              "written");
+    EXPECT_TRUE(WaitFor([&] { return Evaluate(view, "String(inline.contentDocument.body.innerText)") == "inline"; }));
 
     // Had the page gone to the picture, it would not be there to go on.
     view.RunScript(QString("location.href = '%1'; setTimeout(() => location.href = 'other.html', 300)").arg(builtIn));
