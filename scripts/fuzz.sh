@@ -4,15 +4,22 @@
 #     scripts/fuzz.sh [SECONDS] [AT_ONCE] [TARGET...]
 #
 # Each target runs for SECONDS (180 unless given), AT_ONCE of them side by side (4 unless given); without names, every
-# target of tests/fuzz runs. A finding is left in build/fuzz/corpus, and the log of each run in build/fuzz/logs. Once a
+# target of tests/fuzz runs, and `scripts/fuzz.sh Formula` runs that one alone. A finding is left in build/fuzz/corpus, and the log of each run in build/fuzz/logs. Once a
 # finding is mended, keep its file in tests/fuzz/cases, whose files the ordinary tests replay.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/common.sh
 
-seconds=${1:-180}
-at_once=${2:-4}
-shift $(($# < 2 ? $# : 2))
+seconds=180
+at_once=4
+if [[ ${1:-} =~ ^[0-9]+$ ]]; then
+    seconds=$1
+    shift
+    if [[ ${1:-} =~ ^[0-9]+$ ]]; then
+        at_once=$1
+        shift
+    fi
+fi
 
 build fuzz test_fuzz >&2
 logs=build/fuzz/logs
