@@ -24,10 +24,11 @@ fi
 build fuzz test_fuzz >&2
 logs=build/fuzz/logs
 mkdir -p "$logs"
-# A copy beside the program's folder, so that a build in the meantime leaves the runs alone.
-rm -rf build/fuzz/campaign
-cp -r build/fuzz/bin build/fuzz/campaign
-program=build/fuzz/campaign/test_fuzz
+# A copy beside the program's folder, so that a build or another campaign in the meantime leaves the runs alone.
+copy=build/fuzz/campaign-$$
+trap 'rm -rf "$copy"' EXIT
+cp -r build/fuzz/bin "$copy"
+program=$copy/test_fuzz
 
 if (($#)); then
     targets=("$@")
