@@ -257,11 +257,6 @@ QString Refusal(const QByteArray& file)
     return reason;
 }
 
-QByteArray Repeated(const QByteArray& part, qsizetype count)
-{
-    return part.repeated(count);
-}
-
 QByteArray XlsFile(const std::vector<SheetRow>& rows)
 {
     const QTemporaryDir folder;
@@ -278,9 +273,9 @@ TEST(WorkbookReader, AWorkbookThatPassesABoundIsRefusedByName)
         texts.push_back({QString::number(row) + "号"});
     const std::pair<const char*, QByteArray> cases[] = {
         {"解压后超过16 MB", XlsxPackage(oneCell + QByteArray(17 << 20, ' '))},
-        {"标记超过1000000个", XlsxPackage("<row>" + Repeated("<c/>", 1'100'000) + "</row>")},
-        {"有值的单元格超过50000个", XlsxPackage("<row>" + Repeated("<c><v>1</v></c>", 50'001) + "</row>")},
-        {"文字超过50000条", XlsxPackage(oneCell, Repeated("<si><t>a</t></si>", 50'001))},
+        {"标记超过1000000个", XlsxPackage("<row>" + QByteArray("<c/>").repeated(1'100'000) + "</row>")},
+        {"有值的单元格超过50000个", XlsxPackage("<row>" + QByteArray("<c><v>1</v></c>").repeated(50'001) + "</row>")},
+        {"文字超过50000条", XlsxPackage(oneCell, QByteArray("<si><t>a</t></si>").repeated(50'001))},
         {"有值的单元格超过50000个", XlsFile(numbers)},
         {"文字超过50000条", XlsFile(texts)},
         {"文件超过16 MB", "PK" + QByteArray(16 << 20, '\0')},
