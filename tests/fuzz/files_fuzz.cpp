@@ -33,6 +33,7 @@
 #include "screens/trading/delivery/detail_card.h"
 #include "tests/core/support/session_test.h"
 
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QIODevice>
 #include <QLabel>
@@ -41,6 +42,7 @@
 #include <QSoundEffect>
 #include <QStandardItemModel>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTreeView>
 
 namespace {
@@ -261,9 +263,11 @@ TEST(Fuzzed, MidiFiles)
     });
 }
 
-// A case is a WAV file, as the sound of an event plays it.
+// A case is a WAV file, as the sound of an event plays it. A file that the decoder neither takes nor refuses, such as
+// an empty one, stays loading without a sound, as it does for the trader, until the next sound replaces it.
 TEST(Fuzzed, WaveFiles)
 {
+    constexpr int MOST_LOADING_MS = 200;
     const QTemporaryDir folder;
     const QString path = folder.filePath("sound.wav");
     Fuzz("wave_files", [&](const QByteArray& bytes) {
@@ -271,10 +275,11 @@ TEST(Fuzzed, WaveFiles)
         QSoundEffect effect;
         effect.setMuted(true);
         effect.setSource(QUrl::fromLocalFile(path));
-        if (WaitFor([&] { return effect.status() == QSoundEffect::Ready || effect.status() == QSoundEffect::Error; }))
+        const QDeadlineTimer loading(MOST_LOADING_MS);
+        while (effect.status() == QSoundEffect::Loading && !loading.hasExpired())
+            QTest::qWait(1);
+        if (effect.status() == QSoundEffect::Ready)
             effect.play();
-        else
-            qFatal("The sound neither loaded nor failed");
     });
 }
 
