@@ -1,12 +1,14 @@
 #include "media/midi_rendering.h"
 
 #include <QFile>
+#include <QtEndian>
 
 #include <fluidsynth.h>
 
 #include <algorithm>
 #include <limits>
 #include <mutex>
+#include <optional>
 
 namespace {
 
@@ -99,6 +101,89 @@ std::unique_ptr<MidiRendering::Synthesizer> LoadSynthesizer(int sampleRate, QStr
     return synthesizer;
 }
 
+/// A number of up to four bytes, seven bits in each, the last without its top bit.
+std::optional<quint32> Quantity(QByteArrayView bytes, qsizetype& at)
+{
+    quint32 value = 0;
+    for (int i = 0; i < 4 && at < bytes.size(); ++i) {
+        const auto byte = static_cast<std::uint8_t>(bytes[at++]);
+        value = value << 7 | (byte & 0x7F);
+        if (!(byte & 0x80))
+            return value;
+    }
+    return std::nullopt;
+}
+
+/// Whether a track's events all end inside it and the last is the end of the track.
+bool IsWholeTrack(QByteArrayView track)
+{
+    constexpr std::uint8_t META = 0xFF;
+    constexpr std::uint8_t END_OF_TRACK = 0x2F;
+    qsizetype at = 0;
+    std::uint8_t status = 0;
+    while (at < track.size()) {
+        if (!Quantity(track, at) || at == track.size())
+            return false;
+        std::uint8_t event = static_cast<std::uint8_t>(track[at]);
+        if (event & 0x80)
+            ++at;
+        else if (status == 0)
+            return false;
+        else
+            event = status; // The same kind of message as the one before: its data follow.
+        if (event == META || event == 0xF0 || event == 0xF7) {
+            const std::uint8_t type = event == META && at < track.size() ? static_cast<std::uint8_t>(track[at++]) : 0;
+            const std::optional<quint32> length = Quantity(track, at);
+            if (!length || *length > track.size() - at)
+                return false;
+            at += *length;
+            if (event == META && type == END_OF_TRACK)
+                return true;
+            status = 0;
+        } else if (event >= 0xF0) {
+            return false;
+        } else {
+            status = event;
+            const int kind = event & 0xF0;
+            for (int data = kind == 0xC0 || kind == 0xD0 ? 1 : 2; data > 0; --data) {
+                if (at == track.size() || (track[at++] & 0x80))
+                    return false;
+            }
+        }
+    }
+    return false;
+}
+
+/// Whether the bytes are a standard MIDI file whose chunks and events all end inside it, with as many tracks as its
+/// header says, each closed by its end. FluidSynth can go on for good, inside a single call, with a file that is not.
+bool IsWholeMidiFile(QByteArrayView bytes)
+{
+    constexpr qsizetype CHUNK_HEAD = 8;
+    constexpr quint32 HEADER_DATA = 6;
+    const auto chunkLength = [&](qsizetype at) { return qFromBigEndian<quint32>(bytes.data() + at + 4); };
+    if (bytes.size() < CHUNK_HEAD + HEADER_DATA || !bytes.startsWith("MThd") || chunkLength(0) < HEADER_DATA
+        || chunkLength(0) > bytes.size() - CHUNK_HEAD)
+        return false;
+    const int format = qFromBigEndian<quint16>(bytes.data() + CHUNK_HEAD);
+    const int tracks = qFromBigEndian<quint16>(bytes.data() + CHUNK_HEAD + 2);
+    if (format > 2 || tracks == 0)
+        return false;
+
+    int found = 0;
+    // What follows the last chunk and cannot begin another is left alone, as players leave it.
+    for (qsizetype at = CHUNK_HEAD + chunkLength(0); bytes.size() - at >= CHUNK_HEAD;
+         at += CHUNK_HEAD + chunkLength(at)) {
+        const QByteArrayView id = bytes.sliced(at, 4);
+        if (chunkLength(at) > bytes.size() - at - CHUNK_HEAD
+            || !std::all_of(id.begin(), id.end(), [](char c) { return c >= 0x20 && c < 0x7F; }))
+            return false;
+        if (id == "MTrk" && !IsWholeTrack(bytes.sliced(at + CHUNK_HEAD, chunkLength(at))))
+            return false;
+        found += id == "MTrk";
+    }
+    return found == tracks;
+}
+
 std::unique_ptr<MidiRendering::Synthesizer> TakeSynthesizer(int sampleRate, QString* error)
 {
     {
@@ -122,8 +207,10 @@ void GiveBack(std::unique_ptr<MidiRendering::Synthesizer> synthesizer)
 std::unique_ptr<MidiRendering> MidiRendering::Open(const QString& path, int sampleRate, QString* error)
 {
     KeepQuiet();
-    const QByteArray file = QFile::encodeName(path);
-    if (!fluid_is_midifile(file.constData())) {
+    // The player is given the bytes that were checked, not the file again.
+    QFile file(path);
+    const QByteArray bytes = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    if (!IsWholeMidiFile(bytes)) {
         *error = "不是MIDI文件:" + path;
         return nullptr;
     }
@@ -132,7 +219,8 @@ std::unique_ptr<MidiRendering> MidiRendering::Open(const QString& path, int samp
     if (!synthesizer)
         return nullptr;
     fluid_player_t* player = new_fluid_player(synthesizer->synth);
-    if (!player || fluid_player_add(player, file.constData()) != FLUID_OK || fluid_player_play(player) != FLUID_OK) {
+    if (!player || fluid_player_add_mem(player, bytes.constData(), static_cast<std::size_t>(bytes.size())) != FLUID_OK
+        || fluid_player_play(player) != FLUID_OK) {
         if (player)
             delete_fluid_player(player);
         GiveBack(std::move(synthesizer));

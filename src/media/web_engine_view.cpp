@@ -8,7 +8,10 @@
 #include <QWebEngineNewWindowRequest>
 #include <QWebEngineScriptCollection>
 #include <QWebEngineSettings>
+#include <QWebEngineUrlRequestInterceptor>
 #include <QWebEngineView>
+
+#include <algorithm>
 
 namespace {
 
@@ -23,12 +26,33 @@ navigation.addEventListener('navigate', event => {
     }
 });)";
 
+/// Holds every request of a page, whether the page asked for it or the server sent it on, to what the page may reach.
+class RequestGuard : public QWebEngineUrlRequestInterceptor {
+public:
+    explicit RequestGuard(std::function<bool(const QUrl&)> mayLoad, QObject* parent)
+        : QWebEngineUrlRequestInterceptor(parent)
+        , mayLoad_(std::move(mayLoad))
+    {
+    }
+
+    void interceptRequest(QWebEngineUrlRequestInfo& info) override
+    {
+        if (!mayLoad_(info.requestUrl()))
+            info.block(true);
+    }
+
+private:
+    std::function<bool(const QUrl&)> mayLoad_;
+};
+
 class Page : public QWebEnginePage {
 public:
     Page(const QStringList& schemes, std::function<void(const QString&)> intercepted, QObject* parent)
         : QWebEnginePage(parent)
         , intercepted_(std::move(intercepted))
+        , schemes_(schemes)
     {
+        setUrlRequestInterceptor(new RequestGuard([this](const QUrl& url) { return MayLoad(url); }, this));
         // Our own pages are local files, and no page may reach the others.
         settings()->setAttribute(QWebEngineSettings::LocalContentCanAccessFileUrls, false);
         settings()->setAttribute(QWebEngineSettings::LocalContentCanAccessRemoteUrls, false);
@@ -45,7 +69,27 @@ public:
         scripts().insert(script);
     }
 
+    /// The local file that the view shows, which the page may load again; none for a page from the web.
+    void SetOwnFile(const QUrl& file) { ownFile_ = file.adjusted(QUrl::RemoveQuery | QUrl::RemoveFragment); }
+
+    /// The one rule for every navigation, redirect and resource of the page: the web, the page's own file, and the
+    /// schemes that the view hears of in place of the page. Anything else, such as "qrc:" with the resources built
+    /// into the program, another "file:" or "about:", is refused. A picture that the page carries in itself ("data:")
+    /// is no request and reaches nothing.
+    bool MayLoad(const QUrl& url) const
+    {
+        const QString scheme = url.scheme().toLower();
+        if (scheme == "http" || scheme == "https")
+            return true;
+        if (url.isLocalFile())
+            return !ownFile_.isEmpty() && url.adjusted(QUrl::RemoveQuery | QUrl::RemoveFragment) == ownFile_;
+        return std::any_of(schemes_.begin(), schemes_.end(),
+                           [&](const QString& intercepted) { return intercepted.toLower() == scheme; });
+    }
+
 protected:
+    bool acceptNavigationRequest(const QUrl& url, NavigationType, bool) override { return MayLoad(url); }
+
     void javaScriptConsoleMessage(JavaScriptConsoleMessageLevel, const QString& message, int, const QString&) override
     {
         // The receiver may close the view or open a box, which the engine does not survive inside its own callback.
@@ -57,6 +101,8 @@ protected:
 
 private:
     std::function<void(const QString&)> intercepted_;
+    QStringList schemes_;
+    QUrl ownFile_;
     QString mark_ = QUuid::createUuid().toString(QUuid::Id128);
 };
 
@@ -65,7 +111,8 @@ public:
     EngineView(QWidget& parent, const QStringList& schemes, WebEngineEvents events)
         : view_(new QWebEngineView(&parent))
     {
-        auto* page = new Page(schemes, std::move(events.intercepted), view_);
+        page_ = new Page(schemes, std::move(events.intercepted), view_);
+        Page* page = page_;
         view_->setPage(page);
         view_->setContextMenuPolicy(Qt::NoContextMenu);
         QObject::connect(page, &QWebEnginePage::newWindowRequested, page,
@@ -86,10 +133,15 @@ public:
 
     QWidget* Widget() override { return view_; }
 
-    void Load(const QUrl& url) override { view_->load(url); }
+    void Load(const QUrl& url) override
+    {
+        page_->SetOwnFile(url.isLocalFile() ? url : QUrl());
+        view_->load(url);
+    }
 
     void Post(const QUrl& url, const QByteArray& body) override
     {
+        page_->SetOwnFile({});
         QWebEngineHttpRequest request(url, QWebEngineHttpRequest::Post);
         request.setHeader("Content-Type", "application/x-www-form-urlencoded");
         request.setPostData(body);
@@ -103,6 +155,7 @@ public:
 
 private:
     QWebEngineView* view_;
+    Page* page_;
 };
 
 } // namespace

@@ -10,15 +10,18 @@
 
 #include <QDate>
 #include <QDir>
+#include <QFileInfo>
+#include <QRegularExpression>
 
+#include <algorithm>
 #include <cmath>
+#include <set>
 #include <zip.h>
 
 namespace {
 
 constexpr int MAX_ROW = 1 << 20;
 constexpr int MAX_COLUMN = 1 << 14;
-constexpr qsizetype MAX_MEMBER_BYTES = 128 << 20;
 /// 9999-12-31, the last day that a workbook can show.
 constexpr double LAST_DAY = 2958465;
 constexpr int SECONDS_PER_DAY = 24 * 60 * 60;
@@ -62,7 +65,9 @@ const Zip& ZipLibrary()
     return zip;
 }
 
-/// The members of a zip archive in memory, as XML documents.
+enum class FormatKind { Number, Date, Time, DateTime, Elapsed };
+
+/// The members of a zip archive in memory, as XML documents, within the bounds of a workbook.
 class Package {
 public:
     explicit Package(const QByteArray& bytes)
@@ -78,8 +83,12 @@ public:
         }
     }
 
-    pugi::xml_document Read(const QString& name) const
+    /// A member that was read before, perhaps under a name in other letters, is an empty document: each is read once.
+    pugi::xml_document Read(const QString& name)
     {
+        pugi::xml_document document;
+        if (!read_.insert(LowerCase(name)).second)
+            return document;
         const std::unique_ptr<zip_file_t, decltype(&zip_fclose)> member(
             zip_.open(archive_.get(), name.toUtf8(), ZIP_FL_NOCASE), zip_.close);
         if (!member)
@@ -88,11 +97,18 @@ public:
         QByteArray bytes;
         char buffer[16384];
         while (const zip_int64_t count = zip_.read(member.get(), buffer, sizeof buffer)) {
-            if (count < 0 || bytes.size() > MAX_MEMBER_BYTES)
+            if (count < 0)
                 throw Damaged();
+            unpacked_ += count;
+            if (unpacked_ > MOST_WORKBOOK_BYTES)
+                throw WorkbookTooLarge(QString("解压后超过%1 MB").arg(MOST_WORKBOOK_BYTES >> 20));
+            // Each tag or attribute becomes a node of the document, which is several times the size of its text.
+            const std::string_view chunk(buffer, static_cast<std::size_t>(count));
+            markup_ += std::ranges::count(chunk, '<') + std::ranges::count(chunk, '=');
+            if (markup_ > MOST_WORKBOOK_MARKUP)
+                throw WorkbookTooLarge(QString("标记超过%1个").arg(MOST_WORKBOOK_MARKUP));
             bytes.append(buffer, count);
         }
-        pugi::xml_document document;
         if (!document.load_buffer(bytes.constData(), bytes.size(), pugi::parse_default | pugi::parse_ws_pcdata_single))
             throw Damaged();
         return document;
@@ -101,6 +117,9 @@ public:
 private:
     const Zip& zip_;
     std::unique_ptr<zip_t, decltype(&zip_discard)> archive_;
+    std::set<QString> read_;
+    qint64 unpacked_ = 0;
+    qint64 markup_ = 0;
 };
 
 /// Writers differ in the prefixes that they give to names.
@@ -129,6 +148,45 @@ QString StringItem(pugi::xml_node item)
     for (const pugi::xml_node run : Children(item, "r"))
         text += Child(run, "t").child_value();
     return text;
+}
+
+/// A moment written as ISO 8601 text ("2024-02-29", "2024-02-29T13:45:10.250", "13:45:10") as a day number, and the
+/// built-in format that shows what the text gives of it.
+std::optional<std::pair<double, NumberFormat>> DayNumber(const QString& text, bool dates1904)
+{
+    constexpr int DATE = 14;
+    constexpr int TIME = 21;
+    constexpr int DATE_AND_TIME = 22;
+    const qsizetype split = text.indexOf(u'T');
+    const QString datePart = split < 0 && text.contains(u'-') ? text : text.left(std::max<qsizetype>(split, 0));
+    const QString timePart = split < 0 ? (text.contains(u':') ? text : QString()) : text.mid(split + 1);
+    if (datePart.isEmpty() && timePart.isEmpty())
+        return std::nullopt;
+
+    double days = 0;
+    if (!datePart.isEmpty()) {
+        const QDate date = QDate::fromString(datePart, Qt::ISODate);
+        if (!date.isValid())
+            return std::nullopt;
+        // The days before 1 March 1900 count from a day later, past the 29 February that the day numbers hold.
+        const QDate first = dates1904                  ? QDate(1904, 1, 1)
+                            : date < QDate(1900, 3, 1) ? QDate(1899, 12, 31)
+                                                       : QDate(1899, 12, 30);
+        days = static_cast<double>(first.daysTo(date));
+        // A day that no day number reaches stays the text that it is.
+        if (days < 0)
+            return std::nullopt;
+    }
+    if (!timePart.isEmpty()) {
+        // A zone or an offset is passed over: the time is read as it is written.
+        const QString clock = timePart.left(timePart.indexOf(QRegularExpression("[Zz+-]")));
+        const QTime time = QTime::fromString(clock, Qt::ISODateWithMs);
+        if (!time.isValid())
+            return std::nullopt;
+        days += time.msecsSinceStartOfDay() / (1000.0 * SECONDS_PER_DAY);
+    }
+    const int format = datePart.isEmpty() ? TIME : timePart.isEmpty() ? DATE : DATE_AND_TIME;
+    return std::pair(days, NumberFormat{format, {}});
 }
 
 StoredValue CellValue(pugi::xml_node cell, const QStringList& sharedStrings)
@@ -173,11 +231,13 @@ int ColumnOf(const QString& reference)
     return column;
 }
 
+FormatKind KindOf(const NumberFormat& format);
+
 StoredSheet ReadCells(pugi::xml_node worksheet, const QStringList& sharedStrings,
-                      const std::vector<NumberFormat>& formats)
+                      const std::vector<NumberFormat>& formats, bool dates1904)
 {
     // A row or a cell that does not say where it is follows the previous one.
-    StoredSheet sheet;
+    StoredSheet sheet{.dates1904 = dates1904};
     int row = 0;
     for (const pugi::xml_node line : Children(Child(worksheet, "sheetData"), "row")) {
         row = IntAttribute(line, "r", std::min(row, MAX_ROW) + 1);
@@ -185,9 +245,21 @@ StoredSheet ReadCells(pugi::xml_node worksheet, const QStringList& sharedStrings
         for (const pugi::xml_node cell : Children(line, "c")) {
             const int named = ColumnOf(Attribute(cell, "r"));
             column = named ? named : column + 1;
+            StoredValue value = CellValue(cell, sharedStrings);
+            if (const auto* text = get_if<QString>(&value); text && text->isEmpty())
+                continue;
             const std::size_t style = IntAttribute(cell, "s", 0);
-            sheet.cells.push_back({row, column, CellValue(cell, sharedStrings),
-                                   style < formats.size() ? formats[style] : NumberFormat()});
+            NumberFormat format = style < formats.size() ? formats[style] : NumberFormat();
+            // A moment stored as text reads as a number would under the cell's format, or as what the text gives.
+            if (const auto moment =
+                    Attribute(cell, "t") == "d" ? DayNumber(get<QString>(value), dates1904) : std::nullopt) {
+                value = moment->first;
+                if (KindOf(format) == FormatKind::Number)
+                    format = moment->second;
+            }
+            if (std::ssize(sheet.cells) == MOST_WORKBOOK_CELLS)
+                throw WorkbookTooLarge(QString("有值的单元格超过%1个").arg(MOST_WORKBOOK_CELLS));
+            sheet.cells.push_back({row, column, std::move(value), std::move(format)});
         }
     }
     return sheet;
@@ -195,7 +267,7 @@ StoredSheet ReadCells(pugi::xml_node worksheet, const QStringList& sharedStrings
 
 StoredSheet ReadXlsx(const QByteArray& bytes)
 {
-    const Package package(bytes);
+    Package package(bytes);
     const pugi::xml_document workbook = package.Read("xl/workbook.xml");
     const QString sheetId = Child(Child(workbook.document_element(), "sheets"), "sheet")
                                 .find_attribute([](pugi::xml_attribute a) { return IsNamed(a.name(), "id"); })
@@ -213,19 +285,19 @@ StoredSheet ReadXlsx(const QByteArray& bytes)
             sheetMember = member;
         } else if (type.endsWith("/sharedStrings") && sharedStrings.isEmpty()) {
             const pugi::xml_document table = package.Read(member);
-            for (const pugi::xml_node item : Children(table.document_element(), "si"))
+            const std::vector<pugi::xml_node> items = Children(table.document_element(), "si");
+            if (std::ssize(items) > MOST_WORKBOOK_STRINGS)
+                throw WorkbookTooLarge(QString("文字超过%1条").arg(MOST_WORKBOOK_STRINGS));
+            for (const pugi::xml_node item : items)
                 sharedStrings += StringItem(item);
         } else if (type.endsWith("/styles") && formats.empty()) {
             formats = CellFormats(package.Read(member).document_element());
         }
     }
-    StoredSheet sheet = ReadCells(package.Read(sheetMember).document_element(), sharedStrings, formats);
     const QString dates1904 = Attribute(Child(workbook.document_element(), "workbookPr"), "date1904");
-    sheet.dates1904 = dates1904 == "1" || SameText(dates1904, "true");
-    return sheet;
+    return ReadCells(package.Read(sheetMember).document_element(), sharedStrings, formats,
+                     dates1904 == "1" || SameText(dates1904, "true"));
 }
-
-enum class FormatKind { Number, Date, Time, DateTime };
 
 /// The formats that a workbook names by number alone, with those of Chinese workbooks among them.
 FormatKind BuiltInKind(int id)
@@ -276,16 +348,20 @@ FormatKind KindOf(const NumberFormat& format)
     }
 
     bool date = false;
+    bool elapsed = false;
     for (qsizetype i = 0; i < tokens.size(); ++i) {
         const QChar token = tokens[i];
         const bool minutes = token == u'm'
                              && ((i > 0 && tokens[i - 1].toLower() == u'h')
                                  || (i + 1 < tokens.size() && tokens[i + 1].toLower() == u's'));
+        elapsed = elapsed || token.isUpper();
         if (token.isUpper() || token == u'h' || token == u's' || minutes)
             time = true;
         else
             date = true;
     }
+    if (elapsed && !date)
+        return FormatKind::Elapsed;
     return date && time ? FormatKind::DateTime : date ? FormatKind::Date : time ? FormatKind::Time : FormatKind::Number;
 }
 
@@ -318,6 +394,14 @@ QString CellText(const StoredValue& value, const NumberFormat& format, bool date
     const FormatKind kind = KindOf(format);
     if (kind == FormatKind::Number || number < 0 || number >= LAST_DAY + 1)
         return PlainNumber(number);
+    if (kind == FormatKind::Elapsed) {
+        const auto seconds = std::llround(number * SECONDS_PER_DAY);
+        constexpr int SECONDS_PER_HOUR = 60 * 60;
+        return QString("%1:%2:%3")
+            .arg(seconds / SECONDS_PER_HOUR, 2, 10, QChar(u'0'))
+            .arg(seconds / 60 % 60, 2, 10, QChar(u'0'))
+            .arg(seconds % 60, 2, 10, QChar(u'0'));
+    }
     const QDateTime moment = MomentOf(number, dates1904);
     switch (kind) {
     case FormatKind::Date:
@@ -347,6 +431,8 @@ QString Sheet::Cell(int row, int column) const
 
 Sheet ReadFirstSheet(const QString& path)
 {
+    if (QFileInfo(path).size() > MOST_WORKBOOK_BYTES)
+        throw WorkbookTooLarge(QString("文件超过%1 MB").arg(MOST_WORKBOOK_BYTES >> 20));
     const auto bytes = ReadFile(path);
     if (!bytes)
         throw Error("无法读取文件" + path);

@@ -197,15 +197,15 @@ private:
     QByteArrayView data_;
 };
 
+/// The text that a cell with an error shows. A code that this reader does not know, as a later program may write, is
+/// still an error: it reads as a value that is not available, and the rest of the sheet is read.
 QString ErrorValue(std::uint8_t code)
 {
-    static const std::map<std::uint8_t, QString> TEXTS = {{0x00, "#NULL!"}, {0x07, "#DIV/0!"}, {0x0F, "#VALUE!"},
-                                                          {0x17, "#REF!"},  {0x1D, "#NAME?"},  {0x24, "#NUM!"},
-                                                          {0x2A, "#N/A"}};
+    static const std::map<std::uint8_t, QString> TEXTS = {{0x00, "#NULL!"}, {0x07, "#DIV/0!"},      {0x0F, "#VALUE!"},
+                                                          {0x17, "#REF!"},  {0x1D, "#NAME?"},       {0x24, "#NUM!"},
+                                                          {0x2A, "#N/A"},   {0x2B, "#GETTING_DATA"}};
     const auto found = TEXTS.find(code);
-    if (found == TEXTS.end())
-        throw Damaged();
-    return found->second;
+    return found != TEXTS.end() ? found->second : "#N/A";
 }
 
 /// A number packed into 32 bits: an integer of 30 bits or the top of a double, perhaps a hundred times too large.
@@ -270,8 +270,11 @@ Globals ReadGlobals(QByteArrayView stream)
             Bytes data = records.DataWithContinuations();
             data.Skip(4);
             const std::uint32_t count = data.DoubleWord();
-            while (globals.strings.size() < count && !data.AtEnd())
+            while (globals.strings.size() < count && !data.AtEnd()) {
+                if (globals.strings.size() == MOST_WORKBOOK_STRINGS)
+                    throw WorkbookTooLarge(QString("文字超过%1条").arg(MOST_WORKBOOK_STRINGS));
                 globals.strings.push_back(data.Text(data.Word()));
+            }
             break;
         }
         default:
@@ -372,6 +375,8 @@ private:
             if (code != globals_.formatCodes.end())
                 format.code = code->second;
         }
+        if (std::ssize(sheet_.cells) == MOST_WORKBOOK_CELLS)
+            throw WorkbookTooLarge(QString("有值的单元格超过%1个").arg(MOST_WORKBOOK_CELLS));
         sheet_.cells.push_back({place.row, place.column, std::move(value), format});
     }
 
@@ -429,8 +434,15 @@ private:
 
 } // namespace
 
+Error WorkbookTooLarge(const QString& bound)
+{
+    return Error("工作簿过大,不予读取: " + bound);
+}
+
 StoredSheet ReadXlsCells(const QByteArray& file)
 {
+    if (file.size() > MOST_WORKBOOK_BYTES)
+        throw WorkbookTooLarge(QString("文件超过%1 MB").arg(MOST_WORKBOOK_BYTES >> 20));
     const QByteArray stream = CompoundStream(file, u"Workbook");
     const Globals globals = ReadGlobals(stream);
 

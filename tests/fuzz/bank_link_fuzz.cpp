@@ -100,18 +100,27 @@ TEST(Fuzzed, BankFrames)
     });
 }
 
-// The first byte of a case chooses the kind of proxy and whether it is given a password; the rest is what it says.
+// The first byte of a case chooses the kind of proxy, whether it is given a password and whether the proxy hangs up
+// once it has said the rest, perhaps in the middle of its answer.
 TEST(Fuzzed, ProxyReplies)
 {
     // Enough to end any handshake, so that no case waits for the time limit.
     const QByteArray ending = "\r\n\n\n" + QByteArray(300, '\0');
+    constexpr char HANGS_UP = 8;
 
     Answer answer;
-    const ScriptedPeer proxy([&](PeerConnection& client) { client.Write(answer.Get() + ending); });
+    const ScriptedPeer proxy([&](PeerConnection& client) {
+        const QByteArray said = answer.Get();
+        client.Write(said.mid(1));
+        if (said.front() & HANGS_UP)
+            client.Cut();
+        else
+            client.Write(ending);
+    });
     Fuzz("proxy_replies", [&](const QByteArray& bytes) {
         if (bytes.isEmpty())
             return;
-        answer.Set(bytes.mid(1));
+        answer.Set(bytes);
         const TSocksParam settings{.useSocks = true,
                                    .socksType = SocksType(bytes.front() & 3),
                                    .socksPort = proxy.Port(),

@@ -1,6 +1,7 @@
 #include "platform/files.h"
 #include "platform/web_view.h"
 #include "sandbox/web/web_server.h"
+#include "tests/support/scripted_peer.h"
 #include "tests/support/testing.h"
 
 #include <QDesktopServices>
@@ -158,6 +159,53 @@ TEST(WebView, APageHandsNoAddressToAnotherProgram)
     EXPECT_TRUE(clickUntil({150, 50}, [&] { return Evaluate(view, "document.title") == "next"; }));
     QDesktopServices::unsetUrlHandler("xyzzy");
     EXPECT_THAT(handler.opened, testing::IsEmpty());
+}
+
+TEST(WebView, APageReachesNothingButTheWebByRedirectScriptOrResource)
+{
+    // A picture that every program with widgets has among its built-in resources.
+    const QString builtIn = "qrc:/qt-project.org/qmessagebox/images/qtlogo-64.png";
+    ASSERT_TRUE(QFile::exists(builtIn.mid(3)));
+    const QTemporaryDir folder;
+    ASSERT_TRUE(WriteFile(folder.filePath("secret.png"), ReadFile(builtIn.mid(3)).value()));
+    ASSERT_TRUE(WriteFile(folder.filePath("other.html"), "<title>other</title>"));
+    const QString page =
+        QString(R"html(<script>window.seen = {}; const see = (name, what) => seen[name] = what;</script>
+        <img src="%1" onload="see('builtIn', 'loaded')" onerror="see('builtIn', 'refused')">
+        <img src="%2" onload="see('file', 'loaded')" onerror="see('file', 'refused')">
+        <img src="other.png" onerror="see('web', 'asked')">
+        <iframe id="blank"></iframe><iframe id="inline" srcdoc="<b>inline</b>"></iframe>)html")
+            .arg(builtIn, QUrl::fromLocalFile(folder.filePath("secret.png")).toString());
+    ASSERT_TRUE(WriteFile(folder.filePath("images.html"), page.toUtf8()));
+    const WebServer server(folder.path());
+
+    WebView view;
+    view.resize(200, 200);
+    view.show();
+    ASSERT_TRUE(view.Navigate(server.Address("images.html")));
+    ASSERT_TRUE(WaitFor([&] { return view.IsLoaded(); }));
+    ASSERT_TRUE(WaitFor([&] { return Evaluate(view, "String(Object.keys(window.seen || {}).length)") == "3"; }));
+    EXPECT_EQ(Evaluate(view, "[seen.builtIn, seen.file, seen.web].join()"), "refused,refused,asked");
+    // Frames that the page writes itself load nothing, and stay its own.
+    EXPECT_EQ(Evaluate(view, "blank.contentDocument.body.innerHTML = 'written'; blank.contentDocument.body.innerText"),
+              "written");
+    EXPECT_TRUE(WaitFor([&] { return Evaluate(view, "String(inline.contentDocument.body.innerText)") == "inline"; }));
+
+    // Had the page gone to the picture, it would not be there to go on.
+    view.RunScript(QString("location.href = '%1'; setTimeout(() => location.href = 'other.html', 300)").arg(builtIn));
+    EXPECT_TRUE(WaitFor([&] { return Evaluate(view, "document.title") == "other"; }));
+
+    const ScriptedPeer redirecting([&](PeerConnection& client) {
+        client.Write("HTTP/1.1 302 Found\r\nLocation: " + builtIn.toUtf8()
+                     + "\r\nContent-Length: 0\r\nConnection: close\r\n\r\n");
+        client.Cut();
+    });
+    std::optional<bool> finished;
+    QObject::connect(&view, &WebView::LoadFinished, [&](bool ok) { finished = ok; });
+    ASSERT_TRUE(view.Navigate(QString("http://127.0.0.1:%1/moved").arg(redirecting.Port())));
+    ASSERT_TRUE(WaitFor([&] { return finished.has_value(); }));
+    EXPECT_FALSE(*finished);
+    EXPECT_FALSE(Evaluate(view, "location.href").startsWith("qrc:"));
 }
 
 #include "web_view_test.moc"

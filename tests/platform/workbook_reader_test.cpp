@@ -5,6 +5,7 @@
 #include "platform/workbook_reader.h"
 #include "platform/xls_writer.h"
 #include "tests/support/testing.h"
+#include "tests/support/zip_package.h"
 
 #include <QtEndian>
 
@@ -93,7 +94,10 @@ TEST(WorkbookReader, TheNumberFormatDecidesBetweenNumberDateAndTime)
         {45351, {164, "yyyy\\年m\\月"}, "2024-02-29"},
         {45351, {164, "m/d"}, "2024-02-29"},
         {0.5730324074, {164, "mm:ss"}, "13:45:10"},
-        {1.5, {164, "[h]:mm"}, "12:00:00"},
+        {1.5, {164, "[h]:mm"}, "36:00:00"},
+        {0.0104166667, {164, "[mm]:ss"}, "00:15:00"},
+        {2.25, {164, "[hh]:mm:ss"}, "54:00:00"},
+        {45351.5, {164, "yyyy-mm-dd [h]:mm"}, "2024-02-29 12:00:00"},
         {0.5730324074, {164, "h:mm AM/PM"}, "13:45:10"},
         {45351.5730324074, {164, "[$-F800]dddd\\, mmmm dd\\, yyyy hh:mm"}, "2024-02-29 13:45:10"},
         {45351, {164, "[Red]#,##0.00;[Blue]-#,##0.00"}, "45351"},
@@ -240,6 +244,122 @@ TEST(WorkbookReader, DamageInsideAnXlsIsAnErrorAndNothingIsReadPastIt)
     } catch (const Error& error) {
         EXPECT_EQ(ErrorText(error), "工作簿有密码保护,无法读取");
     }
+}
+
+QString Refusal(const QByteArray& file)
+{
+    const QTemporaryDir folder;
+    const QString path = folder.filePath("book");
+    if (!WriteFile(path, file))
+        return "not written";
+    QString reason;
+    Guarded([&] { ReadFirstSheet(path); }, [&](const QString& text) { reason = text; });
+    return reason;
+}
+
+QByteArray XlsFile(const std::vector<SheetRow>& rows)
+{
+    const QTemporaryDir folder;
+    const QString path = folder.filePath("a.xls");
+    return WriteXls(path, rows) ? ReadFile(path).value() : QByteArray();
+}
+
+TEST(WorkbookReader, AWorkbookThatPassesABoundIsRefusedByName)
+{
+    const QByteArray oneCell = "<row><c><v>1</v></c></row>";
+    std::vector<SheetRow> numbers(MOST_WORKBOOK_CELLS + 1, SheetRow{1.5});
+    std::vector<SheetRow> texts;
+    for (int row = 0; row <= MOST_WORKBOOK_STRINGS; ++row)
+        texts.push_back({QString::number(row) + "号"});
+    const std::pair<const char*, QByteArray> cases[] = {
+        {"解压后超过16 MB", XlsxPackage(oneCell + QByteArray(17 << 20, ' '))},
+        {"标记超过1000000个", XlsxPackage("<row>" + QByteArray("<c/>").repeated(1'100'000) + "</row>")},
+        {"有值的单元格超过50000个", XlsxPackage("<row>" + QByteArray("<c><v>1</v></c>").repeated(50'001) + "</row>")},
+        {"文字超过50000条", XlsxPackage(oneCell, QByteArray("<si><t>a</t></si>").repeated(50'001))},
+        {"有值的单元格超过50000个", XlsFile(numbers)},
+        {"文字超过50000条", XlsFile(texts)},
+        {"文件超过16 MB", "PK" + QByteArray(16 << 20, '\0')},
+    };
+    for (const auto& [bound, file] : cases)
+        EXPECT_EQ(Refusal(file), QString("工作簿过大,不予读取: ") + bound) << bound;
+}
+
+TEST(WorkbookReader, EmptyCellsCountForNothingAndTheLargestSheetIsRead)
+{
+    constexpr int ROWS = MOST_WORKBOOK_CELLS / 4;
+    QByteArray rows;
+    std::vector<SheetRow> xlsRows;
+    for (int row = 1; row <= ROWS; ++row) {
+        rows += QString("<row r=\"%1\"><c r=\"A%1\" t=\"s\"><v>0</v></c><c r=\"B%1\"><v>%1</v></c><c/><c/><c/>"
+                        "<c r=\"C%1\"><v>2.5</v></c><c r=\"D%1\" t=\"inlineStr\"><is><t>%1</t></is></c></row>")
+                    .arg(row)
+                    .toUtf8();
+        xlsRows.push_back({QString("0002"), row, 2.5, QString::number(row)});
+    }
+    for (const QByteArray& file : {XlsxPackage(rows, "<si><t>0002</t></si>"), XlsFile(xlsRows)}) {
+        const QTemporaryDir folder;
+        ASSERT_TRUE(WriteFile(folder.filePath("book"), file));
+        const Sheet sheet = ReadFirstSheet(folder.filePath("book"));
+        EXPECT_EQ(sheet.UsedRange(), QRect(1, 1, 4, ROWS));
+        EXPECT_EQ(RowText(sheet, ROWS), QString("0002|%1|2.5|%1").arg(ROWS));
+    }
+}
+
+TEST(WorkbookReader, AMemberThatSeveralRelationshipsNameIsReadOnce)
+{
+    // Read twice, the two would pass the bound of what the members unpack to.
+    const QByteArray nothing = "<sst>" + QByteArray(9 << 20, ' ') + "</sst>";
+    QByteArray links;
+    for (const char* target : {"big.xml", "BIG.xml", "/xl/big.xml", "./big.xml"}) {
+        links += QByteArray("<Relationship Id=\"more") + target
+                 + "\" Type=\"http://schemas.openxmlformats.org/"
+                   "officeDocument/2006/relationships/sharedStrings\" Target=\""
+                 + target + "\"/>";
+    }
+    const QByteArray file = XlsxPackage("<row><c><v>7</v></c></row>", {}, links, {{"xl/big.xml", nothing}});
+    const QTemporaryDir folder;
+    ASSERT_TRUE(WriteFile(folder.filePath("book"), file));
+    EXPECT_EQ(RowText(ReadFirstSheet(folder.filePath("book")), 1), "7|||");
+}
+
+TEST(WorkbookReader, MomentsStoredAsTextReadAsDates)
+{
+    const QByteArray styles = R"(<styleSheet><cellXfs count="3"><xf numFmtId="0"/><xf numFmtId="14"/>
+        <xf numFmtId="164"/></cellXfs><numFmts><numFmt numFmtId="164" formatCode="[h]:mm"/></numFmts></styleSheet>)";
+    const QByteArray link = R"(<Relationship Id="rId9" Type="http://schemas.openxmlformats.org/officeDocument/2006/)"
+                            R"(relationships/styles" Target="styles.xml"/>)";
+    const QByteArray row = R"(<row r="1"><c t="d"><v>2024-02-29T13:45:10</v></c><c t="d"><v>2024-02-29</v></c>)"
+                           R"(<c t="d"><v>13:45:10.250</v></c><c t="d" s="1"><v>2024-02-29T13:45:10Z</v></c>)"
+                           R"(<c t="d"><v>1900-02-28</v></c><c t="d" s="2"><v>1900-01-01T12:00:00</v></c>)"
+                           R"(<c t="d"><v>next week</v></c><c t="d"><v>1850-01-01</v></c></row>)";
+    const QTemporaryDir folder;
+    ASSERT_TRUE(WriteFile(folder.filePath("book"), XlsxPackage(row, {}, link, {{"xl/styles.xml", styles}})));
+    const Sheet sheet = ReadFirstSheet(folder.filePath("book"));
+    const QStringList expected{"2024-02-29 13:45:10", "2024-02-29", "13:45:10",  "2024-02-29",
+                               "1900-02-28",          "36:00:00",   "next week", "1850-01-01"};
+    for (int column = 1; column <= expected.size(); ++column)
+        EXPECT_EQ(sheet.Cell(1, column), expected[column - 1]) << column;
+}
+
+TEST(WorkbookReader, AnErrorCodeOfALaterProgramIsThatCellsValueAndTheRestIsRead)
+{
+    const auto record = [](int type, const QByteArray& data) { return Words(type, data.size()) + data; };
+    const QByteArray globals =
+        record(0x0809, Words(0x0600, 0x0005)) + record(0x0085, DoubleWords(0)) + record(0x000A, {});
+    constexpr char UNKNOWN = '\x55';
+    const QByteArray sheet = record(0x0809, Words(0x0600, 0x0010)) + record(0x0205, Words(0, 0, 0) + UNKNOWN + '\1')
+                             + record(0x0205, Words(0, 1, 0) + '\x07' + '\1')
+                             + record(0x0006, Words(0, 2, 0) + Words(2, UNKNOWN, 0, 0xFFFF) + QByteArray(6, '\0'))
+                             + record(0x0203, Words(0, 3, 0) + LittleEndian(2.5)) + record(0x000A, {});
+    QByteArray stream = globals + sheet;
+    stream.replace(12, 4, DoubleWords(globals.size()));
+
+    const StoredSheet read = ReadXlsCells(CompoundFile(u"Workbook", stream));
+    ASSERT_EQ(read.cells.size(), 4u);
+    EXPECT_EQ(read.cells[0].value, StoredValue(QString("#N/A")));
+    EXPECT_EQ(read.cells[1].value, StoredValue(QString("#DIV/0!")));
+    EXPECT_EQ(read.cells[2].value, StoredValue(QString("#N/A")));
+    EXPECT_EQ(read.cells[3].value, StoredValue(2.5));
 }
 
 } // namespace

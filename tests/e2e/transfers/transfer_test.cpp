@@ -1,7 +1,12 @@
 #include "tests/support/testing.h"
 
+#include "platform/files.h"
 #include "sandbox/exchange/transfers/transfers.h"
+#include "sandbox/host/dialogs.h"
 #include "tests/e2e/support/client_test.h"
+#include "tests/support/zip_package.h"
+
+#include <QTemporaryDir>
 
 namespace {
 
@@ -63,6 +68,24 @@ TEST_F(Transfer, AnImportedApplicationMovesTheHoldingOnceTheReceiverConfirms)
     EXPECT_EQ(Held("200001"), 1010);
     EXPECT_EQ(Exchange().Balance("100001"), 1001015);
     EXPECT_EQ(Exchange().Balance("200001"), 498985);
+}
+
+TEST_F(Transfer, AWorkbookPastItsBoundsIsRefusedAtOnceByNameAndAddsNothing)
+{
+    Start();
+    const GridDriver prepared(SelectNode(APPLY_NODE));
+    const QTemporaryDir folder;
+    const QString bomb = folder.filePath("transfers.xlsx");
+    ASSERT_TRUE(WriteFile(bomb, XlsxPackage("<row>" + QByteArray("<c/>").repeated(8 << 20) + "</row>")));
+    const OnDialog choose(ChooseFile(bomb));
+    Click(Screen(), "btnCheckIn");
+
+    ASSERT_EQ(BoxTexts().size(), 1);
+    EXPECT_EQ(BoxTexts().front(), "导入失败,原因:工作簿过大,不予读取: 标记超过1000000个");
+    EXPECT_EQ(prepared.RowCount(), 0);
+    // As the sandbox shows the box.
+    const OnDialog shown([](QDialog& box) { SaveScreen(&box, "transfer_workbook_refused"); });
+    ShowMessageBox(BoxKind::Error, BoxTexts().front());
 }
 
 } // namespace

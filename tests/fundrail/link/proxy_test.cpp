@@ -126,6 +126,10 @@ TEST(ProxyHandshake, SendsItsRequestAndStopsAtTheEndOfTheAnswer)
         {SocksType::Http, "s", connect, "HTTP/1.1 204 OK\r\r\n\nhi", "hi"},
         {SocksType::Http, "s", connect, "HTTP/1.1 407 No\r\n\r\nhi", "HTTP代理拒绝了连接请求(HTTP/1.1 407 No)"},
         {SocksType::Http, "s", connect, "HTTP/1.1 200 OK\r\n", "HTTP proxy recv error"},
+        // Proxies that hang up in the middle of their answer.
+        {SocksType::Socks4, "10.0.0.7", hex("0401 3039 0a000007 6d6500"), hex("005a00"), "连接已被对方关闭"},
+        {SocksType::Socks5, "s", hex("05020002"), hex("05"), "连接已被对方关闭"},
+        {SocksType::Http, "s", connect, "HTTP/1.1 20", "HTTP proxy recv error"},
         {SocksType::Http, "s", connect, "HTTP/1.1 200 OK\r\n" + QByteArray("Via: x\r\n").repeated(3000),
          "HTTP代理的应答过长"},
     };

@@ -11,6 +11,8 @@ namespace {
 enum Column { RECEIVER = 1, WARE, PRICE, QUANTITY };
 constexpr int COLUMN_COUNT = 4;
 constexpr int FIRST_DATA_ROW = 2;
+static_assert((MOST_IMPORTED_ROWS + FIRST_DATA_ROW - 1) * COLUMN_COUNT <= MOST_WORKBOOK_CELLS,
+              "the reader refuses a full list");
 
 bool IsPositive(const QString& number)
 {
@@ -40,6 +42,9 @@ SheetImport ReadApplications(const Sheet& sheet, const QString& ownFirmId,
 {
     if (sheet.UsedRange().width() != COLUMN_COUNT)
         throw Error("文件格式不正确");
+    // Every row below gives a line of the work log, so a sheet whose few cells lie far apart is refused too.
+    if (sheet.UsedRange().bottom() >= FIRST_DATA_ROW + MOST_IMPORTED_ROWS)
+        throw Error(QString("文件的申请超过%1行").arg(MOST_IMPORTED_ROWS));
 
     SheetImport result;
     for (int index = FIRST_DATA_ROW; index <= sheet.UsedRange().bottom(); ++index) {

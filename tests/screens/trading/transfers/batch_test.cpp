@@ -1,11 +1,13 @@
 #include "tests/support/testing.h"
 
 #include "core/session/session.h"
+#include "platform/error.h"
 #include "platform/files.h"
 #include "platform/workbook_reader.h"
 #include "screens/trading/transfers/transfer_frames.h"
 #include "screens/trading/transfers/transfer_import.h"
 #include "tests/screens/trading/transfers/transfer_test.h"
+#include "tests/support/zip_package.h"
 
 #include <QDir>
 
@@ -75,6 +77,28 @@ TEST_F(Batch, EachRowGetsTheLineOfItsFirstFault)
     }
 }
 
+TEST_F(Batch, AListOfTheMostRowsIsReadAndOneRowMoreIsRefused)
+{
+    Sheet sheet;
+    for (int column = 1; column <= 4; ++column)
+        sheet.SetCell(1, column, "标题");
+    const int last = MOST_IMPORTED_ROWS + 1;
+    for (int row = 2; row <= last; ++row) {
+        sheet.SetCell(row, 1, "F0002");
+        sheet.SetCell(row, 2, "TEA01");
+    }
+    EXPECT_EQ(ReadApplications(sheet, "F0001", [](auto&) {}).lines.size(), MOST_IMPORTED_ROWS);
+
+    // Two cells far apart would give a line each to every row between them.
+    sheet.SetCell(last + 1, 1, "F0002");
+    try {
+        ReadApplications(sheet, "F0001", [](auto&) { ADD_FAILURE(); });
+        ADD_FAILURE();
+    } catch (const Error& error) {
+        EXPECT_EQ(ErrorText(error), "文件的申请超过10000行");
+    }
+}
+
 TEST_F(Batch, BothKindsOfWorkbookKeepTheirGoodRows)
 {
     for (const char* name : {"batch.xlsx", "batch.xls"}) {
@@ -118,13 +142,16 @@ TEST_F(Batch, AWorkbookThatIsTooWideOrDamagedAddsNothing)
 {
     const QString damaged = UserFile("damaged.xlsx");
     ASSERT_TRUE(WriteFile(damaged, ReadFile(Fixture("batch.xlsx"))->left(2000)));
-    for (const QString& file : {Fixture("five_columns.xlsx"), damaged, LibraryFile("Demo.xlsx")}) {
+    const QString bomb = UserFile("bomb.xlsx");
+    ASSERT_TRUE(WriteFile(bomb, XlsxPackage("<row>" + QByteArray("<c/>").repeated(2'000'000) + "</row>")));
+    for (const QString& file : {Fixture("five_columns.xlsx"), damaged, bomb, LibraryFile("Demo.xlsx")}) {
         const OnDialog choose(ChooseFile(file));
         Click(screen, "btnCheckIn");
     }
-    ASSERT_EQ(boxes.size(), 2);
+    ASSERT_EQ(boxes.size(), 3);
     EXPECT_EQ(boxes[0].text, "导入失败,原因:文件格式不正确");
     EXPECT_TRUE(boxes[1].text.startsWith("导入失败,原因:"));
+    EXPECT_EQ(boxes[2].text, "导入失败,原因:工作簿过大,不予读取: 标记超过1000000个");
     EXPECT_THAT(Stored(), IsEmpty());
 }
 

@@ -1,0 +1,238 @@
+// Workbooks that unpack to far more than a trader's list, refused, beside the largest list that the import takes.
+
+#include "bench/support/figure.h"
+#include "platform/compound_file.h"
+#include "platform/error.h"
+#include "platform/files.h"
+#include "platform/little_endian.h"
+#include "platform/workbook_reader.h"
+#include "platform/xls_writer.h"
+#include "screens/trading/transfers/transfer_import.h"
+#include "tests/support/zip_package.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <cstdlib>
+#include <map>
+
+namespace {
+
+constexpr qsizetype BOMB_BYTES = 127 << 20;
+constexpr int RELATIONSHIPS = 10;
+
+double KilobytesOf(const char* field)
+{
+    const QByteArray status = ReadFile("/proc/self/status").value();
+    return status.sliced(status.indexOf(field)).simplified().split(' ').at(1).toDouble();
+}
+
+struct Reading {
+    double seconds = 0;
+    double megabytes = 0; ///< The most that the process held while reading, above what it held before.
+    QString outcome;
+};
+
+constexpr char READ_ONE[] = "WORKBOOK_BENCH_READ";
+
+/// Reads the file once in this process, which was started for it alone, so that its peak is that of the reading.
+Reading Read(const QString& path)
+{
+    const double before = KilobytesOf("VmRSS:");
+    QElapsedTimer timer;
+    timer.start();
+    Reading reading;
+    Guarded(
+        [&] {
+            const Sheet sheet = ReadFirstSheet(path);
+            reading.outcome = QString("%1 rows").arg(sheet.UsedRange().height());
+        },
+        [&](const QString& reason) { reading.outcome = reason; });
+    reading.seconds = timer.nsecsElapsed() / 1e9;
+    reading.megabytes = (KilobytesOf("VmHWM:") - before) / 1024;
+    return reading;
+}
+
+/// Each reading in a process of its own.
+Reading ReadApart(const QString& path)
+{
+    QProcess child;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(READ_ONE, path);
+    child.setProcessEnvironment(environment);
+    child.start(QCoreApplication::applicationFilePath(), {"none"});
+    if (!child.waitForFinished(60'000) || child.exitCode() != 0)
+        throw Error("the reading process failed: " + QString::fromUtf8(child.readAllStandardError()));
+    const QStringList fields = QString::fromUtf8(child.readAllStandardOutput()).split(u'\t');
+    if (fields.size() != 3)
+        throw Error("the reading process said nothing");
+    return {fields[0].toDouble(), fields[1].toDouble(), fields[2]};
+}
+
+QString Written(const QString& name, const QByteArray& bytes)
+{
+    static const QTemporaryDir folder;
+    const QString path = folder.filePath(name);
+    if (!WriteFile(path, bytes))
+        throw Error("cannot write " + path);
+    return path;
+}
+
+QString WrittenXls(const QString& name, const std::vector<SheetRow>& rows)
+{
+    static const QTemporaryDir folder;
+    const QString path = folder.filePath(name);
+    if (QString error; !WriteXls(path, rows, &error))
+        throw Error(error);
+    return path;
+}
+
+QByteArray ListRows()
+{
+    QByteArray rows =
+        R"(<row r="1"><c t="inlineStr"><is><t>交易商</t></is></c><c t="inlineStr"><is><t>商品</t></is></c>)"
+        R"(<c t="inlineStr"><is><t>价格</t></is></c><c t="inlineStr"><is><t>数量</t></is></c></row>)";
+    for (int row = 2; row <= MOST_IMPORTED_ROWS + 1; ++row) {
+        rows += QString(R"(<row r="%1"><c r="A%1" t="s"><v>%2</v></c><c r="B%1" t="s"><v>3</v></c>)"
+                        R"(<c r="C%1" s="1"><v>101.5</v></c><c r="D%1"><v>%1</v></c></row>)")
+                    .arg(row)
+                    .arg(row % 3)
+                    .toUtf8();
+    }
+    return rows;
+}
+
+/// An .xls whose first sheet holds `rows` rows of 255 numbers, packed as a writer packs a row of numbers.
+QByteArray XlsOfNumbers(int rows)
+{
+    constexpr int NUMBERS = 255;
+    constexpr std::uint32_t ONE = 0x3FF00000; // 1.0, packed
+    const auto record = [](int type, const QByteArray& data) { return Words(type, data.size()) + data; };
+    const QByteArray globals =
+        record(0x0809, Words(0x0600, 0x0005)) + record(0x0085, DoubleWords(0)) + record(0x000A, {});
+    QByteArray numbers;
+    for (int column = 0; column < NUMBERS; ++column)
+        numbers += Words(0) + DoubleWords(ONE);
+    QByteArray stream = globals + record(0x0809, Words(0x0600, 0x0010));
+    for (int row = 0; row < rows; ++row)
+        stream += record(0x00BD, Words(row, 0) + numbers + Words(NUMBERS - 1));
+    stream += record(0x000A, {});
+    stream.replace(12, 4, DoubleWords(globals.size()));
+    return CompoundFile(u"Workbook", stream);
+}
+
+std::vector<SheetRow> ListXlsRows()
+{
+    std::vector<SheetRow> rows{{QString("交易商"), QString("商品"), QString("价格"), QString("数量")}};
+    for (int row = 2; row <= MOST_IMPORTED_ROWS + 1; ++row)
+        rows.push_back({QString("F%1").arg(row % 3, 4, 10, QChar(u'0')), QString("TEA01"), 101.5, row});
+    return rows;
+}
+
+/// Each file of the table, made once, by its name.
+const std::map<QString, QString>& Files()
+{
+    static const std::map<QString, QString> files = [] {
+        QElapsedTimer timer;
+        timer.start();
+        std::map<QString, QString> made;
+        const QByteArray oneCell = "<row><c><v>1</v></c></row>";
+        made["empty cells"] =
+            Written("cells.xlsx", XlsxPackage("<row>" + QByteArray("<c/>").repeated(BOMB_BYTES / 4) + "</row>"));
+        made["shared strings"] =
+            Written("strings.xlsx", XlsxPackage(oneCell, QByteArray("<si><t>a</t></si>").repeated(BOMB_BYTES / 17)));
+        QByteArray links;
+        for (int link = 0; link < RELATIONSHIPS; ++link) {
+            links += QString(R"(<Relationship Id="more%1" Type="http://schemas.openxmlformats.org/officeDocument/)"
+                             R"(2006/relationships/sharedStrings" Target="nothing.xml"/>)")
+                         .arg(link)
+                         .toUtf8();
+        }
+        made["one member"] =
+            Written("member.xlsx", XlsxPackage(oneCell, {}, links, {{"xl/nothing.xml", QByteArray(32 << 20, ' ')}}));
+        made["xls numbers"] = Written("numbers.xls", XlsOfNumbers(16'448));
+        made["xls numbers under the file's bound"] = Written("fewer.xls", XlsOfNumbers(8'000));
+        // As many cells with a value as may be, and as much markup besides: the most that a workbook read costs.
+        QByteArray full;
+        for (int row = 1; row <= MOST_WORKBOOK_CELLS / 4; ++row) {
+            full += QString(R"(<row r="%1"><c r="A%1"><v>1</v></c><c r="B%1"><v>2</v></c><c r="C%1"><v>3</v></c>)"
+                            R"(<c r="D%1"><v>4</v></c>)")
+                        .arg(row)
+                        .toUtf8()
+                    + QByteArray("<c/>").repeated(56) + "</row>";
+        }
+        made["just under"] = Written("under.xlsx", XlsxPackage(full));
+        made["list xlsx"] = Written("list.xlsx", XlsxPackage(ListRows(), "<si><t>F0000</t></si><si><t>F0001</t></si>"
+                                                                         "<si><t>F0002</t></si><si><t>TEA01</t></si>"));
+        made["list xls"] = WrittenXls("list.xls", ListXlsRows());
+        std::fprintf(stderr, "made in %.1f s\n", timer.nsecsElapsed() / 1e9);
+        return made;
+    }();
+    return files;
+}
+
+Reading Measured(const QString& name)
+{
+    const QString path = Files().at(name);
+    Reading best = ReadApart(path);
+    for (int run = 0; run < 2; ++run) {
+        const Reading next = ReadApart(path);
+        best.seconds = std::min(best.seconds, next.seconds);
+        best.megabytes = std::min(best.megabytes, next.megabytes);
+    }
+    std::fprintf(stderr, "%s (%lld KB): %s\n", qUtf8Printable(name), QFileInfo(path).size() / 1024LL,
+                 qUtf8Printable(best.outcome));
+    return best;
+}
+
+struct Case {
+    const char* name;
+    const char* seconds;
+    const char* megabytes;
+};
+
+const Case CASES[] = {
+    {"empty cells", "workbook: .xlsx, a sheet of 127 MiB of <c/>, refused (s)",
+     "workbook: .xlsx, a sheet of 127 MiB of <c/>, refused (MB at the peak)"},
+    {"shared strings", "workbook: .xlsx, 127 MiB of shared strings, refused (s)",
+     "workbook: .xlsx, 127 MiB of shared strings, refused (MB at the peak)"},
+    {"one member", "workbook: .xlsx, a 32 MiB member named by 10 relationships, refused (s)",
+     "workbook: .xlsx, a 32 MiB member named by 10 relationships, refused (MB at the peak)"},
+    {"xls numbers", "workbook: .xls, 4.19 million number cells, refused (s)",
+     "workbook: .xls, 4.19 million number cells, refused (MB at the peak)"},
+    {"xls numbers under the file's bound", "workbook: .xls, 2.04 million number cells in 12 MB, refused (s)",
+     "workbook: .xls, 2.04 million number cells in 12 MB, refused (MB at the peak)"},
+    {"just under", "workbook: .xlsx, just under the bounds of markup and cells, read (s)",
+     "workbook: .xlsx, just under the bounds of markup and cells, read (MB at the peak)"},
+    {"list xlsx", "workbook: .xlsx, the most rows that the import takes, read (s)",
+     "workbook: .xlsx, the most rows that the import takes, read (MB at the peak)"},
+    {"list xls", "workbook: .xls, the most rows that the import takes, read (s)",
+     "workbook: .xls, the most rows that the import takes, read (MB at the peak)"},
+};
+
+std::vector<Figure> MakeFigures()
+{
+    if (const QString path = qEnvironmentVariable(READ_ONE); !path.isEmpty()) {
+        const Reading reading = Read(path);
+        std::printf("%f\t%f\t%s", reading.seconds, reading.megabytes, qUtf8Printable(reading.outcome));
+        std::fflush(stdout);
+        std::_Exit(0);
+    }
+    constexpr double MOST_SECONDS = 1;
+    constexpr double MOST_MEGABYTES = 200;
+    std::vector<Figure> figures;
+    figures.reserve(2 * std::size(CASES));
+    for (const Case& test : CASES) {
+        figures.emplace_back(test.seconds, MOST_SECONDS, "s", [name = test.name] { return Measured(name).seconds; });
+        figures.emplace_back(test.megabytes, MOST_MEGABYTES, "MB",
+                             [name = test.name] { return Measured(name).megabytes; });
+    }
+    return figures;
+}
+
+} // namespace
+
+const std::vector<Figure> WORKBOOK_FIGURES = MakeFigures();
