@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <cmath>
 #include <set>
+#include <utility>
 #include <zip.h>
 
 namespace {
@@ -276,6 +277,10 @@ StoredSheet ReadXlsx(const QByteArray& bytes)
     QString sheetMember;
     QStringList sharedStrings;
     std::vector<NumberFormat> formats;
+    // A workbook has one table of texts and one of styles: the first of each that is named is read, and no other, or
+    // thousands of small members named one after another would each be looked for among thousands.
+    bool stringsRead = false;
+    bool stylesRead = false;
     const pugi::xml_document relationships = package.Read("xl/_rels/workbook.xml.rels");
     for (const pugi::xml_node link : Children(relationships.document_element(), "Relationship")) {
         const QString target = Attribute(link, "Target");
@@ -283,14 +288,14 @@ StoredSheet ReadXlsx(const QByteArray& bytes)
         const QString type = Attribute(link, "Type");
         if (Attribute(link, "Id") == sheetId) {
             sheetMember = member;
-        } else if (type.endsWith("/sharedStrings") && sharedStrings.isEmpty()) {
+        } else if (type.endsWith("/sharedStrings") && !std::exchange(stringsRead, true)) {
             const pugi::xml_document table = package.Read(member);
             const std::vector<pugi::xml_node> items = Children(table.document_element(), "si");
             if (std::ssize(items) > MOST_WORKBOOK_STRINGS)
                 throw WorkbookTooLarge(QString("文字超过%1条").arg(MOST_WORKBOOK_STRINGS));
             for (const pugi::xml_node item : items)
                 sharedStrings += StringItem(item);
-        } else if (type.endsWith("/styles") && formats.empty()) {
+        } else if (type.endsWith("/styles") && !std::exchange(stylesRead, true)) {
             formats = CellFormats(package.Read(member).document_element());
         }
     }
@@ -333,8 +338,9 @@ FormatKind KindOf(const NumberFormat& format)
         } else if (c == u'[') {
             const qsizetype end = code.indexOf(u']', i);
             const QStringView inside = QStringView(code).sliced(i + 1, (end < 0 ? code.size() : end) - i - 1);
-            // Elapsed hours, minutes or seconds, written as capitals among the tokens.
-            if (!inside.isEmpty() && QStringView(u"hms").contains(inside[0]))
+            // Elapsed hours, minutes or seconds, written as capitals among the tokens; "[Magenta]" is a colour.
+            if (!inside.isEmpty() && QStringView(u"hms").contains(inside[0])
+                && inside.count(inside[0]) == inside.size())
                 tokens += inside[0].toUpper();
             if (end < 0)
                 break;

@@ -101,6 +101,7 @@ TEST(WorkbookReader, TheNumberFormatDecidesBetweenNumberDateAndTime)
         {0.5730324074, {164, "h:mm AM/PM"}, "13:45:10"},
         {45351.5730324074, {164, "[$-F800]dddd\\, mmmm dd\\, yyyy hh:mm"}, "2024-02-29 13:45:10"},
         {45351, {164, "[Red]#,##0.00;[Blue]-#,##0.00"}, "45351"},
+        {12.5, {164, "[Magenta]0.00"}, "12.5"},
         {45351, {164, "0.00E+00"}, "45351"},
         {45351, {164, "\"day\" 0"}, "45351"},
         {45351, {164, "General;yyyy-mm-dd"}, "45351"},
@@ -305,18 +306,20 @@ TEST(WorkbookReader, EmptyCellsCountForNothingAndTheLargestSheetIsRead)
     }
 }
 
-TEST(WorkbookReader, AMemberThatSeveralRelationshipsNameIsReadOnce)
+TEST(WorkbookReader, OneTableOfTextsIsReadOnceHoweverManyRelationshipsNameIt)
 {
-    // Read twice, the two would pass the bound of what the members unpack to.
+    // Read twice, or read beside the other that a later relationship names, it would pass the bound of what the
+    // members unpack to.
     const QByteArray nothing = "<sst>" + QByteArray(9 << 20, ' ') + "</sst>";
     QByteArray links;
-    for (const char* target : {"big.xml", "BIG.xml", "/xl/big.xml", "./big.xml"}) {
+    for (const char* target : {"big.xml", "BIG.xml", "/xl/big.xml", "./big.xml", "other.xml"}) {
         links += QByteArray("<Relationship Id=\"more") + target
                  + "\" Type=\"http://schemas.openxmlformats.org/"
                    "officeDocument/2006/relationships/sharedStrings\" Target=\""
                  + target + "\"/>";
     }
-    const QByteArray file = XlsxPackage("<row><c><v>7</v></c></row>", {}, links, {{"xl/big.xml", nothing}});
+    const QByteArray file =
+        XlsxPackage("<row><c><v>7</v></c></row>", {}, links, {{"xl/big.xml", nothing}, {"xl/other.xml", nothing}});
     const QTemporaryDir folder;
     ASSERT_TRUE(WriteFile(folder.filePath("book"), file));
     EXPECT_EQ(RowText(ReadFirstSheet(folder.filePath("book")), 1), "7|||");
