@@ -368,6 +368,9 @@ private:
 
     void Add(const Place& place, StoredValue value)
     {
+        // An empty text is no value, as a blank cell is none.
+        if (const auto* text = get_if<QString>(&value); text && text->isEmpty())
+            return;
         NumberFormat format;
         if (place.xf < globals_.formatOfXf.size()) {
             format.id = globals_.formatOfXf[place.xf];
