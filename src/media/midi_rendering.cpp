@@ -170,8 +170,9 @@ bool IsWholeMidiFile(QByteArrayView bytes)
         return false;
 
     int found = 0;
-    // What follows the last chunk and cannot begin another is left alone, as players leave it.
-    for (qsizetype at = CHUNK_HEAD + chunkLength(0); bytes.size() - at >= CHUNK_HEAD;
+    // Players read no further than the tracks that the header counts, so what follows them, such as the padding that
+    // some programs write, is left alone, as is a last chunk too short to begin another.
+    for (qsizetype at = CHUNK_HEAD + chunkLength(0); found < tracks && bytes.size() - at >= CHUNK_HEAD;
          at += CHUNK_HEAD + chunkLength(at)) {
         const QByteArrayView id = bytes.sliced(at, 4);
         if (chunkLength(at) > bytes.size() - at - CHUNK_HEAD

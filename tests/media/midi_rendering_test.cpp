@@ -75,6 +75,7 @@ TEST(MidiRendering, OnlyAFileWhoseEveryChunkAndEventEndsInsideItIsPlayed)
         {"the same kind of message without its status", file(ONE_TRACK, "00c000 00904564 604540 00ff2f00")},
         {"bytes after the end of the track and after the last chunk", file(ONE_TRACK, "00ff2f00 0000") + "\0\0"},
         {"a chunk of another kind", ONE_NOTE + "XFIH" + QByteArray::fromHex("00000002 0102")},
+        {"padding after the tracks that the header counts", ONE_NOTE + QByteArray(100, '\0')},
     };
     const std::pair<const char*, QByteArray> refused[] = {
         {"a track without its end", file(ONE_TRACK, NOTE)},
