@@ -115,8 +115,11 @@ public:
         Page* page = page_;
         view_->setPage(page);
         view_->setContextMenuPolicy(Qt::NoContextMenu);
-        QObject::connect(page, &QWebEnginePage::newWindowRequested, page,
-                         [page](QWebEngineNewWindowRequest& request) { request.openIn(page); });
+        // A new window opens in place of the page, and one that the rule refuses would leave an empty view.
+        QObject::connect(page, &QWebEnginePage::newWindowRequested, page, [page](QWebEngineNewWindowRequest& request) {
+            if (page->MayLoad(request.requestedUrl()))
+                request.openIn(page);
+        });
         if (events.loadFinished)
             QObject::connect(view_, &QWebEngineView::loadFinished, view_, std::move(events.loadFinished));
     }

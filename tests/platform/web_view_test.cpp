@@ -191,6 +191,16 @@ TEST(WebView, APageReachesNothingButTheWebByRedirectScriptOrResource)
               "written");
     EXPECT_TRUE(WaitFor([&] { return Evaluate(view, "String(inline.contentDocument.body.innerText)") == "inline"; }));
 
+    // Nor do a frame, a script's own request or a new window, which leaves the page where it is.
+    view.RunScript(QString("window.seen = {}; const frame = document.createElement('iframe');"
+                           "frame.onload = () => seen.frame = 'loaded'; frame.src = '%1'; document.body.append(frame);"
+                           "fetch('%1').then(() => seen.fetch = 'loaded', () => seen.fetch = 'refused');"
+                           "window.open('%1')")
+                       .arg(builtIn));
+    ASSERT_TRUE(WaitFor([&] { return Evaluate(view, "String(seen.fetch)") == "refused"; }));
+    EXPECT_EQ(Evaluate(view, "String(seen.frame)"), "undefined");
+    EXPECT_EQ(Evaluate(view, "location.pathname"), "/images.html");
+
     // Had the page gone to the picture, it would not be there to go on.
     view.RunScript(QString("location.href = '%1'; setTimeout(() => location.href = 'other.html', 300)").arg(builtIn));
     EXPECT_TRUE(WaitFor([&] { return Evaluate(view, "document.title") == "other"; }));
