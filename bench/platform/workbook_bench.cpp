@@ -75,7 +75,7 @@ Reading ReadApart(const QString& path)
 QString Written(const QString& name, const QByteArray& bytes)
 {
     static const QTemporaryDir folder;
-    const QString path = folder.filePath(name);
+    QString path = folder.filePath(name);
     if (!WriteFile(path, bytes))
         throw Error("cannot write " + path);
     return path;
@@ -84,7 +84,7 @@ QString Written(const QString& name, const QByteArray& bytes)
 QString WrittenXls(const QString& name, const std::vector<SheetRow>& rows)
 {
     static const QTemporaryDir folder;
-    const QString path = folder.filePath(name);
+    QString path = folder.filePath(name);
     if (QString error; !WriteXls(path, rows, &error))
         throw Error(error);
     return path;

@@ -1,5 +1,7 @@
 #include "sandbox/serving/memory_database.h"
 
+#include <QStringList>
+
 #include <mutex>
 
 QSqlDatabase OpenMemoryDatabase(const QString& connection)

@@ -180,7 +180,8 @@ std::optional<std::pair<double, NumberFormat>> DayNumber(const QString& text, bo
     }
     if (!timePart.isEmpty()) {
         // A zone or an offset is passed over: the time is read as it is written.
-        const QString clock = timePart.left(timePart.indexOf(QRegularExpression("[Zz+-]")));
+        static const QRegularExpression zone("[Zz+-]");
+        const QString clock = timePart.left(timePart.indexOf(zone));
         const QTime time = QTime::fromString(clock, Qt::ISODateWithMs);
         if (!time.isValid())
             return std::nullopt;

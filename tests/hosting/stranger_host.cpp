@@ -323,7 +323,7 @@ private:
     {
         if (owed_.size() == MOST_OWED)
             owed_.pop_front();
-        owed_.push_back({code, QDeadlineTimer(4 * STEP_MS)});
+        owed_.push_back({code, QDeadlineTimer(qint64{4} * STEP_MS)});
     }
 
     void ForgetLateAnswers()
@@ -794,6 +794,33 @@ void PointBankIniAtServers(const QString& bankIni, const std::map<QString, QStri
           "Bank.ini names the simulated bank");
 }
 
+/// An order that the exchange accepts, then the same order whose answer is lost.
+void PlaceOrders(QWidget* mainForm, Host& host)
+{
+    Type(mainForm, "cmbWareID", "TEA01");
+    Type(mainForm, "edtPrice", "102.02");
+    Type(mainForm, "edtNum", "100");
+    Click(mainForm, "btnCommit");
+    Await([&] { return host.boxes.filter("委托成功").size() == 1; }, "the order is accepted: " + host.boxes.join('|'));
+    Await([&] { return host.trade.Delivered(ORDER_REPORT) > 0; }, "the exchange reports the order to the module");
+
+    // An answer that this host says, as a value and in no words, is lost: the trader is told, and the same order does
+    // not go out again without a question.
+    host.trade.loseAnswerOf = LIMIT_ORDER;
+    QTest::qWait(600); // Past the guard against a double click.
+    Type(mainForm, "cmbWareID", "TEA01");
+    Type(mainForm, "edtPrice", "102.02");
+    Type(mainForm, "edtNum", "100");
+    Click(mainForm, "btnCommit");
+    Await([&] { return host.boxes.filter("委托结果未知:应答丢失").size() == 1; },
+          "the lost answer is told as unknown: " + host.boxes.join('|'));
+    QTest::qWait(600);
+    Click(mainForm, "btnCommit");
+    Await([&] { return host.boxes.filter("确定要再次发送吗").size() == 1; },
+          "the same order asks before it goes out again: " + host.boxes.join('|'));
+    Check(host.trade.sent[LIMIT_ORDER] == 2, "the order has gone out once more, not twice");
+}
+
 void Run(const QStringList& arguments)
 {
     const QString work = QDir(arguments[4]).absolutePath() + u'/';
@@ -824,28 +851,7 @@ void Run(const QStringList& arguments)
     Check(QDir().mkpath(QFileInfo(arguments[5]).path()) && frame.grab().save(arguments[5]),
           "the picture is saved in " + arguments[5]);
 
-    Type(mainForm, "cmbWareID", "TEA01");
-    Type(mainForm, "edtPrice", "102.02");
-    Type(mainForm, "edtNum", "100");
-    Click(mainForm, "btnCommit");
-    Await([&] { return host.boxes.filter("委托成功").size() == 1; }, "the order is accepted: " + host.boxes.join('|'));
-    Await([&] { return host.trade.Delivered(ORDER_REPORT) > 0; }, "the exchange reports the order to the module");
-
-    // An answer that this host says, as a value and in no words, is lost: the trader is told, and the same order does
-    // not go out again without a question.
-    host.trade.loseAnswerOf = LIMIT_ORDER;
-    QTest::qWait(600); // Past the guard against a double click.
-    Type(mainForm, "cmbWareID", "TEA01");
-    Type(mainForm, "edtPrice", "102.02");
-    Type(mainForm, "edtNum", "100");
-    Click(mainForm, "btnCommit");
-    Await([&] { return host.boxes.filter("委托结果未知:应答丢失").size() == 1; },
-          "the lost answer is told as unknown: " + host.boxes.join('|'));
-    QTest::qWait(600);
-    Click(mainForm, "btnCommit");
-    Await([&] { return host.boxes.filter("确定要再次发送吗").size() == 1; },
-          "the same order asks before it goes out again: " + host.boxes.join('|'));
-    Check(host.trade.sent[LIMIT_ORDER] == 2, "the order has gone out once more, not twice");
+    PlaceOrders(mainForm, host);
 
     QLibrary fundrail(work + "Modules/Fundrail/Fundrail.so");
     Check(fundrail.load(), "Fundrail loads: " + fundrail.errorString());

@@ -41,15 +41,15 @@ TEST(MidiRendering, TheSoundFontIsReadOnceForSoundsThatFollowEachOther)
         // Cut off in the middle of its note.
         const std::unique_ptr<MidiRendering> first = MidiRendering::Open(file, SAMPLE_RATE, &error);
         ASSERT_TRUE(first) << error.toStdString();
-        EXPECT_GT(Peak(first->read(SAMPLE_RATE / 4 * FRAME_BYTES)), 327);
+        EXPECT_GT(Peak(first->read(qint64{SAMPLE_RATE} / 4 * FRAME_BYTES)), 327);
     }
     for (int sound = 0; sound < 3; ++sound) {
         const std::unique_ptr<MidiRendering> next = MidiRendering::Open(file, SAMPLE_RATE, &error);
         ASSERT_TRUE(next) << error.toStdString();
         const QByteArray samples = next->readAll();
         // The whole note again, from its start, and nothing of the one before after it.
-        EXPECT_GT(samples.size(), SAMPLE_RATE / 2 * FRAME_BYTES);
-        EXPECT_LT(samples.size(), 3 * SAMPLE_RATE * FRAME_BYTES);
+        EXPECT_GT(samples.size(), qsizetype{SAMPLE_RATE} / 2 * FRAME_BYTES);
+        EXPECT_LT(samples.size(), qsizetype{3} * SAMPLE_RATE * FRAME_BYTES);
         EXPECT_GT(Peak(QByteArrayView(samples).first(FRAME_BYTES * 100)), 0);
     }
     EXPECT_EQ(MidiRendering::SoundFontLoads() - before, 1);
@@ -73,7 +73,8 @@ TEST(MidiRendering, OnlyAFileWhoseEveryChunkAndEventEndsInsideItIsPlayed)
     const std::pair<const char*, QByteArray> played[] = {
         {"one note", ONE_NOTE},
         {"the same kind of message without its status", file(ONE_TRACK, "00c000 00904564 604540 00ff2f00")},
-        {"bytes after the end of the track and after the last chunk", file(ONE_TRACK, "00ff2f00 0000") + "\0\0"},
+        {"bytes after the end of the track and after the last chunk",
+         file(ONE_TRACK, "00ff2f00 0000") + QByteArray(2, '\0')},
         {"a chunk of another kind", ONE_NOTE + "XFIH" + QByteArray::fromHex("00000002 0102")},
         {"padding after the tracks that the header counts", ONE_NOTE + QByteArray(100, '\0')},
     };

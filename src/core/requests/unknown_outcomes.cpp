@@ -53,7 +53,7 @@ bool Connected()
 UnknownOutcomes::UnknownOutcomes()
 {
     poll_.setInterval(CONNECTION_LOOK);
-    QObject::connect(&poll_, &QTimer::timeout, [this] { RunWaiting(); });
+    QObject::connect(&poll_, &QTimer::timeout, &poll_, [this] { RunWaiting(); });
 }
 
 const UnknownOutcomes::Entry* UnknownOutcomes::Find(const SentRequest& request) const

@@ -145,7 +145,7 @@ Verdict JudgeSigning(const UnknownRequest& request, const DataSet& accounts)
 
 /// The bank dates its records by its own clock, which may be behind this one: a record made that much before the
 /// request was sent may still be its own.
-constexpr qint64 CLOCK_SKEW_SECONDS = 60 * 60;
+constexpr qint64 CLOCK_SKEW_SECONDS = qint64{60} * 60;
 
 /// What a list of records says of a request that would have added one, no earlier than it was sent. A list without
 /// the columns to tell, its names row among them, says nothing, and so does a record that might be this one.

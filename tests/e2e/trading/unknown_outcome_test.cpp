@@ -18,7 +18,7 @@ class UnknownOutcome : public ClientTest {
 public:
     /// The host shows each box as it does; each is pictured with the screen behind it, under the name of its turn, and
     /// answered: the usual confirmation yes, the question before a second send no.
-    void ShowBoxes(QStringList names)
+    void ShowBoxes(const QStringList& names)
     {
         Host().SetBoxHandler([this, names](BoxKind kind, const QString& text) {
             const bool again = text.contains("确定要再次发送吗");

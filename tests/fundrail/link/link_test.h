@@ -98,7 +98,7 @@ public:
 
     QList<WindowMessage> Take(std::uint32_t number)
     {
-        const QList<WindowMessage> taken = owner.Numbered(number);
+        QList<WindowMessage> taken = owner.Numbered(number);
         owner.messages.removeIf([number](const WindowMessage& message) { return message.number == number; });
         return taken;
     }
