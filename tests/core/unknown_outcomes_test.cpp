@@ -6,7 +6,6 @@
 #include "core/session/session.h"
 #include "tests/core/support/session_test.h"
 
-using testing::Contains;
 using testing::ElementsAre;
 using testing::IsEmpty;
 

@@ -43,8 +43,10 @@ TEST(SocketPacket, AStatusIsDigitsThatBlanksMayPad)
     for (const QByteArray& status :
          {QByteArray("100  "), QByteArray("     "), QByteArray("  100"), QByteArray(" 7 \t\0", 5), QByteArray(5, '\0')})
         EXPECT_TRUE(TSocketPacket::IsPlausibleHeader(with(status))) << status.toHex().data();
-    for (const QByteArray status : {"1 0  ", "00 00", "OK000", "0000-", "\x7F\x30\x30\x30\x30", "1\xA1\xA1  "})
+    for (const char* text : {"1 0  ", "00 00", "OK000", "0000-", "\x7F\x30\x30\x30\x30", "1\xA1\xA1  "}) {
+        const QByteArray status(text);
         EXPECT_FALSE(TSocketPacket::IsPlausibleHeader(with(status))) << status.toHex().data();
+    }
     EXPECT_TRUE(TSocketPacket::IsPlausibleHeader(with("1 0  ").left(6)));
     EXPECT_FALSE(TSocketPacket::IsPlausibleHeader(with("1 0  ").left(7)));
 }

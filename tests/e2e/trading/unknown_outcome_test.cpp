@@ -26,7 +26,7 @@ public:
                 return true;
             shown << ShownBox{kind, text};
             const QString name = names.value(static_cast<int>(shown.size()) - 1);
-            QTimer::singleShot(300, [name, again] {
+            QTimer::singleShot(300, QCoreApplication::instance(), [name, again] {
                 auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
                 if (!box)
                     return ADD_FAILURE() << "no box is shown";

@@ -81,11 +81,11 @@ TEST_F(Transfer, AWorkbookPastItsBoundsIsRefusedAtOnceByNameAndAddsNothing)
     Click(Screen(), "btnCheckIn");
 
     ASSERT_EQ(BoxTexts().size(), 1);
-    EXPECT_EQ(BoxTexts().front(), "导入失败,原因:工作簿过大,不予读取: 标记超过1000000个");
+    EXPECT_EQ(BoxTexts().constFirst(), "导入失败,原因:工作簿过大,不予读取: 标记超过1000000个");
     EXPECT_EQ(prepared.RowCount(), 0);
     // As the sandbox shows the box.
     const OnDialog shown([](QDialog& box) { SaveScreen(&box, "transfer_workbook_refused"); });
-    ShowMessageBox(BoxKind::Error, BoxTexts().front());
+    ShowMessageBox(BoxKind::Error, BoxTexts().constFirst());
 }
 
 } // namespace
