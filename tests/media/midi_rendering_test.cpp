@@ -50,7 +50,7 @@ TEST(MidiRendering, TheSoundFontIsReadOnceForSoundsThatFollowEachOther)
         // The whole note again, from its start, and nothing of the one before after it.
         EXPECT_GT(samples.size(), qsizetype{SAMPLE_RATE} / 2 * FRAME_BYTES);
         EXPECT_LT(samples.size(), qsizetype{3} * SAMPLE_RATE * FRAME_BYTES);
-        EXPECT_GT(Peak(QByteArrayView(samples).first(FRAME_BYTES * 100)), 0);
+        EXPECT_GT(Peak(QByteArrayView(samples).first(qsizetype{FRAME_BYTES} * 100)), 0);
     }
     EXPECT_EQ(MidiRendering::SoundFontLoads() - before, 1);
 
