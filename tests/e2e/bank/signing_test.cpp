@@ -54,6 +54,9 @@ public:
     {
         auto* browser = form->findChild<QWebEngineView*>();
         ASSERT_TRUE(WaitFor([&] { return browser->title().contains("江海银行") && !browser->page()->isLoading(); }));
+        // The wizard hears that the page has loaded from the engine's signal, which may come after the page reads as
+        // loaded; it reads the page's box only after that.
+        QTest::qWait(100);
         EXPECT_FALSE(Child(form, "BitNext")->isEnabled());
         browser->page()->runJavaScript("document.getElementById('agree').click()");
         Child<QCheckBox>(form, "cb_protocol")->click();
