@@ -2,33 +2,9 @@
 
 #include "media/midi_rendering.h"
 #include "platform/files.h"
+#include "tests/support/midi_sample.h"
 
 #include <QTemporaryDir>
-#include <QtEndian>
-
-#include <algorithm>
-#include <cstdlib>
-
-namespace {
-
-constexpr int SAMPLE_RATE = 44100;
-constexpr int FRAME_BYTES = 4; ///< Two channels of 16 bits.
-
-/// A standard MIDI file, format 0 at 96 ticks a quarter note: A4 for one quarter note, half a second at the default
-/// tempo of 120 quarters a minute.
-const QByteArray ONE_NOTE = QByteArray::fromHex("4d546864 00000006 0000 0001 0060"
-                                                "4d54726b 0000000f"
-                                                "00c000 00904564 60804540 00ff2f00");
-
-int Peak(QByteArrayView samples)
-{
-    int peak = 0;
-    for (qsizetype i = 0; i + 1 < samples.size(); i += 2)
-        peak = std::max(peak, std::abs(qFromLittleEndian<std::int16_t>(samples.data() + i)));
-    return peak;
-}
-
-} // namespace
 
 TEST(MidiRendering, TheSoundFontIsReadOnceForSoundsThatFollowEachOther)
 {
