@@ -67,7 +67,7 @@ install(FILES ${PROJECT_BINARY_DIR}/QuillonHostConfig.cmake ${PROJECT_BINARY_DIR
 # The hosting guide, and the documents that it names.
 install(FILES ${PROJECT_SOURCE_DIR}/docs/hosting.md ${PROJECT_SOURCE_DIR}/docs/files.md
               ${PROJECT_SOURCE_DIR}/docs/data-packets.md ${PROJECT_SOURCE_DIR}/docs/bank.md
-              ${PROJECT_SOURCE_DIR}/docs/formulas.md
+              ${PROJECT_SOURCE_DIR}/docs/formulas.md ${PROJECT_SOURCE_DIR}/docs/settings.md
         DESTINATION ${GUIDE_DIR} COMPONENT dev)
 install(FILES ${PROJECT_SOURCE_DIR}/tests/hosting/stranger_host.cpp DESTINATION ${EXAMPLE_DIR} COMPONENT dev)
 install(FILES ${PROJECT_SOURCE_DIR}/tests/hosting/package/example.cmake DESTINATION ${EXAMPLE_DIR} RENAME CMakeLists.txt
