@@ -103,7 +103,7 @@ foreach(component libraries dev sandbox)
     install(FILES cmake/package/copyright DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/${package} COMPONENT ${component})
     install_compressed(cmake/package/changelog.in changelog ${CMAKE_INSTALL_DATADIR}/doc/${package} ${component})
 endforeach()
-install_compressed(cmake/package/quillon-sandbox.1 quillon-sandbox.1 ${CMAKE_INSTALL_MANDIR}/man1 sandbox)
+install_compressed(cmake/package/quillon-sandbox.1.in quillon-sandbox.1 ${CMAKE_INSTALL_MANDIR}/man1 sandbox)
 
 # The function trees are read in code page 936, as their host's files are; so are the sandbox's copies of them.
 foreach(package quillon quillon-sandbox)
