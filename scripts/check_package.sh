@@ -42,7 +42,8 @@ rm -rf "$root/tmp/host" && mkdir -p "$root/tmp/host"
 cp "${packages[@]}" "$root/tmp/host/"
 chroot "$root" /bin/bash -c 'set -e
     apt-get update -qq
-    DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends cmake g++ make /tmp/host/*.deb
+    DEBIAN_FRONTEND=noninteractive \
+        apt-get install -y -qq --no-install-recommends --reinstall cmake g++ make /tmp/host/*.deb
     dpkg -L quillon quillon-dev quillon-sandbox | grep -E "\.so$|\.h$|\.cmake$|\.md$|common/Quillon$|examples/|bin/"
     examples=/usr/share/doc/quillon-dev/examples
     cmake -S $examples -B /tmp/host/build && cmake --build /tmp/host/build

@@ -21,7 +21,8 @@ shared defaults, shipped as `/usr/share/quillon/common/Quillon/Config.ini`) and 
 folder (the user's own values, which win). A key that neither file has takes the default below. The settings pages
 write only the user's file, and only the keys marked as written; the others are read and never written. A switch is
 1 or 0 (any other whole number is on); an amount has at most four decimals. At every session start the exchange's
-reference tables `TB_VQ_COMDBCONFIG` and `TB_RZRH_COMDBCONFIG` may override some [Config] and [ConfigEX] values in memory.
+reference tables `TB_VQ_COMDBCONFIG` and `TB_RZRH_COMDBCONFIG` may override some [Config] and [ConfigEX] values in
+memory.
 
 This list is made from the code, so it holds every key of those two files. Two other files of that name are read,
 for one thing each: `Config.ini` beside the library, whose [Config] cqcx (integer, 0) picks how the chart adjusts its
@@ -37,7 +38,7 @@ one.
 
 | section | a line | what it holds |
 |---|---|---|
-| [CustomLockNumList] | name=numerator,denominator | the trader's own position ratios, offered beside the built-in ones |
+| [CustomLockNumList] | name=numerator,denominator | the trader's own position ratios, beside the built-in ones |
 | [CustomOrderWareTactic] | ValuesN=ware code | the wares that may be ordered, when the list is not empty |
 | [CustomWareHotKeyTactic] | ware code=hot key | a key that fills the order pane with a ware |
 """
