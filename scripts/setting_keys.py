@@ -4,13 +4,15 @@
 usage: setting_keys.py [--check]
 
 Read from the code of src/core/settings: each section's table of keys and the members that hold their defaults, and the
-tables of switches. --check only compares, and fails when the document is not what the code says."""
+tables of switches; and from the sound player, which keeps its keys in the user's file. --check only compares, and
+fails when the document is not what the code says."""
 import re
 import sys
 from pathlib import Path
 
 ROOT = Path(__file__).resolve().parent.parent
 SETTINGS = ROOT / "src/core/settings"
+SOUNDS = ROOT / "src/core/sound/play_sound.cpp"
 DOCUMENT = ROOT / "docs/settings.md"
 TYPES = {"bool": "switch", "int": "integer", "Currency": "amount", "QString": "text"}
 
@@ -98,13 +100,40 @@ def flag_tables():
             yield section, key, "switch", shown("bool", fallback), True, ""
 
 
+# What each key of the sound player does: named here, so that a key that the player gains or loses stops the script.
+SOUND_NOTES = {
+    "OFF": "1 plays no sound at all",
+    "Box": "1 plays the files below in place of the short tones",
+    "HintSoundFile": "a hint",
+    "ErrorSoundFile": "an error",
+    "WarningSoundFile": "a warning",
+    "OrderSucceedSoundFile": "an order that went in",
+    "OrderUnSucceedSoundFile": "an order that was refused",
+    "RemoveSucceedSoundFile": "a cancellation that went in",
+    "RemoveUnSucceedSoundFile": "a cancellation that was refused",
+    "DataChangingSoundFile": "a change of the shown data",
+}
+
+
+def sound_keys():
+    """The sound player's keys, which are read from the user's file alone and all written."""
+    text = SOUNDS.read_text(encoding="utf-8")
+    section = re.search(r'constexpr char SECTION\[\] = "(\w+)";', text).group(1)
+    reads = re.search(r"void TPlaySound::LoadFromFile\(.*?^\}", text, re.M | re.S).group(0)
+    for key in re.findall(r'ReadBool\(SECTION, "(\w+)"\)', reads):
+        yield section, key, "switch", "0", True, SOUND_NOTES[key] + "; only in the user's file"
+    for key in re.findall(r'\{"(\w+)", \d+\}', text):
+        note = "the .wav or .mid file played for " + SOUND_NOTES[key] + " when Box is 1; only in the user's file"
+        yield section, key, "text", "(empty)", True, note
+
+
 def document():
     structs = {}
     for header in sorted(SETTINGS.glob("*.h")):
         structs.update(struct_defaults(header.read_text(encoding="utf-8")))
     lines = [HEAD.rstrip("\n")]
     current = None
-    for section, key, kind, default, written, note in [*key_tables(structs), *flag_tables()]:
+    for section, key, kind, default, written, note in [*key_tables(structs), *flag_tables(), *sound_keys()]:
         if section != current:
             shown_section = section if section.startswith("[") else f"[{section}]"
             lines += ["", f"## {shown_section}", "", "| key | type | default | written | note |",
