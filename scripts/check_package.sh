@@ -21,13 +21,16 @@ if [[ $(dpkg-query -W -f='${Status}' lintian 2>/dev/null) != *"ok installed" ]];
     apt-get update -qq
     DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends lintian
 fi
-# lintian's own exit status counts only errors; a warning must fail this check too.
-findings=$(lintian --show-overrides --tag-display-limit 0 "${packages[@]}" 2>/dev/null || true)
+# lintian's own exit status counts only errors; a warning must fail this check too. It also fails without a tag when
+# it cannot read a package, which must not pass for a clean one.
+status=0
+findings=$(lintian --show-overrides --tag-display-limit 0 "${packages[@]}" 2> "$build/lintian.stderr") || status=$?
 [[ -z $findings ]] || echo "$findings"
 count() { grep -c "^$1: " <<< "$findings" || true; }
 errors=$(count E) warnings=$(count W)
 echo "lintian: $errors errors, $warnings warnings, $(count O) overridden"
 ((errors == 0 && warnings == 0)) || exit 1
+((status == 0)) || { cat "$build/lintian.stderr" >&2; echo "lintian failed with status $status" >&2; exit 1; }
 
 # The archive that this machine installs from.
 mirror=$(awk '/^URIs:/ { print $2; exit }' /etc/apt/sources.list.d/debian.sources 2>/dev/null ||
