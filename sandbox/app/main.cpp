@@ -36,11 +36,13 @@ Options ReadOptions(const QCoreApplication& application)
     return {parser.value(folder), parser.isSet(servers)};
 }
 
-/// The servers alone need no display.
-bool AsksForServersOnly(int argc, char** argv)
+/// The servers alone need no display, and nor does the list of options.
+bool NeedsNoDisplay(int argc, char** argv)
 {
-    return std::any_of(argv + 1, argv + argc,
-                       [](const char* argument) { return QByteArray(argument) == QByteArray("--") + SERVERS; });
+    return std::any_of(argv + 1, argv + argc, [](const char* argument) {
+        const QByteArray given(argument);
+        return given == QByteArray("--") + SERVERS || given == "-h" || given == "--help" || given == "--help-all";
+    });
 }
 
 void Run(const QString& folder)
@@ -69,7 +71,7 @@ int main(int argc, char** argv)
 {
     PrepareSandboxProcess();
     const auto print = [](const QString& text) { qCritical("%s", qUtf8Printable(text)); };
-    if (AsksForServersOnly(argc, argv)) {
+    if (NeedsNoDisplay(argc, argv)) {
         const QCoreApplication application(argc, argv);
         int status = EXIT_FAILURE;
         Guarded([&] { status = RunServers(ReadOptions(application).folder); }, print);

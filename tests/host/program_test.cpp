@@ -3,6 +3,7 @@
 
 #include <QFileInfo>
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QTemporaryDir>
 
 TEST(TheProgram, StartsItsServersAndOpensTheModulesMainWindow)
@@ -18,4 +19,20 @@ TEST(TheProgram, StartsItsServersAndOpensTheModulesMainWindow)
     EXPECT_EQ(program.state(), QProcess::Running);
     program.kill();
     program.waitForFinished();
+}
+
+TEST(TheProgram, ListsItsOptionsWithoutADisplay)
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+        environment.remove(name);
+    for (const char* option : {"--help", "-h"}) {
+        QProcess program;
+        program.setProcessEnvironment(environment);
+        program.start(QCoreApplication::applicationDirPath() + "/quillon-sandbox", {option});
+        ASSERT_TRUE(program.waitForFinished(30000)) << option;
+        EXPECT_EQ(program.exitStatus(), QProcess::NormalExit) << option;
+        EXPECT_EQ(program.exitCode(), 0) << option;
+        EXPECT_TRUE(program.readAllStandardOutput().contains("--servers")) << option;
+    }
 }
