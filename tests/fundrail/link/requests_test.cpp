@@ -282,12 +282,15 @@ TEST_F(KeptLinkTest, AVerdictWithNeitherCodeNorReasonLeavesTheOutcomeOpen)
 
 TEST_F(KeptLinkTest, ARefusalTakesItsCodeAndReasonFromTheBodyWhateverTheHeaderSays)
 {
+    // A refusal under a header code that is not its body's is shown, and the same transfer asks before it goes again.
     const struct {
         const char *header, *body;
-    } cases[]{{"00007", "7"}, {"99999", "10008"}, {"10008", "100080"}, {"00100", "0"}};
+        bool asksAgain;
+    } cases[]{{"00007", "7", false}, {"99999", "10008", true}, {"10008", "100080", true}};
     ASSERT_TRUE(LogInToBank());
     for (const auto& test : cases) {
         SCOPED_TRACE(test.header);
+        UnknownRequests::Instance().Clear();
         bank::Reply refusal = bank::Refusal{test.body, "余额不足"}.ToReply();
         refusal.returnCode = test.header;
         Bank().AddScript("90004", {.reply = refusal});
@@ -298,9 +301,55 @@ TEST_F(KeptLinkTest, ARefusalTakesItsCodeAndReasonFromTheBodyWhateverTheHeaderSa
         EXPECT_EQ(transfer.ReturnCode(), test.body);
         EXPECT_EQ(transfer.ReturnText(), "余额不足");
         EXPECT_THAT(TakeNotices(), ElementsAre(QString("0 ") + test.body + " : 余额不足"));
+        const auto& remembered = UnknownRequests::Instance().All();
+        ASSERT_EQ(remembered.size(), test.asksAgain ? 1u : 0u);
+        if (test.asksAgain)
+            EXPECT_THAT(UnknownRequests::RepeatQuestion(remembered[0]),
+                        Mentions(QString("发出后,银行答复“") + test.body + " : 余额不足”,但应答的返回码前后不一"));
     }
     EXPECT_EQ(MarketBalance(), "50000.00");
     EXPECT_EQ(Connections(), 1);
+}
+
+TEST_F(KeptLinkTest, AReplyThatContradictsItselfIsAnUnknownOutcome)
+{
+    const auto frame = [](const QByteArray& payload) { return Frame(FrameType::Scrambled, payload, KEY); };
+    const auto under = [frame](const QString& returnCode, const bank::Reply& reply) {
+        bank::Reply changed = reply;
+        changed.returnCode = returnCode;
+        return frame(Payload(changed));
+    };
+    const bank::Reply success{{"Result"}, {{"0"}}};
+    const bank::Reply refusal = bank::Refusal{"10008", "余额不足"}.ToReply();
+    const QByteArray replies[]{
+        under("00001", success), // a success's body under another code
+        under("99999", bank::Reply{{"ReturnCode", "ReturnText"}, {{"00000", "成功"}}}),
+        under("10008", bank::Reply{{"ReturnCode", "ReturnText"}, {{"", "余额不足"}}}),
+        under("00100", bank::Reply{{"Result"}, {{"7"}}}),         // the names row of the success
+        frame(Payload(success, false)) + frame(Payload(refusal)), // a success, and then a refusal
+        frame(bank::Payloads("90005", refusal).constFirst()),     // the refusal of another function
+    };
+    ASSERT_TRUE(LogInToBank());
+    TFundrail transfer;
+    Prepare(transfer);
+    ASSERT_TRUE(SendAnyway(transfer, Direction::In, Order("1")));
+    TakeNotices();
+    for (const QByteArray& bytes : replies) {
+        SCOPED_TRACE(bytes.toHex().toStdString());
+        UnknownRequests::Instance().Clear();
+        Bank().AddScript("90004", {.bytes = bytes});
+        EXPECT_TRUE(SendAnyway(transfer, Direction::In, Order("1")).IsUnknown());
+        // The link that was kept is closed first, since what is left of the reply would be taken for the next one.
+        const QList<WindowMessage> notices = Take(WM_BANK_NOTICE);
+        ASSERT_FALSE(notices.isEmpty());
+        EXPECT_EQ(notices.last().p1, OUTCOME_UNKNOWN);
+        EXPECT_THAT(notices.last().text, Begins("入金结果未知:请求已经发出,但银行的应答前后矛盾,无法确认结果。"));
+        EXPECT_EQ(TakeLogged().constLast(), "2 入金时通讯失败,请查询后确认结果!应答前后矛盾");
+        int questions = 0;
+        EXPECT_FALSE(transfer.Execute(Direction::In, Order("1"), [&](const QString&) { return ++questions, false; }));
+        EXPECT_EQ(questions, 1);
+    }
+    EXPECT_EQ(Bank().Requests("90004").size(), 1 + std::size(replies));
 }
 
 TEST_F(LinkTest, TimeLimitsCannotBeSwitchedOff)
