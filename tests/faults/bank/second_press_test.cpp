@@ -1,9 +1,9 @@
 // A trader who is told that a funds-in transfer's outcome is unknown and then types the same transfer again, in the
 // same funds window or in a new one: the bank's answer comes too late, or the connection is cut after the request, at
 // every byte of the answer (CI: its boundaries and every seventh byte). The trader answers the usual confirmation with
-// Yes and every other question with No, so the bank must book each transfer once, and a question must come before any
-// second one would go out. Each test prints its figures on a line that starts with "press", which
-// scripts/fault_sweep.sh adds up.
+// Yes and every other question with No (by Enter in the new window), so the bank must book each transfer once, and a
+// question must come before any second one would go out. Each test prints its figures on a line that starts with
+// "press", which scripts/fault_sweep.sh adds up.
 
 #include "tests/fundrail/support/bank_test.h"
 
@@ -104,6 +104,9 @@ public:
             if (box.icon() != QMessageBox::Question)
                 return true;
             asked = asked || int(Bank().Requests("90004").size()) == sendsBefore;
+            // In a new window the trader presses Enter on it.
+            if (again == Again::NewWindow)
+                QTest::keyClick(box.focusWidget(), Qt::Key_Return);
             return false;
         };
 
