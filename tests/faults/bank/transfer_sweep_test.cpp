@@ -107,13 +107,14 @@ public:
 
     bool refused = false; ///< The transfers ask for more than the bank account holds.
 
-    void Print(const std::string& name) const
+    /// `pressName` names the second presses, which a funds window's own are beside.
+    void Print(const std::string& name, const std::string& pressName) const
     {
         std::cout << "sweep " << name << ": runs " << figures_.runs << ", false successes " << figures_.falseSuccesses
                   << ", second sends " << figures_.secondSends << ", disagreements " << figures_.disagreements
                   << ", hangs " << figures_.hangs << ", booked refusals " << figures_.bookedRefusals
                   << ", damaged successes " << figures_.damagedSuccesses << '\n';
-        std::cout << "press " << name << " again: runs " << presses_.runs << ", bookings " << presses_.bookings
+        std::cout << "press " << pressName << ": runs " << presses_.runs << ", bookings " << presses_.bookings
                   << ", questions " << presses_.questions << ", second bookings without a question "
                   << presses_.unaskedSecondBookings << '\n';
     }
@@ -284,7 +285,7 @@ TEST_F(TransferSweep, Cut)
         Run({.fault = Fault::CutRequest, .at = at}, QString("request cut after %1 bytes").arg(at));
     for (const qint64 at : Positions(answerLength))
         Run({.fault = Fault::CutAnswer, .at = at}, QString("answer cut after %1 bytes").arg(at));
-    Print("funds cut");
+    Print("funds cut", "link cut");
 }
 
 TEST_F(TransferSweep, Late)
@@ -295,7 +296,7 @@ TEST_F(TransferSweep, Late)
     for (const auto delay : {READ_TIME_OUT / 4, 2 * READ_TIME_OUT})
         Run({.fault = Fault::DelayAnswer, .delay = std::chrono::milliseconds(delay)},
             QString("answer delayed by %1 ms").arg(delay));
-    Print("funds late");
+    Print("funds late", "link late");
 }
 
 TEST_F(TransferSweep, Flip)
@@ -312,7 +313,7 @@ TEST_F(TransferSweep, Flip)
     const qint64 keyedLength = MeasureTransfer().second;
     for (const qint64 at : Positions(keyedLength - 1))
         Run({.fault = Fault::FlipAnswer, .at = at}, QString("answer byte %1 flipped after a key frame").arg(at));
-    Print("funds flip");
+    Print("funds flip", "link flip");
 }
 
 // The bank's refusal is never read as a success, unless damage turns its code into "00000" (see the note at the top).
@@ -325,7 +326,7 @@ TEST_F(TransferSweep, FlippedRefusal)
             Run({.fault = Fault::FlipAnswer, .at = at, .mask = mask},
                 QString("refusal byte %1 XOR %2").arg(at).arg(mask, 2, 16, QChar(u'0')));
     }
-    Print("refusal");
+    Print("refusal", "link refusal");
 }
 
 TEST_F(TransferSweep, CutOrFlippedOnAKeptLink)
@@ -338,5 +339,5 @@ TEST_F(TransferSweep, CutOrFlippedOnAKeptLink)
             Run({.fault = Fault::FlipAnswer, .at = at, .mask = 0x01},
                 QString("kept link, answer byte %1 XOR 01").arg(at));
     }
-    Print("kept link");
+    Print("kept link", "link kept");
 }
