@@ -481,3 +481,21 @@ TEST_F(LinkTest, UnwritableLogChangesNothing)
     EXPECT_EQ(owner.Numbered(WM_BANK_LOG).size(), 1);
     EXPECT_THAT(TakeNotices(), ElementsAre("0 入金成功!"));
 }
+
+TEST_F(LinkTest, ASigningWhoseFramesDisagreeIsAnUnknownOutcome)
+{
+    const auto frame = [](const bank::Reply& reply, bool last) {
+        QByteArray payload = bank::Payloads("50003", reply).constFirst();
+        payload[LAST_FRAME_AT] = last ? 'N' : 'Y';
+        return Frame(FrameType::Scrambled, payload, KEY);
+    };
+    ASSERT_TRUE(LogInToBank());
+    Bank().AddScript("50003", {.bytes = frame(bank::Refusal{"10001", "资料不全"}.ToReply(), false)
+                                        + frame(bank::Reply{{"Result"}, {{"0"}}}, true)});
+    TTraderSign signing;
+    Prepare(signing);
+    signing.bankId = "002";
+    EXPECT_TRUE(SendAnyway(signing, Order("")).IsUnknown());
+    EXPECT_THAT(TakeNotices().constLast(), Begins("2 交易商签约结果未知:请求已经发出,但银行的应答前后矛盾"));
+    ASSERT_EQ(UnknownRequests::Instance().All().size(), 1u);
+}
