@@ -211,19 +211,25 @@ RequestResult TBankTransfer::Send(const RequestKind& kind, const FieldValues& va
         return RequestResult::Unknown(message_);
     }
 
+    return Conclude(kind, reply, values, sent, reading == Reading::CodesDiffer);
+}
+
+RequestResult TBankTransfer::Conclude(const RequestKind& kind, const Reply& reply, const FieldValues& values,
+                                      const FieldValues& sent, bool doubtful)
+{
     const ReplyFrame& verdict = reply.back();
     if (!paras.connectStyle || !verdict.IsLast())
-        link.Disconnect();
+        BankLink::Instance().Disconnect();
     if (!verdict.Succeeded()) {
         ReportRefusal(verdict);
         // The body's reason is shown, but such a refusal may be a damaged success: the same request asks before it
         // goes again.
-        if (reading == Reading::CodesDiffer)
+        if (doubtful)
             UnknownRequests::Instance().Remember(kind, bankId, sent, message_);
         UnknownRequests::Instance().SettleRefusal(kind, values, returnCode_);
         return RequestResult::Refused(message_);
     }
-    if (remembered) {
+    if (UnknownRequests::IsRemembered(kind)) {
         UnknownRequests::Instance().NoteAccepted(kind, bankId, sent);
         if (!IsBlank(QString::fromLatin1(verdict.body)))
             SuccessNames().insert(kind.code, NamesRow(verdict));

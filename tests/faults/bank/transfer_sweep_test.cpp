@@ -238,13 +238,12 @@ private:
     {
         TFundrail transfer;
         PrepareFor(transfer);
-        const auto result =
-            transfer.Execute(Direction::In,
-                             {{"CustBankAcctNo", ACCOUNT},
-                              {"CustTradeID", TRADER},
-                              {"CustMoneyPwd", FUNDS_PASSWORD},
-                              {"ChangeMoney", QString::number(refused ? 100 * AMOUNT_REFUSED : AMOUNT)}},
-                             ask);
+        auto result = transfer.Execute(Direction::In,
+                                       {{"CustBankAcctNo", ACCOUNT},
+                                        {"CustTradeID", TRADER},
+                                        {"CustMoneyPwd", FUNDS_PASSWORD},
+                                        {"ChangeMoney", QString::number(refused ? 100 * AMOUNT_REFUSED : AMOUNT)}},
+                                       ask);
         rows_ = Texts(transfer.Rows());
         return result;
     }
