@@ -90,6 +90,19 @@ bool SameCode(const QString& one, const QString& other)
     return number(one) && number(other) ? *number(one) == *number(other) : Trim(one) == Trim(other);
 }
 
+/// A success's "00000" with one byte changed, as one fault on the wire makes it: under it a body that does not give
+/// the same code may be a success's, whatever its first value is.
+bool OneByteFromSuccess(const QByteArray& code)
+{
+    constexpr qsizetype LENGTH = sizeof(RETURN_CODE_OK) - 1;
+    if (code.size() != LENGTH)
+        return false;
+    qsizetype changed = 0;
+    for (qsizetype at = 0; at < LENGTH; ++at)
+        changed += code[at] != RETURN_CODE_OK[at];
+    return changed == 1;
+}
+
 QStringList NamesRow(const ReplyFrame& frame)
 {
     QStringList names;
@@ -113,7 +126,9 @@ enum class Reading {
 };
 
 /// A success and a refusal in one reply, a refusal of another function, or one whose body is that of a success
-/// (blank, a success code, or the names row of this function's success), contradict themselves.
+/// (blank, a success code, or the names row of this function's success), contradict themselves; so does a refusal
+/// whose header code is a success's with one byte changed and whose body gives another code, since the first value of
+/// a success's body may be anything (a serial number), and the names row of the first success is not known yet.
 Reading ReadingOf(const RequestKind& kind, const std::vector<ReplyFrame>& reply)
 {
     const ReplyFrame& verdict = reply.back();
@@ -128,6 +143,8 @@ Reading ReadingOf(const RequestKind& kind, const std::vector<ReplyFrame>& reply)
         return Reading::Contradictory;
     if (SameCode(QString::fromLatin1(verdict.ReturnCode()), bodyCode))
         return Reading::Answer;
+    if (OneByteFromSuccess(verdict.ReturnCode()))
+        return Reading::Contradictory;
     const QStringList successNames = SuccessNames().value(kind.code);
     return !successNames.isEmpty() && NamesRow(verdict) == successNames ? Reading::Contradictory : Reading::CodesDiffer;
 }
@@ -231,7 +248,10 @@ RequestResult TBankTransfer::Conclude(const RequestKind& kind, const Reply& repl
     }
     if (UnknownRequests::IsRemembered(kind)) {
         UnknownRequests::Instance().NoteAccepted(kind, bankId, sent);
-        if (!IsBlank(QString::fromLatin1(verdict.body)))
+        // A success that gives a success code first is told by that code; its names row may well be a refusal's
+        // too, as "ReturnCode", "ReturnText", and then marks nothing.
+        const QString first = Trim(GetRefusalField(verdict, REFUSAL_CODE));
+        if (!first.isEmpty() && !IsSuccessCode(first))
             SuccessNames().insert(kind.code, NamesRow(verdict));
     }
     // Rows that could not all be stored cannot show that a record is missing.

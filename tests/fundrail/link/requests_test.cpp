@@ -288,6 +288,14 @@ TEST_F(KeptLinkTest, ARefusalTakesItsCodeAndReasonFromTheBodyWhateverTheHeaderSa
         bool asksAgain;
     } cases[]{{"00007", "7", false}, {"99999", "10008", true}, {"10008", "100080", true}};
     ASSERT_TRUE(LogInToBank());
+    // This bank's success has the names row of its refusals, which then cannot tell one from the other.
+    Bank().AddScript("90004", {.reply = bank::Reply{{"ReturnCode", "ReturnText"}, {{"00000", "成功"}}}});
+    {
+        TFundrail transfer;
+        Prepare(transfer);
+        ASSERT_TRUE(SendAnyway(transfer, Direction::In, Order("1")).IsAccepted());
+        TakeNotices();
+    }
     for (const auto& test : cases) {
         SCOPED_TRACE(test.header);
         UnknownRequests::Instance().Clear();
@@ -321,17 +329,23 @@ TEST_F(KeptLinkTest, AReplyThatContradictsItselfIsAnUnknownOutcome)
     };
     const bank::Reply success{{"Result"}, {{"0"}}};
     const bank::Reply refusal = bank::Refusal{"10008", "余额不足"}.ToReply();
+    // A success that gives its serial number first.
+    const bank::Reply numbered{{"BankWaterID", "Result"}, {{"2026123000017", "0"}}};
     const QByteArray replies[]{
         under("00001", success), // a success's body under another code
         under("99999", bank::Reply{{"ReturnCode", "ReturnText"}, {{"00000", "成功"}}}),
         under("10008", bank::Reply{{"ReturnCode", "ReturnText"}, {{"", "余额不足"}}}),
-        under("00100", bank::Reply{{"Result"}, {{"7"}}}),         // the names row of the success
+        under("99999", bank::Reply{{"BankWaterID", "Result"}, {{"7", "0"}}}), // the names row of the success
+        // A success's "00000" with one byte changed, over a body whose names row no success has shown yet.
+        under("00001", bank::Reply{{"CompWaterID", "BankWaterID"}, {{"2026123000018", "88"}}}),
+        under("0000p", bank::Reply{{"CompWaterID", "BankWaterID"}, {{"2026123000018", "88"}}}),
         frame(Payload(success, false)) + frame(Payload(refusal)), // a success, and then a refusal
         frame(bank::Payloads("90005", refusal).constFirst()),     // the refusal of another function
     };
     ASSERT_TRUE(LogInToBank());
     TFundrail transfer;
     Prepare(transfer);
+    Bank().AddScript("90004", {.reply = numbered});
     ASSERT_TRUE(SendAnyway(transfer, Direction::In, Order("1")));
     TakeNotices();
     for (const QByteArray& bytes : replies) {
