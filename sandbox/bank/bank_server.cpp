@@ -63,6 +63,8 @@ void BankServer::Answer(Session& session, const Request& request)
     requests += request;
     QList<Script>& waiting = scripts[request.code];
     const Script script = waiting.isEmpty() ? Script() : waiting.takeFirst();
+    if (script.carriedOut)
+        static_cast<void>(Serve(books, request));
     const QByteArray bytes = script.bytes
                                  ? *script.bytes
                                  : Frames(session, request.code, script.reply ? *script.reply : Serve(books, request));

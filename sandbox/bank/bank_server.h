@@ -18,6 +18,7 @@ struct Script {
     std::optional<QByteArray> bytes; ///< The same, for bytes that need not be frames.
     std::optional<int> cutAfter;     ///< The connection is closed after this many bytes of the reply.
     int delay = 0;                   ///< Milliseconds.
+    bool carriedOut = false;         ///< With `reply` or `bytes`: the request is carried out all the same.
 };
 
 /// The bank as its own thread sees it: two loopback ports in front of one set of books.

@@ -10,6 +10,8 @@
 #include "platform/format.h"
 #include "platform/text.h"
 
+#include <algorithm>
+
 namespace fundrail {
 
 namespace {
@@ -75,6 +77,78 @@ void RequireVerdict(const ReplyFrame& frame)
         throw Error("应答不完整");
 }
 
+/// "0", "00000" and the like.
+bool IsSuccessCode(const QString& code)
+{
+    return !code.isEmpty() && std::ranges::all_of(code, [](QChar c) { return c == u'0'; });
+}
+
+/// Whether two return codes are the same number, as "00007" and "7" are.
+bool SameCode(const QString& one, const QString& other)
+{
+    const auto number = [](const QString& code) { return ParseInt64(Trim(code)); };
+    return number(one) && number(other) ? *number(one) == *number(other) : Trim(one) == Trim(other);
+}
+
+/// A success's "00000" with one byte changed, as one fault on the wire makes it: under it a body that does not give
+/// the same code may be a success's, whatever its first value is.
+bool OneByteFromSuccess(const QByteArray& code)
+{
+    constexpr qsizetype LENGTH = sizeof(RETURN_CODE_OK) - 1;
+    if (code.size() != LENGTH)
+        return false;
+    qsizetype changed = 0;
+    for (qsizetype at = 0; at < LENGTH; ++at)
+        changed += code[at] != RETURN_CODE_OK[at];
+    return changed == 1;
+}
+
+QStringList NamesRow(const ReplyFrame& frame)
+{
+    QStringList names;
+    for (int column = 0; column < frame.ColumnCount(); ++column)
+        names += GetReplyField(frame.body, 1, frame.ColumnCount(), column);
+    return names;
+}
+
+/// The names row of the last success of each function: a "refusal" whose body carries it is a success's body.
+QHash<QByteArray, QStringList>& SuccessNames()
+{
+    static QHash<QByteArray, QStringList> names;
+    return names;
+}
+
+/// How a reply reads to a request that moves money or signs a trader up.
+enum class Reading {
+    Answer,        ///< A success, or a refusal whose codes agree.
+    Contradictory, ///< It cannot be read as one answer: what the bank did is unknown.
+    CodesDiffer,   ///< A refusal under a header code that is not its body's: shown, and not trusted to be one.
+};
+
+/// A success and a refusal in one reply, a refusal of another function, or one whose body is that of a success
+/// (blank, a success code, or the names row of this function's success), contradict themselves; so does a refusal
+/// whose header code is a success's with one byte changed and whose body gives another code, since the first value of
+/// a success's body may be anything (a serial number), and the names row of the first success is not known yet.
+Reading ReadingOf(const RequestKind& kind, const std::vector<ReplyFrame>& reply)
+{
+    const ReplyFrame& verdict = reply.back();
+    const bool mixed =
+        std::ranges::any_of(reply, [&](const ReplyFrame& frame) { return frame.Succeeded() != verdict.Succeeded(); });
+    if (mixed)
+        return Reading::Contradictory;
+    if (verdict.Succeeded())
+        return Reading::Answer;
+    const QString bodyCode = Trim(GetRefusalField(verdict, REFUSAL_CODE));
+    if (verdict.FunctionCode() != kind.code || bodyCode.isEmpty() || IsSuccessCode(bodyCode))
+        return Reading::Contradictory;
+    if (SameCode(QString::fromLatin1(verdict.ReturnCode()), bodyCode))
+        return Reading::Answer;
+    if (OneByteFromSuccess(verdict.ReturnCode()))
+        return Reading::Contradictory;
+    const QStringList successNames = SuccessNames().value(kind.code);
+    return !successNames.isEmpty() && NamesRow(verdict) == successNames ? Reading::Contradictory : Reading::CodesDiffer;
+}
+
 /// Reads up to the last frame, or in a reply that is not raw up to the first that fails: all of them by `deadline`,
 /// and together at most `MAX_REPLY_LENGTH` bytes.
 std::vector<ReplyFrame> ReadReply(BankLink& link, QByteArray header, bool raw, QDeadlineTimer deadline)
@@ -120,7 +194,12 @@ RequestResult TBankTransfer::Send(const RequestKind& kind, const FieldValues& va
     BankLink& link = BankLink::Instance();
     Reply reply;
     bool written = false; ///< Some of the request may have reached the server.
+    const bool remembered = UnknownRequests::IsRemembered(kind);
+    Reading reading = Reading::Answer;
     const QDateTime now = Now();
+    FieldValues sent = values;
+    sent.insert("TradeDate", now.toString("yyyyMMdd"));
+    sent.insert("TradeTime", now.toString("HHmmss"));
     try {
         const QByteArray payload = BuildPayload(kind, values, now);
         const QByteArray prefix = BuildPrefix(payload.size());
@@ -132,28 +211,48 @@ RequestResult TBankTransfer::Send(const RequestKind& kind, const FieldValues& va
         link.Write(prefix, payload, deadline);
         reply = ReadReply(link, payload.left(HEADER_LENGTH), kind.flags & RequestKind::RAW, deadline);
         RequireVerdict(reply.back());
+        if (remembered)
+            reading = ReadingOf(kind, reply);
+        if (reading == Reading::Contradictory)
+            throw Error("应答前后矛盾");
     } catch (const Error& error) {
         // What is left of this reply would be taken for the next one.
         link.Disconnect();
-        if (!written || !UnknownRequests::IsRemembered(kind)) {
+        if (!written || !remembered) {
             ReportLinkError(ErrorText(error));
             return {written ? RequestOutcome::Unknown : RequestOutcome::Refused, message_};
         }
-        FieldValues sent = values;
-        sent.insert("TradeDate", now.toString("yyyyMMdd"));
-        sent.insert("TradeTime", now.toString("HHmmss"));
         UnknownRequests::Instance().Remember(kind, bankId, sent);
-        ReportLinkError(ErrorText(error), UnknownRequests::UnknownText(kind, bankId, values));
+        ReportLinkError(ErrorText(error),
+                        UnknownRequests::UnknownText(kind, bankId, values, reading == Reading::Contradictory));
         return RequestResult::Unknown(message_);
     }
 
+    return Conclude(kind, reply, values, sent, reading == Reading::CodesDiffer);
+}
+
+RequestResult TBankTransfer::Conclude(const RequestKind& kind, const Reply& reply, const FieldValues& values,
+                                      const FieldValues& sent, bool doubtful)
+{
     const ReplyFrame& verdict = reply.back();
     if (!paras.connectStyle || !verdict.IsLast())
-        link.Disconnect();
+        BankLink::Instance().Disconnect();
     if (!verdict.Succeeded()) {
         ReportRefusal(verdict);
+        // The body's reason is shown, but such a refusal may be a damaged success: the same request asks before it
+        // goes again.
+        if (doubtful)
+            UnknownRequests::Instance().Remember(kind, bankId, sent, message_);
         UnknownRequests::Instance().SettleRefusal(kind, values, returnCode_);
         return RequestResult::Refused(message_);
+    }
+    if (UnknownRequests::IsRemembered(kind)) {
+        UnknownRequests::Instance().NoteAccepted(kind, bankId, sent);
+        // A success that gives a success code first is told by that code; its names row may well be a refusal's
+        // too, as "ReturnCode", "ReturnText", and then marks nothing.
+        const QString first = Trim(GetRefusalField(verdict, REFUSAL_CODE));
+        if (!first.isEmpty() && !IsSuccessCode(first))
+            SuccessNames().insert(kind.code, NamesRow(verdict));
     }
     // Rows that could not all be stored cannot show that a record is missing.
     if (Accept(kind, reply) && reply.back().FunctionCode() != SERVER_QUERY_CODE)

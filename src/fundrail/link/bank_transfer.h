@@ -83,6 +83,9 @@ private:
     bool Accept(const RequestKind& kind, const Reply& reply);
     bool StoreRows(const Reply& reply, const FieldLists& lists);
     FieldLists RowLists(const RequestKind& kind) const;
+    /// The outcome of a whole reply; `sent` holds the values as they went. A `doubtful` refusal is also remembered.
+    RequestResult Conclude(const RequestKind& kind, const Reply& reply, const FieldValues& values,
+                           const FieldValues& sent, bool doubtful);
     void ReportRefusal(const ReplyFrame& frame);
     /// An `unknownText` is the notice in place of the report.
     void ReportLinkError(const QString& reason, const QString& unknownText = {});

@@ -143,13 +143,16 @@ Verdict JudgeSigning(const UnknownRequest& request, const DataSet& accounts)
     return Verdict::NotBooked;
 }
 
-/// The bank dates its records by its own clock, which may be behind this one: a record made that much before the
-/// request was sent may still be its own.
+/// The bank dates its records by its own clock, which may be behind this one or ahead of it by as much.
 constexpr qint64 CLOCK_SKEW_SECONDS = qint64{60} * 60;
 
-/// What a list of records says of a request that would have added one, no earlier than it was sent. A list without
-/// the columns to tell, its names row among them, says nothing, and so does a record that might be this one.
-Verdict JudgeRecords(const Rule& rule, const UnknownRequest& request, const DataSet& rows, const FieldLists& lists)
+/// What a list of records says of a request that would have added one. A record dated that much before the request
+/// was sent may still be its own; one dated after it may be that of another request of the same account and amount,
+/// sent up to that much before it or at any time since, of which `others` are known. So the list shows the request
+/// booked only when it holds more such records than those others can have made. A list without the columns to tell,
+/// its names row among them, says nothing, and so does a record that might be this one.
+Verdict JudgeRecords(const Rule& rule, const UnknownRequest& request, const DataSet& rows, const FieldLists& lists,
+                     int others)
 {
     QStringList needed{"TradeDate", "TradeTime", "ChangeMoney"};
     if (rule.tradeType)
@@ -161,6 +164,7 @@ Verdict JudgeRecords(const Rule& rule, const UnknownRequest& request, const Data
     const auto matches = [&](const Record& row, const QString& field) {
         return !rows.HasField(field) || Trim(row.Text(field)) == request.identity.value(field);
     };
+    int since = 0;
     bool doubtful = false;
     for (int index = 0; index < rows.RowCount(); ++index) {
         const Record row = rows.At(index);
@@ -171,11 +175,30 @@ Verdict JudgeRecords(const Rule& rule, const UnknownRequest& request, const Data
         if (!same)
             continue;
         const QDateTime made = TimeOf(row.Text("TradeDate"), row.Text("TradeTime"));
-        if (made.isValid() && sent.isValid() && made >= sent)
-            return Verdict::Booked;
+        since += made.isValid() && sent.isValid() && made >= sent;
         doubtful = doubtful || !made.isValid() || !sent.isValid() || made >= sent.addSecs(-CLOCK_SKEW_SECONDS);
     }
+    if (since > others)
+        return Verdict::Booked;
     return doubtful ? Verdict::Undecided : Verdict::NotBooked;
+}
+
+/// The other requests of `requests` that are the same as `request` and could have made a record dated after it.
+int OthersLike(const UnknownRequest& request, const std::vector<UnknownRequest>& requests)
+{
+    const QDateTime sent = TimeOf(request.tradeDate, request.tradeTime);
+    return int(std::ranges::count_if(requests, [&](const UnknownRequest& other) {
+        const QDateTime otherSent = TimeOf(other.tradeDate, other.tradeTime);
+        return &other != &request && other.code == request.code && other.bankId == request.bankId
+               && other.identity == request.identity
+               && (!otherSent.isValid() || !sent.isValid() || otherSent >= sent.addSecs(-CLOCK_SKEW_SECONDS));
+    }));
+}
+
+/// "hh:mm:ss", with the date in front when it is not today's.
+QString MomentText(const QDateTime& moment)
+{
+    return moment.toString(moment.date() == Now().date() ? "HH:mm:ss" : "yyyy-MM-dd HH:mm:ss");
 }
 
 } // namespace
@@ -191,14 +214,16 @@ bool UnknownRequests::IsRemembered(const RequestKind& kind)
     return RuleOf(kind.code) != nullptr;
 }
 
-QString UnknownRequests::UnknownText(const RequestKind& kind, const QString& bankId, const FieldValues& values)
+QString UnknownRequests::UnknownText(const RequestKind& kind, const QString& bankId, const FieldValues& values,
+                                     bool answered)
 {
     const Rule* rule = RuleOf(kind.code);
     if (!rule)
         return {};
     const QString details = DetailsOf(*rule, Trim(bankId), IdentityOf(*rule, values));
-    return Format("%s结果未知:请求已经发出,但没有收到银行的应答。\r\n%s\r\n%s。\r\n请先%s,再决定是否%s。", rule->name,
-                  details, rule->mayHave, rule->check, rule->again);
+    return Format("%s结果未知:请求已经发出,但%s。\r\n%s\r\n%s。\r\n请先%s,再决定是否%s。", rule->name,
+                  answered ? "银行的应答前后矛盾,无法确认结果" : "没有收到银行的应答", details, rule->mayHave,
+                  rule->check, rule->again);
 }
 
 QString UnknownRequests::RepeatQuestion(const UnknownRequest& earlier)
@@ -206,16 +231,20 @@ QString UnknownRequests::RepeatQuestion(const UnknownRequest& earlier)
     const Rule* rule = RuleOf(earlier.code);
     if (!rule)
         return {};
-    const QString time =
-        earlier.tradeTime.left(2) + u':' + earlier.tradeTime.mid(2, 2) + u':' + earlier.tradeTime.mid(4);
+    // The memory outlasts midnight: a request of another day is named with its date.
+    const QDateTime sent = TimeOf(earlier.tradeDate, earlier.tradeTime);
+    const QString time = sent.isValid() ? MomentText(sent) : earlier.tradeTime;
     const QString details = DetailsOf(*rule, earlier.bankId, earlier.identity);
     if (earlier.booked)
         return Format("%s(%s)于%s发出时没有收到结果,此后查询到银行已经办理。\r\n\r\n确定要再发送一笔吗?", rule->name,
                       details, time);
+    const QString outcome = earlier.refusal.isEmpty()
+                                ? QString("发出后没有收到结果")
+                                : Format("发出后,银行答复“%s”,但应答的返回码前后不一", earlier.refusal);
     if (earlier.unseenAt.isValid())
-        return Format("%s(%s)于%s发出后没有收到结果;%s%s,但银行可能在那之后才办理。\r\n\r\n请先%s。确定要再次发送吗?",
-                      rule->name, details, time, earlier.unseenAt.toString("HH:mm:ss"), rule->unseen, rule->check);
-    return Format("%s(%s)于%s发出后没有收到结果,%s。\r\n\r\n请先%s。确定要再次发送吗?", rule->name, details, time,
+        return Format("%s(%s)于%s%s;%s%s,但银行可能在那之后才办理。\r\n\r\n请先%s。确定要再次发送吗?", rule->name,
+                      details, time, outcome, MomentText(earlier.unseenAt), rule->unseen, rule->check);
+    return Format("%s(%s)于%s%s,%s。\r\n\r\n请先%s。确定要再次发送吗?", rule->name, details, time, outcome,
                   rule->mayHave, rule->check);
 }
 
@@ -233,10 +262,18 @@ std::optional<UnknownRequest> UnknownRequests::Find(const RequestKind& kind, con
     return found == requests_.rend() ? std::nullopt : std::optional(*found);
 }
 
-void UnknownRequests::Remember(const RequestKind& kind, const QString& bankId, const FieldValues& values)
+void UnknownRequests::Remember(const RequestKind& kind, const QString& bankId, const FieldValues& values,
+                               const QString& refusal)
 {
     if (const Rule* rule = RuleOf(kind.code))
         requests_.push_back({rule->kind->code, Trim(bankId), IdentityOf(*rule, values), values["TradeDate"],
+                             values["TradeTime"], Trim(values["Memo"]), refusal});
+}
+
+void UnknownRequests::NoteAccepted(const RequestKind& kind, const QString& bankId, const FieldValues& values)
+{
+    if (const Rule* rule = RuleOf(kind.code))
+        accepted_.push_back({rule->kind->code, Trim(bankId), IdentityOf(*rule, values), values["TradeDate"],
                              values["TradeTime"], Trim(values["Memo"])});
 }
 
@@ -255,7 +292,8 @@ void UnknownRequests::Settle(const RequestKind& kind, const QString& bankId, con
         // A list of another bank or account is silent about this one.
         if (request.bankId != Trim(bankId) || !(account.isEmpty() || account == request.identity["CustBankAcctNo"]))
             return Verdict::Undecided;
-        const Verdict verdict = JudgeRecords(*rule, request, rows, lists);
+        const int others = OthersLike(request, requests_) + OthersLike(request, accepted_);
+        const Verdict verdict = JudgeRecords(*rule, request, rows, lists, others);
         // What a bank lists for all accounts, or for another memo, may leave this one out.
         const bool whole = !account.isEmpty() && (memo.isEmpty() || memo == request.memo);
         return verdict == Verdict::NotBooked && !whole ? Verdict::Undecided : verdict;

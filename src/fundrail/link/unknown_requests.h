@@ -18,7 +18,8 @@ using FieldValues = QHash<QString, QString>; ///< As a request is given them.
 using Asker = std::function<bool(const QString& question)>;
 
 /// A request that moves money or signs a trader up, sent while the library is loaded, of which nobody knew what the
-/// bank made: the link failed after it had begun to go out.
+/// bank made: the link failed after it had begun to go out, the answer could not be read as one, or the bank refused
+/// it in a reply whose two codes differ.
 struct UnknownRequest {
     QString code;
     QString bankId;
@@ -26,6 +27,7 @@ struct UnknownRequest {
     QString tradeDate;    ///< yyyymmdd, as it was sent.
     QString tradeTime;    ///< hhmmss, as it was sent.
     QString memo;
+    QString refusal;     ///< The refusal that the trader was shown, when the bank's reply was one.
     bool booked = false; ///< A list has since shown it done.
     QDateTime unseenAt;  ///< When a list that would hold it last did not; invalid while none has.
 };
@@ -43,8 +45,10 @@ public:
     /// Whether such a request is remembered when its outcome is unknown.
     static bool IsRemembered(const RequestKind& kind);
 
-    /// What the trader is told of this one, in place of the link's failure.
-    static QString UnknownText(const RequestKind& kind, const QString& bankId, const FieldValues& values);
+    /// What the trader is told of this one, in place of the link's failure; `answered` when a reply came that could not
+    /// be read as one answer.
+    static QString UnknownText(const RequestKind& kind, const QString& bankId, const FieldValues& values,
+                               bool answered = false);
 
     /// Whether to send the same again, naming the earlier one, its time, and what a list has since shown of it.
     static QString RepeatQuestion(const UnknownRequest& earlier);
@@ -52,8 +56,14 @@ public:
     /// The latest one that is the same as this request.
     std::optional<UnknownRequest> Find(const RequestKind& kind, const QString& bankId, const FieldValues& values) const;
 
-    /// `values` as they were sent, TradeDate and TradeTime among them.
-    void Remember(const RequestKind& kind, const QString& bankId, const FieldValues& values);
+    /// `values` as they were sent, TradeDate and TradeTime among them; `refusal` is what the trader was shown of a
+    /// refusal that may not be one.
+    void Remember(const RequestKind& kind, const QString& bankId, const FieldValues& values,
+                  const QString& refusal = {});
+
+    /// Notes that such a request, sent with those values, was accepted: a record of it in a list is not that of an
+    /// unknown one.
+    void NoteAccepted(const RequestKind& kind, const QString& bankId, const FieldValues& values);
 
     /// Learns from the rows of a list that the bank has answered to the request of that kind and those values, read
     /// now.
@@ -64,10 +74,15 @@ public:
     void SettleRefusal(const RequestKind& kind, const FieldValues& values, const QString& returnCode);
 
     const std::vector<UnknownRequest>& All() const { return requests_; }
-    void Clear() { requests_.clear(); }
+    void Clear()
+    {
+        requests_.clear();
+        accepted_.clear();
+    }
 
 private:
     std::vector<UnknownRequest> requests_;
+    std::vector<UnknownRequest> accepted_; ///< Of the same kinds, accepted, which a list also shows.
 };
 
 } // namespace fundrail

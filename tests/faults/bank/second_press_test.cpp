@@ -1,9 +1,9 @@
 // A trader who is told that a funds-in transfer's outcome is unknown and then types the same transfer again, in the
 // same funds window or in a new one: the bank's answer comes too late, or the connection is cut after the request, at
 // every byte of the answer (CI: its boundaries and every seventh byte). The trader answers the usual confirmation with
-// Yes and every other question with No, so the bank must book each transfer once, and a question must come before any
-// second one would go out. Each test prints its figures on a line that starts with "press", which
-// scripts/fault_sweep.sh adds up.
+// Yes and every other question with No (by Enter in the new window), so the bank must book each transfer once, and a
+// question must come before any second one would go out. Each test prints its figures on a line that starts with
+// "press", which scripts/fault_sweep.sh adds up.
 
 #include "tests/fundrail/support/bank_test.h"
 
@@ -28,6 +28,12 @@ constexpr std::int64_t HUNDREDTHS = 100;
 constexpr int READ_TIME_OUT = 300;
 constexpr int PREFIX_LENGTH = 6;
 constexpr int HEADER_LENGTH = 100;
+constexpr int LAST_FRAME_AT = 46;
+constexpr int RETURN_CODE_AT = 51;
+constexpr int RETURN_CODE_LENGTH = 5;
+constexpr char KEY[] = "Demo-Key"; ///< The bank's, while no key frame has changed it.
+/// The last byte of the answer's return code, on a link without key frames.
+constexpr qint64 LAST_RETURN_CODE_BYTE = PREFIX_LENGTH + RETURN_CODE_AT + RETURN_CODE_LENGTH - 1;
 
 constexpr char CONFIRMATION[] = "确定要划转吗?";
 
@@ -104,6 +110,9 @@ public:
             if (box.icon() != QMessageBox::Question)
                 return true;
             asked = asked || int(Bank().Requests("90004").size()) == sendsBefore;
+            // In a new window the trader presses Enter on it.
+            if (again == Again::NewWindow)
+                QTest::keyClick(box.focusWidget(), Qt::Key_Return);
             return false;
         };
 
@@ -187,4 +196,34 @@ TEST_F(SecondPress, AfterACutAnswer)
             QString("answer cut after %1 bytes, new window").arg(at));
     }
     Print("funds cut");
+}
+
+// A transfer that the bank booked, answered by a reply that cannot be read as one answer: the success's return code
+// with one bit changed, over the bank's own body or over one that gives a serial number first, and a success frame
+// that says more follows, then a refusal frame.
+TEST_F(SecondPress, AfterAnAnswerThatContradictsItself)
+{
+    const auto frame = [](bank::Reply reply, const char* returnCode, bool last) {
+        reply.returnCode = returnCode;
+        QByteArray payload = bank::Payloads("90004", reply).constFirst();
+        payload[LAST_FRAME_AT] = last ? 'N' : 'Y';
+        return bank::Frame(bank::FrameType::Scrambled, payload, KEY);
+    };
+    const struct {
+        const char* what;
+        QByteArray bytes;
+    } scripted[]{
+        {"a serial number under 00001", frame({{"BankWaterID", "Result"}, {{"2026123000017", "0"}}}, "00001", true)},
+        {"a success, then a refusal",
+         frame({{"Result"}, {{"0"}}}, "00000", false)
+             + frame(bank::Refusal{"10008", "市场账户可取资金不足"}.ToReply(), "10008", true)},
+    };
+    for (const Again again : {Again::SameWindow, Again::NewWindow}) {
+        const QString where = again == Again::SameWindow ? ", same window" : ", new window";
+        Run({.fault = Fault::FlipAnswer, .at = LAST_RETURN_CODE_BYTE, .mask = 0x01}, again, "00000 read 00001" + where);
+        for (const auto& reply : scripted) {
+            Bank().AddScript("90004", {.bytes = reply.bytes, .carriedOut = true});
+            Run({}, again, reply.what + where);
+        }
+    }
 }

@@ -6,10 +6,12 @@
 // on a line that starts with "sweep", which scripts/fault_sweep.sh adds up.
 //
 // The frames carry no checksum, so what no check can see is beyond the sweep: damage that turns the return code of a
-// refusal into "00000" (one bit away for a code such as "00001") reads as a success, damage that turns the "00000" of a
-// success into another code reads as a refusal with the code and reason of the body's first row, as every refusal is
-// read (damage to a key frame garbles the return code with the rest), and damage to a value in the body shows that
-// value.
+// refusal into "00000" (one bit away for a code such as "00001") reads as a success, and damage to a value in the body
+// shows that value. Damage that turns the "00000" of a success into another code leaves a reply that contradicts
+// itself (a success's body under a refusal's code), which is an unknown outcome.
+//
+// After each run that was not a plain success, the trader presses the same transfer again, with the memory of the
+// first kept, and answers No to any question: a line that starts with "press" counts what was booked.
 
 #include "tests/fundrail/link/link_test.h"
 #include "tests/support/fault_proxy.h"
@@ -37,8 +39,6 @@ constexpr auto LONGEST_RUN = std::chrono::milliseconds(READ_TIME_OUT + READ_TIME
 
 constexpr int PREFIX_LENGTH = 6;
 constexpr int HEADER_LENGTH = 100;
-constexpr int RETURN_CODE_AT = 51;
-constexpr int RETURN_CODE_LENGTH = 5;
 constexpr char UNKNOWN_OUTCOME[] = "2 入金结果未知:";
 
 /// The names and the values of the rows, in order.
@@ -81,6 +81,15 @@ struct Figures {
     int damagedSuccesses = 0; ///< A success whose rows differ from those of an undamaged reply.
 };
 
+/// The same transfer pressed again after each run that was not a plain success, the memory of the first kept, every
+/// question answered No.
+struct PressFigures {
+    int runs = 0;
+    int bookings = 0;
+    int questions = 0;
+    int unaskedSecondBookings = 0; ///< Both booked, though the trader was not told that the first had been.
+};
+
 class TransferSweep : public BankTest {
 public:
     TransferSweep()
@@ -97,21 +106,23 @@ public:
     ~TransferSweep() override { BankLink::Instance().Disconnect(); }
 
     bool refused = false; ///< The transfers ask for more than the bank account holds.
-    /// The bytes of a key frame in front of the reply, and where the return code of the reply's header lies.
-    qint64 keyFrameLength = 0;
-    qint64 returnCodeAt = PREFIX_LENGTH + RETURN_CODE_AT;
 
-    void Print(const std::string& name) const
+    /// `pressName` names the second presses, which a funds window's own are beside.
+    void Print(const std::string& name, const std::string& pressName) const
     {
         std::cout << "sweep " << name << ": runs " << figures_.runs << ", false successes " << figures_.falseSuccesses
                   << ", second sends " << figures_.secondSends << ", disagreements " << figures_.disagreements
                   << ", hangs " << figures_.hangs << ", booked refusals " << figures_.bookedRefusals
                   << ", damaged successes " << figures_.damagedSuccesses << '\n';
+        std::cout << "press " << pressName << ": runs " << presses_.runs << ", bookings " << presses_.bookings
+                  << ", questions " << presses_.questions << ", second bookings without a question "
+                  << presses_.unaskedSecondBookings << '\n';
     }
 
     /// The bytes that a transfer's request and answer take on the wire.
     std::pair<qint64, qint64> MeasureTransfer()
     {
+        UnknownRequests::Instance().Clear();
         proxy_.Arm({});
         EXPECT_EQ(Transfer().IsAccepted(), !refused);
         cleanRows_ = rows_;
@@ -124,6 +135,8 @@ public:
     void Run(const FaultProxy::Plan& plan, const QString& what)
     {
         ++figures_.runs;
+        // Each run is a session of its own; its second press keeps what the first left.
+        UnknownRequests::Instance().Clear();
         const qsizetype sentBefore = Bank().Requests("90004").size();
         proxy_.Arm(plan);
         const QDeadlineTimer limit(LONGEST_RUN);
@@ -145,18 +158,37 @@ public:
         // The last notice is the outcome: the bank's, the link's failure, or that it is open.
         EXPECT_FALSE(notices.isEmpty()) << what;
         const bool unknown = notices.value(notices.size() - 1).startsWith(UNKNOWN_OUTCOME) && result.IsUnknown();
-        // A damaged key garbles every byte that it scrambles, the return code's among them.
-        const bool codeChanged =
-            plan.fault == Fault::FlipAnswer
-            && ((plan.at >= returnCodeAt && plan.at < returnCodeAt + RETURN_CODE_LENGTH) || plan.at < keyFrameLength);
-        EXPECT_FALSE(!succeeded && booked == 1 && !unknown && !codeChanged)
-            << what << ": " << notices.join(u'/').toStdString();
+        EXPECT_FALSE(!succeeded && booked == 1 && !unknown) << what << ": " << notices.join(u'/').toStdString();
         figures_.bookedRefusals += !succeeded && booked == 1 && !unknown;
         const bool damaged = succeeded && rows_ != cleanRows_;
         figures_.damagedSuccesses += damaged;
         // Only a changed byte can change what a success shows: a reply cut short, stalled or late is no success.
         EXPECT_FALSE(damaged && plan.fault != Fault::FlipAnswer) << what << ": " << rows_.join(u'/').toStdString();
         CheckBooks(what);
+        if (!succeeded || damaged)
+            PressAgain(what, succeeded, booked == 1);
+    }
+
+    /// The trader types the same transfer again, and answers No to any question before it goes.
+    void PressAgain(const QString& what, bool toldDone, bool firstBooked)
+    {
+        ++presses_.runs;
+        const qsizetype sentBefore = Bank().Requests("90004").size();
+        bool asked = false;
+        const std::optional<RequestResult> result = Transfer([&](const QString&) {
+            asked = true;
+            return false;
+        });
+        TakeNotices();
+        const qsizetype booked = refused ? 0 : Bank().Requests("90004").size() - sentBefore;
+        booked_ += booked;
+        EXPECT_EQ(result.has_value(), !asked) << what;
+        const bool unasked = firstBooked && booked > 0 && !toldDone;
+        EXPECT_FALSE(unasked) << what << ", pressed again";
+        presses_.bookings += int(firstBooked) + int(booked);
+        presses_.questions += asked;
+        presses_.unaskedSecondBookings += unasked;
+        CheckBooks(what + ", pressed again");
     }
 
     /// After a fresh login, the link shows what the exchange holds, and both books agree with what the bank got.
@@ -201,22 +233,26 @@ private:
         return accepted;
     }
 
-    /// Keeps the reply's rows in `rows_`.
-    RequestResult Transfer()
+    /// Keeps the reply's rows in `rows_`. The same transfer goes each time; nothing is sent after a question.
+    std::optional<RequestResult> Transfer(const Asker& ask)
     {
-        // The same transfer goes each time, which a trader would be asked about after an unknown outcome.
-        UnknownRequests::Instance().Clear();
         TFundrail transfer;
         PrepareFor(transfer);
-        const auto result =
-            transfer.Execute(Direction::In,
-                             {{"CustBankAcctNo", ACCOUNT},
-                              {"CustTradeID", TRADER},
-                              {"CustMoneyPwd", FUNDS_PASSWORD},
-                              {"ChangeMoney", QString::number(refused ? 100 * AMOUNT_REFUSED : AMOUNT)}},
-                             [](const QString&) { return false; });
+        auto result = transfer.Execute(Direction::In,
+                                       {{"CustBankAcctNo", ACCOUNT},
+                                        {"CustTradeID", TRADER},
+                                        {"CustMoneyPwd", FUNDS_PASSWORD},
+                                        {"ChangeMoney", QString::number(refused ? 100 * AMOUNT_REFUSED : AMOUNT)}},
+                                       ask);
         rows_ = Texts(transfer.Rows());
-        return result.value();
+        return result;
+    }
+
+    RequestResult Transfer()
+    {
+        const auto result = Transfer([](const QString&) { return false; });
+        EXPECT_TRUE(result.has_value());
+        return result.value_or(RequestResult::Unsent({}));
     }
 
     QStringList TakeNotices()
@@ -231,6 +267,7 @@ private:
     FaultProxy proxy_{quint16(Bank().Port())};
     MessageRecorder owner;
     Figures figures_;
+    PressFigures presses_;
     std::int64_t marketAtStart_ = 0;
     std::int64_t accountAtStart_ = 0;
     std::int64_t booked_ = 0;
@@ -247,7 +284,7 @@ TEST_F(TransferSweep, Cut)
         Run({.fault = Fault::CutRequest, .at = at}, QString("request cut after %1 bytes").arg(at));
     for (const qint64 at : Positions(answerLength))
         Run({.fault = Fault::CutAnswer, .at = at}, QString("answer cut after %1 bytes").arg(at));
-    Print("funds cut");
+    Print("funds cut", "link cut");
 }
 
 TEST_F(TransferSweep, Late)
@@ -258,7 +295,7 @@ TEST_F(TransferSweep, Late)
     for (const auto delay : {READ_TIME_OUT / 4, 2 * READ_TIME_OUT})
         Run({.fault = Fault::DelayAnswer, .delay = std::chrono::milliseconds(delay)},
             QString("answer delayed by %1 ms").arg(delay));
-    Print("funds late");
+    Print("funds late", "link late");
 }
 
 TEST_F(TransferSweep, Flip)
@@ -273,11 +310,9 @@ TEST_F(TransferSweep, Flip)
     // Behind a key frame, which a flip turns into another key.
     Bank().Run([](bank::BankServer& server) { server.sendsKeyFrames = true; });
     const qint64 keyedLength = MeasureTransfer().second;
-    keyFrameLength = keyedLength - length;
-    returnCodeAt += keyFrameLength;
     for (const qint64 at : Positions(keyedLength - 1))
         Run({.fault = Fault::FlipAnswer, .at = at}, QString("answer byte %1 flipped after a key frame").arg(at));
-    Print("funds flip");
+    Print("funds flip", "link flip");
 }
 
 // The bank's refusal is never read as a success, unless damage turns its code into "00000" (see the note at the top).
@@ -290,7 +325,7 @@ TEST_F(TransferSweep, FlippedRefusal)
             Run({.fault = Fault::FlipAnswer, .at = at, .mask = mask},
                 QString("refusal byte %1 XOR %2").arg(at).arg(mask, 2, 16, QChar(u'0')));
     }
-    Print("refusal");
+    Print("refusal", "link refusal");
 }
 
 TEST_F(TransferSweep, CutOrFlippedOnAKeptLink)
@@ -303,5 +338,5 @@ TEST_F(TransferSweep, CutOrFlippedOnAKeptLink)
             Run({.fault = Fault::FlipAnswer, .at = at, .mask = 0x01},
                 QString("kept link, answer byte %1 XOR 01").arg(at));
     }
-    Print("kept link");
+    Print("kept link", "link kept");
 }

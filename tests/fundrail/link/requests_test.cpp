@@ -282,12 +282,23 @@ TEST_F(KeptLinkTest, AVerdictWithNeitherCodeNorReasonLeavesTheOutcomeOpen)
 
 TEST_F(KeptLinkTest, ARefusalTakesItsCodeAndReasonFromTheBodyWhateverTheHeaderSays)
 {
+    // A refusal under a header code that is not its body's is shown, and the same transfer asks before it goes again.
     const struct {
         const char *header, *body;
-    } cases[]{{"00007", "7"}, {"99999", "10008"}, {"10008", "100080"}, {"00100", "0"}};
+        bool asksAgain;
+    } cases[]{{"00007", "7", false}, {"99999", "10008", true}, {"10008", "100080", true}};
     ASSERT_TRUE(LogInToBank());
+    // This bank's success has the names row of its refusals, which then cannot tell one from the other.
+    Bank().AddScript("90004", {.reply = bank::Reply{{"ReturnCode", "ReturnText"}, {{"00000", "成功"}}}});
+    {
+        TFundrail transfer;
+        Prepare(transfer);
+        ASSERT_TRUE(SendAnyway(transfer, Direction::In, Order("1")).IsAccepted());
+        TakeNotices();
+    }
     for (const auto& test : cases) {
         SCOPED_TRACE(test.header);
+        UnknownRequests::Instance().Clear();
         bank::Reply refusal = bank::Refusal{test.body, "余额不足"}.ToReply();
         refusal.returnCode = test.header;
         Bank().AddScript("90004", {.reply = refusal});
@@ -298,9 +309,61 @@ TEST_F(KeptLinkTest, ARefusalTakesItsCodeAndReasonFromTheBodyWhateverTheHeaderSa
         EXPECT_EQ(transfer.ReturnCode(), test.body);
         EXPECT_EQ(transfer.ReturnText(), "余额不足");
         EXPECT_THAT(TakeNotices(), ElementsAre(QString("0 ") + test.body + " : 余额不足"));
+        const auto& remembered = UnknownRequests::Instance().All();
+        ASSERT_EQ(remembered.size(), test.asksAgain ? 1u : 0u);
+        if (test.asksAgain)
+            EXPECT_THAT(UnknownRequests::RepeatQuestion(remembered[0]),
+                        Mentions(QString("发出后,银行答复“") + test.body + " : 余额不足”,但应答的返回码前后不一"));
     }
     EXPECT_EQ(MarketBalance(), "50000.00");
     EXPECT_EQ(Connections(), 1);
+}
+
+TEST_F(KeptLinkTest, AReplyThatContradictsItselfIsAnUnknownOutcome)
+{
+    const auto frame = [](const QByteArray& payload) { return Frame(FrameType::Scrambled, payload, KEY); };
+    const auto under = [frame](const QString& returnCode, const bank::Reply& reply) {
+        bank::Reply changed = reply;
+        changed.returnCode = returnCode;
+        return frame(Payload(changed));
+    };
+    const bank::Reply success{{"Result"}, {{"0"}}};
+    const bank::Reply refusal = bank::Refusal{"10008", "余额不足"}.ToReply();
+    // A success that gives its serial number first.
+    const bank::Reply numbered{{"BankWaterID", "Result"}, {{"2026123000017", "0"}}};
+    const QByteArray replies[]{
+        under("00001", success), // a success's body under another code
+        under("99999", bank::Reply{{"ReturnCode", "ReturnText"}, {{"00000", "成功"}}}),
+        under("10008", bank::Reply{{"ReturnCode", "ReturnText"}, {{"", "余额不足"}}}),
+        under("99999", bank::Reply{{"BankWaterID", "Result"}, {{"7", "0"}}}), // the names row of the success
+        // A success's "00000" with one byte changed, over a body whose names row no success has shown yet.
+        under("00001", bank::Reply{{"CompWaterID", "BankWaterID"}, {{"2026123000018", "88"}}}),
+        under("0000p", bank::Reply{{"CompWaterID", "BankWaterID"}, {{"2026123000018", "88"}}}),
+        frame(Payload(success, false)) + frame(Payload(refusal)), // a success, and then a refusal
+        frame(bank::Payloads("90005", refusal).constFirst()),     // the refusal of another function
+    };
+    ASSERT_TRUE(LogInToBank());
+    TFundrail transfer;
+    Prepare(transfer);
+    Bank().AddScript("90004", {.reply = numbered});
+    ASSERT_TRUE(SendAnyway(transfer, Direction::In, Order("1")));
+    TakeNotices();
+    for (const QByteArray& bytes : replies) {
+        SCOPED_TRACE(bytes.toHex().toStdString());
+        UnknownRequests::Instance().Clear();
+        Bank().AddScript("90004", {.bytes = bytes});
+        EXPECT_TRUE(SendAnyway(transfer, Direction::In, Order("1")).IsUnknown());
+        // The link that was kept is closed first, since what is left of the reply would be taken for the next one.
+        const QList<WindowMessage> notices = Take(WM_BANK_NOTICE);
+        ASSERT_FALSE(notices.isEmpty());
+        EXPECT_EQ(notices.last().p1, OUTCOME_UNKNOWN);
+        EXPECT_THAT(notices.last().text, Begins("入金结果未知:请求已经发出,但银行的应答前后矛盾,无法确认结果。"));
+        EXPECT_EQ(TakeLogged().constLast(), "2 入金时通讯失败,请查询后确认结果!应答前后矛盾");
+        int questions = 0;
+        EXPECT_FALSE(transfer.Execute(Direction::In, Order("1"), [&](const QString&) { return ++questions, false; }));
+        EXPECT_EQ(questions, 1);
+    }
+    EXPECT_EQ(Bank().Requests("90004").size(), 1 + std::size(replies));
 }
 
 TEST_F(LinkTest, TimeLimitsCannotBeSwitchedOff)
@@ -431,4 +494,22 @@ TEST_F(LinkTest, UnwritableLogChangesNothing)
     EXPECT_TRUE(SendAnyway(transfer, Direction::In, Order("1")));
     EXPECT_EQ(owner.Numbered(WM_BANK_LOG).size(), 1);
     EXPECT_THAT(TakeNotices(), ElementsAre("0 入金成功!"));
+}
+
+TEST_F(LinkTest, ASigningWhoseFramesDisagreeIsAnUnknownOutcome)
+{
+    const auto frame = [](const bank::Reply& reply, bool last) {
+        QByteArray payload = bank::Payloads("50003", reply).constFirst();
+        payload[LAST_FRAME_AT] = last ? 'N' : 'Y';
+        return Frame(FrameType::Scrambled, payload, KEY);
+    };
+    ASSERT_TRUE(LogInToBank());
+    Bank().AddScript("50003", {.bytes = frame(bank::Refusal{"10001", "资料不全"}.ToReply(), false)
+                                        + frame(bank::Reply{{"Result"}, {{"0"}}}, true)});
+    TTraderSign signing;
+    Prepare(signing);
+    signing.bankId = "002";
+    EXPECT_TRUE(SendAnyway(signing, Order("")).IsUnknown());
+    EXPECT_THAT(TakeNotices().constLast(), Begins("2 交易商签约结果未知:请求已经发出,但银行的应答前后矛盾"));
+    ASSERT_EQ(UnknownRequests::Instance().All().size(), 1u);
 }

@@ -289,3 +289,32 @@ TEST_F(UnknownRequestsTest, LoginRefusedAsNotSignedDoesNotEndTheMemoryOfASigning
                 ElementsAre(Mentions("于10:00:00发出后没有收到结果;10:00:20重新登录时银行还没有显示这项签约")));
     EXPECT_EQ(Sent("50003"), 1);
 }
+
+TEST_F(UnknownRequestsTest, RecordThatAnEarlierTransferOfTheSameAmountMadeIsNotTheLostOne)
+{
+    EXPECT_TRUE(*PressTransfer(Direction::In, "100"));
+    AdvanceTime(std::chrono::seconds(60));
+    Bank().AddScript("90004", {.cutAfter = 0});
+    EXPECT_TRUE(PressTransfer(Direction::In, "100")->IsUnknown());
+
+    // The bank's clock is ahead: the record of the first, dated after the second left, may be the only one.
+    const auto listAt = [this](const QStringList& times) {
+        bank::Reply list{{"TradeDate", "TradeTime", "CustBankAcctNo", "TradeType", "ChangeMoney"}, {}};
+        for (const QString& time : times)
+            list.rows += QStringList{Today().toString("yyyyMMdd"), time, ACCOUNT, "1", "100"};
+        Bank().AddScript("90002", {.reply = list});
+        EXPECT_TRUE(ReadHistory());
+    };
+    listAt({"100130"});
+    EXPECT_FALSE(UnknownRequests::Instance().All().at(0).booked);
+    // Two records since it left: one of them is its own.
+    listAt({"100130", "100230"});
+    EXPECT_TRUE(UnknownRequests::Instance().All().at(0).booked);
+
+    // The memory outlasts midnight, and the question then gives the day.
+    SetNow(QDateTime(Today().addDays(1), QTime(0, 5)));
+    EXPECT_FALSE(PressTransfer(Direction::In, "100"));
+    EXPECT_THAT(questions,
+                ElementsAre(Mentions(Now().addDays(-1).toString("于yyyy-MM-dd 10:01:00发出时没有收到结果"))));
+    EXPECT_EQ(Sent("90004"), 2);
+}

@@ -443,7 +443,13 @@ TEST_F(FundsTest, LostAnswerIsToldTheFundsAreReadAgainAndTheSameTransferIsAskedA
         Click(form, "btnOk1");
     };
     QMessageBox::Icon unknownIcon = QMessageBox::NoIcon;
-    QList<bool> enterSaysNo;
+    // Each question is answered as a trader in a hurry might: Enter, Escape, the close box, and Enter again.
+    QList<std::function<void(QMessageBox&)>> answers{
+        [](QMessageBox& box) { QTest::keyClick(box.focusWidget(), Qt::Key_Return); },
+        [](QMessageBox& box) { QTest::keyClick(box.focusWidget(), Qt::Key_Escape); },
+        [](QMessageBox& box) { box.close(); },
+        [](QMessageBox& box) { QTest::keyClick(box.focusWidget(), Qt::Key_Enter); },
+    };
     onBankBox = [&](QMessageBox& box) {
         if (box.text() == UNKNOWN) {
             unknownIcon = box.icon();
@@ -451,7 +457,9 @@ TEST_F(FundsTest, LostAnswerIsToldTheFundsAreReadAgainAndTheSameTransferIsAskedA
         }
         if (box.icon() == QMessageBox::Question && !box.text().startsWith("确定要划转吗?")) {
             SaveScreen(&box, "bank_repeat_question");
-            enterSaysNo += box.defaultButton() == box.button(QMessageBox::No);
+            if (!answers.isEmpty())
+                answers.takeFirst()(box);
+            EXPECT_FALSE(box.isVisible());
             return false;
         }
         return true;
@@ -470,15 +478,17 @@ TEST_F(FundsTest, LostAnswerIsToldTheFundsAreReadAgainAndTheSameTransferIsAskedA
         EXPECT_TRUE(Child<QTextEdit>(form, "RichLogs")->toPlainText().contains("入金时通讯失败,请查询后确认结果!"));
 
         OpenPage(form, "出入金");
-        transfer(form);
-        EXPECT_THAT(TakeBoxes(),
-                    ElementsAre(Begins("确定要划转吗?"), Begins("入金(银行账号:6200001000100001,金额:1.00)于")));
-        EXPECT_EQ(TextOf(form, "txtMoney1"), "1");
+        for (int press = 0; press < 3; ++press) {
+            transfer(form);
+            EXPECT_THAT(TakeBoxes(),
+                        ElementsAre(Begins("确定要划转吗?"), Begins("入金(银行账号:6200001000100001,金额:1.00)于")));
+            EXPECT_EQ(TextOf(form, "txtMoney1"), "1");
+        }
     });
     // A new window asks as well.
     OpenFunds("100001", transfer);
     EXPECT_THAT(TakeBoxes(), ElementsAre(Begins("确定要划转吗?"), Mentions("此后查询到银行已经办理")));
-    EXPECT_THAT(enterSaysNo, ElementsAre(true, true));
+    EXPECT_THAT(answers, IsEmpty());
     EXPECT_EQ(Bank().Requests("90004").size(), 1);
     EXPECT_EQ(Bank().MarketBalance("100001"), 100'000'100);
 }
