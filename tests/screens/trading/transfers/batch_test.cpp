@@ -10,6 +10,7 @@
 #include "tests/support/zip_package.h"
 
 #include <QDir>
+#include <QTemporaryDir>
 
 namespace {
 
@@ -97,6 +98,25 @@ TEST_F(Batch, AListOfTheMostRowsIsReadAndOneRowMoreIsRefused)
     } catch (const Error& error) {
         EXPECT_EQ(ErrorText(error), "文件的申请超过10000行");
     }
+}
+
+// Every cell of the sheet names one shared text of 100,000 characters, which a line would otherwise quote four times.
+TEST_F(Batch, ALineQuotesTheStartOfALongCellOnly)
+{
+    const QTemporaryDir folder;
+    const QString file = folder.filePath("one_long_text.xlsx");
+    ASSERT_TRUE(WriteFile(file, XlsxPackage(QByteArray(R"(<row><c t="s"><v>0</v></c><c t="s"><v>0</v></c>)"
+                                                       R"(<c t="s"><v>0</v></c><c t="s"><v>0</v></c></row>)")
+                                                .repeated(100),
+                                            "<si><t>" + QString(100'000, u'长').toUtf8() + "</t></si>")));
+    const SheetImport found = ReadApplications(ReadFirstSheet(file), "F0001", [](auto&) {});
+
+    // 64 bytes of the code page are 32 of these characters.
+    const QString quoted = QString(32, u'长') + "…";
+    ASSERT_EQ(found.lines.size(), 99);
+    ASSERT_LT(found.lines.constFirst().size(), 4 * quoted.size() + 40);
+    EXPECT_EQ(found.lines.constFirst(),
+              QString("转入交易商:%1 商品代码:%1 价格:%1 数量:%1 未导入:商品不存在").arg(quoted));
 }
 
 TEST_F(Batch, BothKindsOfWorkbookKeepTheirGoodRows)
