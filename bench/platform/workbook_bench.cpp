@@ -277,6 +277,12 @@ const std::map<QString, QString>& Files()
                                                  .repeated(MOST_IMPORTED_ROWS),
                                              "<si><t>" + QByteArray(100'000, 'x') + "</t></si>"));
         made["xls text"] = Written("text.xls", XlsOfOneLongText());
+        made["good rows"] =
+            Written("good.xlsx", XlsxPackage(QByteArray(R"(<row><c t="s"><v>0</v></c><c t="s"><v>1</v>)"
+                                                        R"(</c><c><v>1</v></c><c><v>1</v></c>)"
+                                                        R"(</row>)")
+                                                 .repeated(MOST_IMPORTED_ROWS),
+                                             "<si><t>" + QByteArray(100'000, 'x') + "</t></si><si><t>TEA01</t></si>"));
         std::fprintf(stderr, "made in %.1f s\n", timer.nsecsElapsed() / 1e9);
         return made;
     }();
@@ -331,6 +337,8 @@ const Case CASES[] = {
      "workbook: .xls, 50,000 numbers under one format of 65,000 characters, read (MB at the peak)"},
     {"one text", "workbook import: .xlsx, 10,000 rows whose cells name one 100 KB text (s)",
      "workbook import: .xlsx, 10,000 rows whose cells name one 100 KB text (MB at the peak)", true},
+    {"good rows", "workbook import: .xlsx, 10,000 rows of a known ware whose receiver is one 100 KB text (s)",
+     "workbook import: .xlsx, 10,000 rows of a known ware whose receiver is one 100 KB text (MB at the peak)", true},
     {"xls text", "workbook import: .xls, 10,000 rows whose cells name one text of 65,000 characters (s)",
      "workbook import: .xls, 10,000 rows whose cells name one text of 65,000 characters (MB at the peak)", true},
 };

@@ -25,9 +25,11 @@ QString Quoted(const QString& cell)
     return start.size() == cell.size() ? cell : start + "…";
 }
 
+/// A figure longer than any field is none that a trader typed, and is not parsed: every row of a sheet can name one
+/// long shared text.
 bool IsPositive(const QString& number)
 {
-    return ParseFloat(number).value_or(0) > 0;
+    return number.size() <= MOST_FIELD_CHARACTERS && ParseFloat(number).value_or(0) > 0;
 }
 
 /// The message key of the first check that the row fails.
