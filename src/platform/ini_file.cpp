@@ -186,8 +186,17 @@ bool IniFile::Save(QString* error, Durability durability)
             *error = "无法读取文件" + path_;
         return false;
     }
-    if (!changes_.empty() && !WriteTextFile(path_, document_->Text(), error, durability))
-        return false;
+    if (!changes_.empty()) {
+        const QByteArray bytes = ToCodePage(document_->Text());
+        // A file past the bound would read as empty the next time, and every setting in it would be gone.
+        if (bytes.size() > MOST_INI_BYTES) {
+            if (error)
+                *error = QString("文件将超过%1 KB,不予写入: %2").arg(MOST_INI_BYTES >> 10).arg(path_);
+            return false;
+        }
+        if (!WriteFile(path_, bytes, error, durability))
+            return false;
+    }
     changes_.clear();
     document_.reset();
     Refresh();

@@ -20,7 +20,7 @@ struct IniEntry {
 };
 
 /// The most that an INI file may hold. The largest that the program ships holds some kilobytes, so a larger one is no
-/// settings file: it reads as one that cannot be read, empty, and is never written over.
+/// settings file: it reads as one that cannot be read, empty, and is never written over. Nor does a save make one.
 constexpr qint64 MOST_INI_BYTES = 1 << 20;
 
 /// An INI file in code page 936. Names are matched without regard to case, and a missing file reads as empty.

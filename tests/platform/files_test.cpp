@@ -133,13 +133,20 @@ TEST_F(Files, AnIniPastItsBoundReadsAsEmptyAndIsNeverWrittenOver)
     const QByteArray head = "[S]\r\nA=1\r\nB=";
     const QString path = folder.filePath("a.ini");
     ASSERT_TRUE(WriteFile(path, head + QByteArray(MOST_INI_BYTES - head.size(), 'x')));
-    EXPECT_EQ(IniFile(path).ReadInteger("S", "A"), 1);
+    IniFile full(path);
+    EXPECT_EQ(full.ReadInteger("S", "A"), 1);
+    // Nor does a save make a file that the next start would refuse.
+    full.WriteInteger("S", "C", 3);
+    QString error;
+    EXPECT_FALSE(full.Save(&error));
+    EXPECT_THAT(error.toStdString(), testing::HasSubstr("a.ini"));
+    EXPECT_EQ(QFileInfo(path).size(), MOST_INI_BYTES);
 
     ASSERT_TRUE(WriteFile(path, head + QByteArray(MOST_INI_BYTES - head.size() + 1, 'x')));
     IniFile ini(path);
     EXPECT_FALSE(ini.Find("S", "A"));
     ini.WriteInteger("S", "A", 2);
-    QString error;
+    error.clear();
     EXPECT_FALSE(ini.Save(&error));
     EXPECT_THAT(error.toStdString(), testing::HasSubstr("a.ini"));
     EXPECT_EQ(QFileInfo(path).size(), MOST_INI_BYTES + 1);

@@ -18,7 +18,8 @@ struct TransferApplication {
     QString quantity;
 };
 
-/// The most characters of an application's field, as the dialogs' edits take; a workbook's cell can be far longer.
+/// The most characters of an application's field: what the receiver's edit takes, and far more than the figure that a
+/// price or quantity edit holds. A workbook's cell can be far longer.
 constexpr int MOST_FIELD_CHARACTERS = 120;
 
 /// Not blank, not longer than `MOST_FIELD_CHARACTERS`, and free of what separates the values of the table's file or
