@@ -1,10 +1,15 @@
 #include "platform/ini_file.h"
 
+#include "platform/code_page.h"
 #include "platform/files.h"
 #include "platform/text.h"
 
+#include <QFile>
+
 #define SI_NO_CONVERSION
 #include <SimpleIni.h>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -14,6 +19,35 @@ constexpr char END_SECTION[] = "\x01";
 QByteArray OneLine(QString text)
 {
     return text.replace("\r\n", " ").replace(u'\r', u' ').replace(u'\n', u' ').toUtf8();
+}
+
+/// None when the file is missing, cannot be read, or passes the bound.
+std::optional<QString> ReadIniText(const QString& path)
+{
+    QFile file(ResolvePath(path));
+    if (path.isEmpty() || !file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    const QByteArray bytes = file.read(MOST_INI_BYTES + 1);
+    if (file.error() != QFile::NoError)
+        return std::nullopt;
+    if (bytes.size() > MOST_INI_BYTES) {
+        qWarning("%s", qUtf8Printable(QString("文件超过%1 KB,不予读取: %2").arg(MOST_INI_BYTES >> 10).arg(path)));
+        return std::nullopt;
+    }
+    return bytes.startsWith("\xEF\xBB\xBF") ? QString::fromUtf8(bytes.sliced(3)) : FromCodePage(bytes);
+}
+
+/// What tells one state of a file from another without reading it: a file saved anew is another file, and one written
+/// over in place has another time of change. All zero for a missing file.
+std::array<qint64, 7> StampOf(const QString& path)
+{
+    struct stat status {};
+    if (stat(QFile::encodeName(ResolvePath(path)).constData(), &status) != 0)
+        return {};
+    return {static_cast<qint64>(status.st_dev),          static_cast<qint64>(status.st_ino),
+            static_cast<qint64>(status.st_size),         static_cast<qint64>(status.st_mtim.tv_sec),
+            static_cast<qint64>(status.st_mtim.tv_nsec), static_cast<qint64>(status.st_ctim.tv_sec),
+            static_cast<qint64>(status.st_ctim.tv_nsec)};
 }
 
 } // namespace
@@ -53,13 +87,21 @@ IniFile::~IniFile() = default;
 
 void IniFile::Refresh()
 {
-    const auto source = ReadTextFile(path_);
+    // Taken first, so that a change made while the file is read is seen by the next look.
+    stamp_ = StampOf(path_);
+    const auto source = ReadIniText(path_);
     if (document_ && source == source_)
         return;
     source_ = source;
     document_ = std::make_unique<Document>(source.value_or(QString()));
     for (const Change& change : changes_)
         change(*document_);
+}
+
+void IniFile::RefreshIfTouched()
+{
+    if (StampOf(path_) != stamp_)
+        Refresh();
 }
 
 std::optional<QString> IniFile::Find(const QString& section, const QString& key) const
@@ -144,8 +186,17 @@ bool IniFile::Save(QString* error, Durability durability)
             *error = "无法读取文件" + path_;
         return false;
     }
-    if (!changes_.empty() && !WriteTextFile(path_, document_->Text(), error, durability))
-        return false;
+    if (!changes_.empty()) {
+        const QByteArray bytes = ToCodePage(document_->Text());
+        // A file past the bound would read as empty the next time, and every setting in it would be gone.
+        if (bytes.size() > MOST_INI_BYTES) {
+            if (error)
+                *error = QString("文件将超过%1 KB,不予写入: %2").arg(MOST_INI_BYTES >> 10).arg(path_);
+            return false;
+        }
+        if (!WriteFile(path_, bytes, error, durability))
+            return false;
+    }
     changes_.clear();
     document_.reset();
     Refresh();

@@ -5,6 +5,7 @@
 #include <QList>
 #include <QString>
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -17,6 +18,10 @@ struct IniEntry {
 
     bool operator==(const IniEntry&) const = default;
 };
+
+/// The most that an INI file may hold. The largest that the program ships holds some kilobytes, so a larger one is no
+/// settings file: it reads as one that cannot be read, empty, and is never written over. Nor does a save make one.
+constexpr qint64 MOST_INI_BYTES = 1 << 20;
 
 /// An INI file in code page 936. Names are matched without regard to case, and a missing file reads as empty.
 ///
@@ -33,6 +38,9 @@ public:
 
     /// Takes in what others have written; the file is parsed again only when it has changed.
     void Refresh();
+    /// The same for a file that is looked at far more often than it changes: it is read again only when its size, its
+    /// times or the file itself are not those that it had when it was last read.
+    void RefreshIfTouched();
 
     std::optional<QString> Find(const QString& section, const QString& key) const;
     QString ReadString(const QString& section, const QString& key, const QString& fallback = {}) const;
@@ -59,6 +67,7 @@ private:
     void Apply(Change change);
 
     QString path_;
+    std::array<qint64, 7> stamp_{}; ///< Of the file when it was last read.
     std::optional<QString> source_;
     std::unique_ptr<Document> document_;
     std::vector<Change> changes_;

@@ -5,6 +5,8 @@
 #include "platform/media.h"
 
 #include <QBuffer>
+#include <QFile>
+#include <QtEndian>
 
 #include <algorithm>
 #include <cmath>
@@ -39,6 +41,38 @@ MediaModule* AudioOutput()
 
 } // namespace
 
+bool IsWholeWaveFile(QIODevice& file)
+{
+    constexpr qint64 RIFF_HEAD = 12;
+    constexpr qint64 CHUNK_HEAD = 8;
+    constexpr quint32 FORMAT_DATA = 16;
+    const QByteArray riff = file.read(RIFF_HEAD);
+    // "RIFX" is the same with its numbers written the other way round.
+    const bool bigEndian = riff.startsWith("RIFX");
+    if (riff.size() != RIFF_HEAD || !(riff.startsWith("RIFF") || bigEndian) || !riff.endsWith("WAVE"))
+        return false;
+
+    bool format = false;
+    for (qint64 at = RIFF_HEAD; file.size() - at >= CHUNK_HEAD;) {
+        if (!file.seek(at))
+            return false;
+        const QByteArray head = file.read(CHUNK_HEAD);
+        if (head.size() != CHUNK_HEAD)
+            return false;
+        const quint32 length = bigEndian ? qFromBigEndian<quint32>(head.constData() + 4)
+                                         : qFromLittleEndian<quint32>(head.constData() + 4);
+        if (length > file.size() - at - CHUNK_HEAD)
+            return false;
+        const QByteArrayView id = QByteArrayView(head).first(4);
+        if (id == "data")
+            return format;
+        format = format || (id == "fmt " && length >= FORMAT_DATA);
+        // A chunk of an odd length is followed by a byte of padding.
+        at += CHUNK_HEAD + length + (length & 1);
+    }
+    return false;
+}
+
 SoundPlayer::~SoundPlayer()
 {
     Stop();
@@ -56,7 +90,10 @@ void SoundPlayer::PlayFile(const QString& path)
         return;
 
     if (wave) {
-        playing_ = output->PlayWave(ResolvePath(path));
+        QFile file(ResolvePath(path));
+        if (!file.open(QIODevice::ReadOnly) || !IsWholeWaveFile(file))
+            return qWarning("%s", qUtf8Printable("不是完整的WAV文件:" + path));
+        playing_ = output->PlayWave(file.fileName());
     } else if (QString error; auto samples = output->RenderMidi(ResolvePath(path), SAMPLE_RATE, &error)) {
         playing_ = output->PlaySamples(std::move(samples), SAMPLE_RATE, MIDI_CHANNELS);
     } else {

@@ -66,8 +66,6 @@ const Zip& ZipLibrary()
     return zip;
 }
 
-enum class FormatKind { Number, Date, Time, DateTime, Elapsed };
-
 /// The members of a zip archive in memory, as XML documents, within the bounds of a workbook.
 class Package {
 public:
@@ -152,12 +150,9 @@ QString StringItem(pugi::xml_node item)
 }
 
 /// A moment written as ISO 8601 text ("2024-02-29", "2024-02-29T13:45:10.250", "13:45:10") as a day number, and the
-/// built-in format that shows what the text gives of it.
-std::optional<std::pair<double, NumberFormat>> DayNumber(const QString& text, bool dates1904)
+/// kind of format that shows what the text gives of it.
+std::optional<std::pair<double, FormatKind>> DayNumber(const QString& text, bool dates1904)
 {
-    constexpr int DATE = 14;
-    constexpr int TIME = 21;
-    constexpr int DATE_AND_TIME = 22;
     const qsizetype split = text.indexOf(u'T');
     const QString datePart = split < 0 && text.contains(u'-') ? text : text.left(std::max<qsizetype>(split, 0));
     const QString timePart = split < 0 ? (text.contains(u':') ? text : QString()) : text.mid(split + 1);
@@ -187,8 +182,10 @@ std::optional<std::pair<double, NumberFormat>> DayNumber(const QString& text, bo
             return std::nullopt;
         days += time.msecsSinceStartOfDay() / (1000.0 * SECONDS_PER_DAY);
     }
-    const int format = datePart.isEmpty() ? TIME : timePart.isEmpty() ? DATE : DATE_AND_TIME;
-    return std::pair(days, NumberFormat{format, {}});
+    const FormatKind kind = datePart.isEmpty()   ? FormatKind::Time
+                            : timePart.isEmpty() ? FormatKind::Date
+                                                 : FormatKind::DateTime;
+    return std::pair(days, kind);
 }
 
 StoredValue CellValue(pugi::xml_node cell, const QStringList& sharedStrings)
@@ -206,18 +203,21 @@ StoredValue CellValue(pugi::xml_node cell, const QStringList& sharedStrings)
     return value;
 }
 
-/// The number format of each cell format, by its place in the workbook's styles.
-std::vector<NumberFormat> CellFormats(const pugi::xml_node styles)
+/// The kind of number format of each cell format, by its place in the workbook's styles.
+std::vector<FormatKind> CellFormats(const pugi::xml_node styles)
 {
-    std::map<int, QString> codes;
-    for (const pugi::xml_node format : Children(Child(styles, "numFmts"), "numFmt"))
-        codes[IntAttribute(format, "numFmtId", -1)] = Attribute(format, "formatCode");
-    std::vector<NumberFormat> formats;
+    std::map<int, FormatKind> spelled;
+    for (const pugi::xml_node format : Children(Child(styles, "numFmts"), "numFmt")) {
+        const int id = IntAttribute(format, "numFmtId", -1);
+        spelled[id] = KindOf({id, Attribute(format, "formatCode")});
+    }
+    std::vector<FormatKind> kinds;
     for (const pugi::xml_node xf : Children(Child(styles, "cellXfs"), "xf")) {
         const int id = IntAttribute(xf, "numFmtId", 0);
-        formats.push_back({id, codes.contains(id) ? codes[id] : QString()});
+        const auto found = spelled.find(id);
+        kinds.push_back(found != spelled.end() ? found->second : KindOf({id, {}}));
     }
-    return formats;
+    return kinds;
 }
 
 /// The column of a reference such as "AB12", or 0.
@@ -233,10 +233,8 @@ int ColumnOf(const QString& reference)
     return column;
 }
 
-FormatKind KindOf(const NumberFormat& format);
-
 StoredSheet ReadCells(pugi::xml_node worksheet, const QStringList& sharedStrings,
-                      const std::vector<NumberFormat>& formats, bool dates1904)
+                      const std::vector<FormatKind>& formats, bool dates1904)
 {
     // A row or a cell that does not say where it is follows the previous one.
     StoredSheet sheet{.dates1904 = dates1904};
@@ -251,17 +249,17 @@ StoredSheet ReadCells(pugi::xml_node worksheet, const QStringList& sharedStrings
             if (const auto* text = get_if<QString>(&value); text && text->isEmpty())
                 continue;
             const std::size_t style = IntAttribute(cell, "s", 0);
-            NumberFormat format = style < formats.size() ? formats[style] : NumberFormat();
+            FormatKind kind = style < formats.size() ? formats[style] : FormatKind::Number;
             // A moment stored as text reads as a number would under the cell's format, or as what the text gives.
             if (const auto moment =
                     Attribute(cell, "t") == "d" ? DayNumber(get<QString>(value), dates1904) : std::nullopt) {
                 value = moment->first;
-                if (KindOf(format) == FormatKind::Number)
-                    format = moment->second;
+                if (kind == FormatKind::Number)
+                    kind = moment->second;
             }
             if (std::ssize(sheet.cells) == MOST_WORKBOOK_CELLS)
                 throw WorkbookTooLarge(QString("有值的单元格超过%1个").arg(MOST_WORKBOOK_CELLS));
-            sheet.cells.push_back({row, column, std::move(value), std::move(format)});
+            sheet.cells.push_back({row, column, std::move(value), kind});
         }
     }
     return sheet;
@@ -277,7 +275,7 @@ StoredSheet ReadXlsx(const QByteArray& bytes)
 
     QString sheetMember;
     QStringList sharedStrings;
-    std::vector<NumberFormat> formats;
+    std::vector<FormatKind> formats;
     // A workbook has one table of texts and one of styles: the first of each that is named is read, and no other, or
     // thousands of small members named one after another would each be looked for among thousands.
     bool stringsRead = false;
@@ -316,8 +314,10 @@ FormatKind BuiltInKind(int id)
     return id == DATE_AND_TIME ? FormatKind::DateTime : FormatKind::Number;
 }
 
-/// Whether a format code shows a date, a time or both. Only its first section counts; quoted and escaped texts,
-/// colours, conditions and locales are passed over. An "m" is minutes after hours or before seconds, else months.
+} // namespace
+
+// Only the code's first section counts; quoted and escaped texts, colours, conditions and locales are passed over. An
+// "m" is minutes after hours or before seconds, else months.
 FormatKind KindOf(const NumberFormat& format)
 {
     if (format.code.isEmpty())
@@ -372,6 +372,8 @@ FormatKind KindOf(const NumberFormat& format)
     return date && time ? FormatKind::DateTime : date ? FormatKind::Date : time ? FormatKind::Time : FormatKind::Number;
 }
 
+namespace {
+
 /// A day number as a date and a time, to the nearest second.
 QDateTime MomentOf(double serial, bool dates1904)
 {
@@ -390,6 +392,11 @@ QDateTime MomentOf(double serial, bool dates1904)
 
 QString CellText(const StoredValue& value, const NumberFormat& format, bool dates1904)
 {
+    return CellText(value, KindOf(format), dates1904);
+}
+
+QString CellText(const StoredValue& value, FormatKind kind, bool dates1904)
+{
     if (const auto* text = get_if<QString>(&value))
         return *text;
     if (const auto* truth = get_if<bool>(&value))
@@ -398,7 +405,6 @@ QString CellText(const StoredValue& value, const NumberFormat& format, bool date
     const double number = get<double>(value);
     if (!std::isfinite(number))
         return "#NUM!";
-    const FormatKind kind = KindOf(format);
     if (kind == FormatKind::Number || number < 0 || number >= LAST_DAY + 1)
         return PlainNumber(number);
     if (kind == FormatKind::Elapsed) {
@@ -446,6 +452,6 @@ Sheet ReadFirstSheet(const QString& path)
     const StoredSheet stored = bytes->startsWith("PK") ? ReadXlsx(*bytes) : ReadXlsCells(*bytes);
     Sheet sheet;
     for (const StoredCell& cell : stored.cells)
-        sheet.SetCell(cell.row, cell.column, CellText(cell.value, cell.format, stored.dates1904));
+        sheet.SetCell(cell.row, cell.column, CellText(cell.value, cell.kind, stored.dates1904));
     return sheet;
 }

@@ -28,6 +28,8 @@ private:
 /// other number as plain decimal text of at most 15 digits. A truth value is "TRUE" or "FALSE", an error its text, such
 /// as "#DIV/0!".
 QString CellText(const StoredValue& value, const NumberFormat& format, bool dates1904);
+/// The same, for a format whose kind has been decided.
+QString CellText(const StoredValue& value, FormatKind kind, bool dates1904);
 
 /// The first sheet of an .xlsx or .xls workbook, whatever the file's extension; a formula gives its stored result, and
 /// a moment that an .xlsx stores as text reads as a number of days would. Raises an `Error` when the file cannot be

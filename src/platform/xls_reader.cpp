@@ -222,7 +222,7 @@ double RkNumber(std::uint32_t rk)
 struct Globals {
     std::vector<QString> strings;
     std::vector<int> formatOfXf;
-    std::map<int, QString> formatCodes;
+    std::map<int, FormatKind> formatKinds; ///< Of the formats that the workbook spells out, by number.
     bool dates1904 = false;
     std::optional<qsizetype> firstSheet;
 };
@@ -252,7 +252,7 @@ Globals ReadGlobals(QByteArrayView stream)
         case RecordType::Format: {
             Bytes data = records.Data();
             const int id = data.Word();
-            globals.formatCodes[id] = data.Text(data.Word());
+            globals.formatKinds[id] = KindOf({id, data.Text(data.Word())});
             break;
         }
         case RecordType::ExtendedFormat: {
@@ -371,16 +371,15 @@ private:
         // An empty text is no value, as a blank cell is none.
         if (const auto* text = get_if<QString>(&value); text && text->isEmpty())
             return;
-        NumberFormat format;
+        FormatKind kind = FormatKind::Number;
         if (place.xf < globals_.formatOfXf.size()) {
-            format.id = globals_.formatOfXf[place.xf];
-            const auto code = globals_.formatCodes.find(format.id);
-            if (code != globals_.formatCodes.end())
-                format.code = code->second;
+            const int id = globals_.formatOfXf[place.xf];
+            const auto spelled = globals_.formatKinds.find(id);
+            kind = spelled != globals_.formatKinds.end() ? spelled->second : KindOf({id, {}});
         }
         if (std::ssize(sheet_.cells) == MOST_WORKBOOK_CELLS)
             throw WorkbookTooLarge(QString("有值的单元格超过%1个").arg(MOST_WORKBOOK_CELLS));
-        sheet_.cells.push_back({place.row, place.column, std::move(value), format});
+        sheet_.cells.push_back({place.row, place.column, std::move(value), kind});
     }
 
     /// Numbers in a row: the first column, then a format and a number for each, then the last column.

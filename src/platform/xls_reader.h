@@ -14,6 +14,13 @@ struct NumberFormat {
     QString code;
 };
 
+/// What a number format shows of a number.
+enum class FormatKind { Number, Date, Time, DateTime, Elapsed };
+
+/// Whether a format shows a date, a time, both or time elapsed. Its whole code is looked at, so a reader decides this
+/// once for each format that the workbook holds, and its cells carry the answer.
+FormatKind KindOf(const NumberFormat& format);
+
 /// A value as a workbook stores it. An error is the text that it shows, such as "#DIV/0!".
 using StoredValue = std::variant<QString, double, bool>;
 
@@ -22,7 +29,7 @@ struct StoredCell {
     int row = 0;
     int column = 0;
     StoredValue value;
-    NumberFormat format;
+    FormatKind kind = FormatKind::Number; ///< Of the cell's number format.
 };
 
 struct StoredSheet {

@@ -25,6 +25,7 @@
 #include "platform/ini_file.h"
 #include "platform/library.h"
 #include "platform/media.h"
+#include "platform/sound.h"
 #include "platform/word_replacer.h"
 #include "screens/framework/dialogs/message_form.h"
 #include "screens/framework/grid/grid_filter.h"
@@ -33,6 +34,7 @@
 #include "screens/trading/delivery/detail_card.h"
 #include "tests/core/support/session_test.h"
 
+#include <QBuffer>
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QIODevice>
@@ -263,14 +265,18 @@ TEST(Fuzzed, MidiFiles)
     });
 }
 
-// A case is a WAV file, as the sound of an event plays it. A file that the decoder neither takes nor refuses, such as
-// an empty one, stays loading without a sound, as it does for the trader, until the next sound replaces it.
+// A case is a WAV file, as the sound of an event plays it: checked, and only then loaded by Qt. A file that the decoder
+// neither takes nor refuses stays loading without a sound, as it does for the trader, until the next sound replaces it.
 TEST(Fuzzed, WaveFiles)
 {
     constexpr int MOST_LOADING_MS = 200;
     const QTemporaryDir folder;
     const QString path = folder.filePath("sound.wav");
     Fuzz("wave_files", [&](const QByteArray& bytes) {
+        QBuffer checked;
+        checked.setData(bytes);
+        if (!checked.open(QIODevice::ReadOnly) || !IsWholeWaveFile(checked))
+            return;
         ASSERT_TRUE(WriteFile(path, bytes));
         QSoundEffect effect;
         effect.setMuted(true);

@@ -62,6 +62,9 @@ for name, width in [("tone_8bit.wav", 1), ("tone_16bit.wav", 2)]:
         sound.setframerate(8000)
         samples = [int(100 * ((i // 8) % 2 * 2 - 1)) for i in range(800)]
         sound.writeframes(bytes(s + 128 for s in samples) if width == 1 else struct.pack(f"<{len(samples)}h", *samples))
+# A kilobyte of samples under a chunk that claims 4 GB of them.
+put("wave_files", "claims_4gb.wav", b"RIFF" + struct.pack("<I", 0xFFFFFFFF) + b"WAVEfmt " + struct.pack("<IHHIIHH", 16, 1, 1,
+    8000, 16000, 2, 16) + b"data" + struct.pack("<I", 0xFFFFFFFF) + bytes(1024))
 
 # The descriptions of XMLS: cards for the card templates' cases, the rest for those of the pick-up details.
 for folder, names in [("card_template", ["PickAddr.xml", "Mask.xml"]),

@@ -1,6 +1,7 @@
 #!/usr/bin/python3
 """Writes the cases of tests/fuzz/cases/workbook whose members are deflated far below what they unpack to, so that a
 fuzzed workbook starts beside the bounds of what a workbook may hold. Run it by hand and commit what it writes."""
+import struct
 import zipfile
 from pathlib import Path
 
@@ -35,3 +36,40 @@ write("many_strings.xlsx", ONE_CELL, "<si><t>a</t></si>" * 50_001)
 write("member_named_twice.xlsx", ONE_CELL, None,
       "".join(f'<Relationship Id="s{n}" Type="{LINKS}/sharedStrings" Target="texts.xml"/>' for n in range(4)),
       [("xl/texts.xml", "<sst><si><t>a</t></si>" + " " * (6 << 20) + "</sst>")])
+
+# One shared format or text that every cell names: what a cell's format is, is decided once a format, and a line of the
+# import's result quotes only the start of a cell.
+STYLES = f'<Relationship Id="rId3" Type="{LINKS}/styles" Target="styles.xml"/>'
+write("one_long_format.xlsx", ("<row>" + '<c s="1"><v>1</v></c>' * 4 + "</row>") * 10_000, None, STYLES,
+      [("xl/styles.xml", f'<styleSheet xmlns="{MAIN}"><numFmts><numFmt numFmtId="164" formatCode="{"0" * 10_000}"/>'
+                         '</numFmts><cellXfs><xf numFmtId="0"/><xf numFmtId="164"/></cellXfs></styleSheet>')])
+write("one_long_text.xlsx", ("<row>" + '<c t="s"><v>0</v></c>' * 4 + "</row>") * 10_000,
+      "<si><t>" + "长" * 100_000 + "</t></si>")
+
+
+def record(kind, data=b""):
+    return struct.pack("<HH", kind, len(data)) + data
+
+
+def stream(globals_records, cells):
+    """The records of an .xls: the globals, one sheet, and where the sheet starts."""
+    head = record(0x0809, struct.pack("<HH", 0x0600, 0x0005)) + globals_records
+    sheet_at = len(head) + len(record(0x0085, bytes(4))) + len(record(0x000A))
+    return (head + record(0x0085, struct.pack("<I", sheet_at)) + record(0x000A)
+            + record(0x0809, struct.pack("<HH", 0x0600, 0x0010)) + cells + record(0x000A))
+
+
+def xls_text(text):
+    return struct.pack("<HB", len(text), 0) + text.encode("latin-1")
+
+
+def xls_row(row, columns):
+    """A row of numbers 1 under the first cell format."""
+    return record(0x00BD, struct.pack("<HH", row, 0) + struct.pack("<HI", 0, 0x3FF00000 | 0) * columns
+                  + struct.pack("<H", columns - 1))
+
+
+STREAMS = CASES.parent / "workbook_stream"
+FORMAT = record(0x041E, struct.pack("<H", 164) + xls_text("0" * 65_000)) + record(0x00E0, struct.pack("<HH", 0, 164)
+                                                                                  + bytes(16))
+(STREAMS / "one_long_format.bin").write_bytes(stream(FORMAT, b"".join(xls_row(row, 250) for row in range(40))))

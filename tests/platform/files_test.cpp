@@ -8,6 +8,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <cstdio>
@@ -125,6 +126,43 @@ TEST_F(Files, SavingAnIniKeepsWhatOthersWroteMeanwhile)
     second.WriteInteger("S", "Two", 2);
     ASSERT_TRUE(first.Save() && second.Save());
     EXPECT_EQ(IniFile(first.Path()).ReadSection("S"), QList<IniEntry>({{"One", "1"}, {"Two", "2"}}));
+}
+
+TEST_F(Files, AnIniPastItsBoundReadsAsEmptyAndIsNeverWrittenOver)
+{
+    const QByteArray head = "[S]\r\nA=1\r\nB=";
+    const QString path = folder.filePath("a.ini");
+    ASSERT_TRUE(WriteFile(path, head + QByteArray(MOST_INI_BYTES - head.size(), 'x')));
+    IniFile full(path);
+    EXPECT_EQ(full.ReadInteger("S", "A"), 1);
+    // Nor does a save make a file that the next start would refuse.
+    full.WriteInteger("S", "C", 3);
+    QString error;
+    EXPECT_FALSE(full.Save(&error));
+    EXPECT_THAT(error.toStdString(), testing::HasSubstr("a.ini"));
+    EXPECT_EQ(QFileInfo(path).size(), MOST_INI_BYTES);
+
+    ASSERT_TRUE(WriteFile(path, head + QByteArray(MOST_INI_BYTES - head.size() + 1, 'x')));
+    IniFile ini(path);
+    EXPECT_FALSE(ini.Find("S", "A"));
+    ini.WriteInteger("S", "A", 2);
+    error.clear();
+    EXPECT_FALSE(ini.Save(&error));
+    EXPECT_THAT(error.toStdString(), testing::HasSubstr("a.ini"));
+    EXPECT_EQ(QFileInfo(path).size(), MOST_INI_BYTES + 1);
+}
+
+TEST_F(Files, AnIniLookedAtOftenSeesAFileSavedAnewAtOnce)
+{
+    const QString path = Write("a.ini", "[S]\r\nA=1\r\n");
+    IniFile ini(path);
+    ini.RefreshIfTouched();
+    Write("a.ini", "[S]\r\nA=2\r\n");
+    ini.RefreshIfTouched();
+    EXPECT_EQ(ini.ReadInteger("S", "A"), 2);
+    ASSERT_TRUE(QFile::remove(path));
+    ini.RefreshIfTouched();
+    EXPECT_FALSE(ini.Find("S", "A"));
 }
 
 TEST_F(Files, XmlSurvivesBeingSavedAgain)

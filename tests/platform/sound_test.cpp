@@ -5,8 +5,10 @@
 #include "platform/sound.h"
 #include "tests/support/midi_sample.h"
 
+#include <QBuffer>
 #include <QIODevice>
 #include <QTemporaryDir>
+#include <QtEndian>
 
 #include <algorithm>
 
@@ -48,4 +50,54 @@ TEST(SoundPlayer, AFileThatIsNoMidiIsNotRendered)
     QString error;
     EXPECT_FALSE(Media()->RenderMidi(folder.filePath("wave.mid"), SAMPLE_RATE, &error));
     EXPECT_THAT(error.toStdString(), testing::HasSubstr("wave.mid"));
+}
+
+namespace {
+
+QByteArray Chunk(const char* id, const QByteArray& data, quint32 claimed)
+{
+    QByteArray length(4, 0);
+    qToLittleEndian(claimed, length.data());
+    return id + length + data;
+}
+
+QByteArray Chunk(const char* id, const QByteArray& data)
+{
+    return Chunk(id, data, static_cast<quint32>(data.size()));
+}
+
+bool IsWhole(const QByteArray& bytes)
+{
+    QBuffer file;
+    file.setData(bytes);
+    return file.open(QIODevice::ReadOnly) && IsWholeWaveFile(file);
+}
+
+} // namespace
+
+// Qt's loader sets aside what the samples' chunk claims before it has read a byte of it.
+TEST(SoundPlayer, AWaveFileIsPlayedOnlyWhenItsChunksEndInsideIt)
+{
+    // Mono, 8 kHz, 16 bits.
+    const QByteArray format = Chunk("fmt ", QByteArray::fromHex("01000100401f0000803e000002001000"));
+    const QByteArray samples(1024, 1);
+    const auto riff = [](const QByteArray& chunks) { return "RIFF" + QByteArray(4, 0) + "WAVE" + chunks; };
+    QByteArray bigEndian = "RIFX" + QByteArray(4, 0) + "WAVEfmt " + QByteArray::fromHex("00000010") + QByteArray(16, 0)
+                           + "data" + QByteArray::fromHex("00000400") + samples;
+
+    const std::pair<QByteArray, bool> cases[] = {
+        {riff(format + Chunk("data", samples)), true},
+        {riff(format + Chunk("LIST", "odd") + QByteArray(1, 0) + Chunk("data", samples)), true},
+        {bigEndian, true},
+        {riff(format + Chunk("data", samples, 0xFFFFFFFF)), false},
+        {riff(format + Chunk("data", samples, samples.size() + 1)), false},
+        {riff(format + Chunk("LIST", "x", 0xFFFFFFF0) + Chunk("data", samples)), false},
+        {riff(Chunk("data", samples) + format), false},
+        {riff(Chunk("fmt ", "short") + Chunk("data", samples)), false},
+        {riff(format), false},
+        {"RIFF\x24\0\0\0WAVE", false},
+        {{}, false},
+    };
+    for (const auto& [bytes, whole] : cases)
+        EXPECT_EQ(IsWhole(bytes), whole) << bytes.left(64).toHex().toStdString();
 }

@@ -17,16 +17,21 @@ struct RecordList {
         if (!positions.contains(UpperCase(id)))
             positions.insert(UpperCase(id), records.size());
         records.push_back(std::move(record));
+        longest = std::max(longest, id.size());
     }
 
     const Record* Find(const QString& id) const
     {
+        // An id that no record's can match costs nothing to look for, however long a file made it.
+        if (id.size() > longest)
+            return nullptr;
         const auto found = positions.constFind(UpperCase(id));
         return found == positions.cend() ? nullptr : &records[*found];
     }
 
     std::vector<Record> records;
     QHash<QString, std::size_t> positions;
+    qsizetype longest = 0; ///< Of the ids.
 };
 
 RecordList<TWareKindRcd> kinds;

@@ -13,8 +13,9 @@ const IniFile& BankIni()
 {
     const QString path = BankIniPath();
     static IniFile file(path);
+    // Read at every look at a setting or a text, and changed by hand or by the server list window now and then.
     if (file.Path() == path)
-        file.Refresh();
+        file.RefreshIfTouched();
     else
         file = IniFile(path);
     return file;

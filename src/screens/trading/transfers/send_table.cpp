@@ -40,7 +40,8 @@ bool IsSoundReceiver(const QString& receiver)
     const auto separates = [](QChar character) {
         return character == u'|' || character.category() == QChar::Other_Control;
     };
-    return !IsBlank(receiver) && std::none_of(receiver.begin(), receiver.end(), separates);
+    return receiver.size() <= MOST_FIELD_CHARACTERS && !IsBlank(receiver)
+           && std::none_of(receiver.begin(), receiver.end(), separates);
 }
 
 void AddApplications(const std::vector<TransferApplication>& applications)

@@ -18,7 +18,12 @@ struct TransferApplication {
     QString quantity;
 };
 
-/// Not blank, and free of what separates the values of the table's file or of a request.
+/// The most characters of an application's field: what the receiver's edit takes, and far more than the figure that a
+/// price or quantity edit holds. A workbook's cell can be far longer.
+constexpr int MOST_FIELD_CHARACTERS = 120;
+
+/// Not blank, not longer than `MOST_FIELD_CHARACTERS`, and free of what separates the values of the table's file or
+/// of a request.
 bool IsSoundReceiver(const QString& receiver);
 
 /// With one write.

@@ -2,6 +2,7 @@
 
 #include "core/params/texts.h"
 #include "core/session/wares.h"
+#include "platform/code_page.h"
 #include "platform/error.h"
 #include "platform/text.h"
 #include "platform/workbook_reader.h"
@@ -14,9 +15,21 @@ constexpr int FIRST_DATA_ROW = 2;
 static_assert((MOST_IMPORTED_ROWS + FIRST_DATA_ROW - 1) * COLUMN_COUNT <= MOST_WORKBOOK_CELLS,
               "the reader refuses a full list");
 
+/// The most of a cell that a line of the result quotes, in code page bytes: far more than any trader's id, ware code or
+/// figure, and little enough that a sheet whose every cell names one long shared text costs no more than its file.
+constexpr int MOST_QUOTED_BYTES = 64;
+
+QString Quoted(const QString& cell)
+{
+    const QString start = LeftBytes(cell, MOST_QUOTED_BYTES);
+    return start.size() == cell.size() ? cell : start + "…";
+}
+
+/// A figure longer than any field is none that a trader typed, and is not parsed: every row of a sheet can name one
+/// long shared text.
 bool IsPositive(const QString& number)
 {
-    return ParseFloat(number).value_or(0) > 0;
+    return number.size() <= MOST_FIELD_CHARACTERS && ParseFloat(number).value_or(0) > 0;
 }
 
 /// The message key of the first check that the row fails.
@@ -52,7 +65,8 @@ SheetImport ReadApplications(const Sheet& sheet, const QString& ownFirmId,
         TransferApplication row{
             .receiver = cell(RECEIVER), .wareId = cell(WARE), .price = cell(PRICE), .quantity = cell(QUANTITY)};
         const std::optional<QString> fault = FindFault(row, ownFirmId);
-        result.lines << MessageText(fault.value_or("m2130"), row.receiver, row.wareId, row.price, row.quantity);
+        result.lines << MessageText(fault.value_or("m2130"), Quoted(row.receiver), Quoted(row.wareId),
+                                    Quoted(row.price), Quoted(row.quantity));
         if (!fault) {
             row.wareName = FindWare(row.wareId)->WareName;
             onGoodRow(row);

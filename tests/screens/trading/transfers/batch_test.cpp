@@ -10,6 +10,7 @@
 #include "tests/support/zip_package.h"
 
 #include <QDir>
+#include <QTemporaryDir>
 
 namespace {
 
@@ -61,10 +62,19 @@ protected:
 TEST_F(Batch, EachRowGetsTheLineOfItsFirstFault)
 {
     const std::pair<QStringList, const char*> cases[] = {
-        {{"f0001", "NONE", "0", "0"}, "不能过户给自己"},   {{"", "NONE", "0", "0"}, "商品不存在"},
-        {{"F0002", "TEA01", "abc", "0"}, "价格必须大于0"}, {{"F0002", "TEA01", "0.5", "-1"}, "数量必须大于0"},
-        {{"", "TEA01", "1", "1"}, "含有非法字符"},         {{"F0002|9", "TEA01", "1", "1"}, "含有非法字符"},
-        {{"F\x01X", "TEA01", "1", "1"}, "含有非法字符"},   {{"F0002", "tea01", "0.5", "99999"}, "导入成功"}};
+        {{"f0001", "NONE", "0", "0"}, "不能过户给自己"},
+        {{"", "NONE", "0", "0"}, "商品不存在"},
+        {{"F0002", "TEA01", "abc", "0"}, "价格必须大于0"},
+        {{"F0002", "TEA01", "0.5", "-1"}, "数量必须大于0"},
+        {{"", "TEA01", "1", "1"}, "含有非法字符"},
+        {{"F0002|9", "TEA01", "1", "1"}, "含有非法字符"},
+        {{"F\x01X", "TEA01", "1", "1"}, "含有非法字符"},
+        {{"F0002", "tea01", "0.5", "99999"}, "导入成功"},
+        // Longer than any field that a trader types.
+        {{QString(121, u'F'), "TEA01", "1", "1"}, "含有非法字符"},
+        {{"F0002", "TEA01", "1" + QString(120, u'0'), "1"}, "价格必须大于0"},
+        {{"F0002", "TEA01", "1", "1." + QString(119, u'0')}, "数量必须大于0"},
+        {{QString(120, u'F'), "TEA01", "1." + QString(118, u'0'), "1"}, "导入成功"}};
     for (const auto& [cells, ending] : cases) {
         Sheet sheet;
         for (int column = 1; column <= 4; ++column) {
@@ -97,6 +107,25 @@ TEST_F(Batch, AListOfTheMostRowsIsReadAndOneRowMoreIsRefused)
     } catch (const Error& error) {
         EXPECT_EQ(ErrorText(error), "文件的申请超过10000行");
     }
+}
+
+// Every cell of the sheet names one shared text of 100,000 characters, which a line would otherwise quote four times.
+TEST_F(Batch, ALineQuotesTheStartOfALongCellOnly)
+{
+    const QTemporaryDir folder;
+    const QString file = folder.filePath("one_long_text.xlsx");
+    ASSERT_TRUE(WriteFile(file, XlsxPackage(QByteArray(R"(<row><c t="s"><v>0</v></c><c t="s"><v>0</v></c>)"
+                                                       R"(<c t="s"><v>0</v></c><c t="s"><v>0</v></c></row>)")
+                                                .repeated(100),
+                                            "<si><t>" + QString(100'000, u'长').toUtf8() + "</t></si>")));
+    const SheetImport found = ReadApplications(ReadFirstSheet(file), "F0001", [](auto&) {});
+
+    // 64 bytes of the code page are 32 of these characters.
+    const QString quoted = QString(32, u'长') + "…";
+    ASSERT_EQ(found.lines.size(), 99);
+    ASSERT_LT(found.lines.constFirst().size(), 4 * quoted.size() + 40);
+    EXPECT_EQ(found.lines.constFirst(),
+              QString("转入交易商:%1 商品代码:%1 价格:%1 数量:%1 未导入:商品不存在").arg(quoted));
 }
 
 TEST_F(Batch, BothKindsOfWorkbookKeepTheirGoodRows)
