@@ -10,6 +10,8 @@
 #include "platform/format.h"
 #include "platform/text.h"
 
+#include <algorithm>
+
 namespace fundrail {
 
 namespace {
@@ -31,6 +33,10 @@ constexpr char SERVER_QUERY_CODE[] = "80003";
 /// Far above the longest list or data packet that a server sends, and far below what the memory holds: a server that
 /// never says that its reply is complete is stopped there.
 constexpr qsizetype MAX_REPLY_LENGTH = 16 << 20;
+/// The rows of a reply, and their values, have a bound of their own, since a row can be a single byte: far above the
+/// longest list that a bank sends, and what the grids hold and sort in well under a second.
+constexpr qsizetype MAX_REPLY_ROWS = 100'000;
+constexpr qsizetype MAX_REPLY_VALUES = 1'000'000;
 
 QString GetValueText(const QString& key)
 {
@@ -75,11 +81,32 @@ void RequireVerdict(const ReplyFrame& frame)
         throw Error("应答不完整");
 }
 
+/// Counts the rows and values of the frames of one reply, names rows apart, as they would be stored.
+struct RowCount {
+    qsizetype rows = 0;
+    qsizetype values = 0;
+
+    /// Raises an `Error` past either bound. A data packet's pieces are no rows.
+    void Add(const ReplyFrame& frame)
+    {
+        if (frame.FunctionCode() == SERVER_QUERY_CODE)
+            return;
+        // A separator can be no byte of a Chinese character, so its bytes are the entries.
+        const qsizetype entries = frame.body.count(FIELD_END) + 1;
+        const int columns = std::max(frame.ColumnCount(), 1);
+        values += entries;
+        rows += entries / columns;
+        if (rows > MAX_REPLY_ROWS || values > MAX_REPLY_VALUES)
+            throw Error("应答的行数过多");
+    }
+};
+
 /// Reads up to the last frame, or in a reply that is not raw up to the first that fails: all of them by `deadline`,
-/// and together at most `MAX_REPLY_LENGTH` bytes.
+/// together at most `MAX_REPLY_LENGTH` bytes and, unless raw, `MAX_REPLY_ROWS` rows.
 std::vector<ReplyFrame> ReadReply(BankLink& link, QByteArray header, bool raw, QDeadlineTimer deadline)
 {
     std::vector<ReplyFrame> frames;
+    RowCount count;
     for (qsizetype length = 0;;) {
         const BankLink::Payload payload = link.Read(deadline);
         length += PREFIX_LENGTH + payload.bytes.size();
@@ -93,6 +120,8 @@ std::vector<ReplyFrame> ReadReply(BankLink& link, QByteArray header, bool raw, Q
         header = frame.header;
         if (raw)
             frame.CutToDeclaredLength();
+        else
+            count.Add(frame); // Past the bound, whatever it says cannot be read as one answer.
         if (frame.IsLast() || (!raw && !frame.Succeeded()))
             return frames;
     }
