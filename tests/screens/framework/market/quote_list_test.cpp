@@ -176,6 +176,20 @@ TEST_F(QuoteList, ADamagedLayoutIsReportedAndTheRestIsSetUp)
     EXPECT_EQ(LayoutText(), "<Market><col");
 }
 
+// Nested below its columns, a layout is none that the program writes: saved again, each level would be written
+// indented, 10,000 levels in 200 MB.
+TEST_F(QuoteList, ALayoutNestedBelowItsColumnsIsReportedAndNeverSaved)
+{
+    const QString nested = "<Market><col ID=\"WareID\">" + QString("<a>").repeated(10'000)
+                           + QString("</a>").repeated(10'000) + "</col></Market>";
+    PutTextFile(MarketLayoutFile(), nested);
+    Start();
+    const QString error = "配置文件[" + MarketLayoutFile() + "]格式不正确!";
+    EXPECT_THAT(BoxTexts(), ElementsAre(error));
+    EXPECT_THROW(grid->SaveLayout(MarketLayoutFile()), Error);
+    EXPECT_EQ(LayoutText(), nested);
+}
+
 TEST_F(QuoteList, TheSettingsDialogMovesAndShowsColumnsOutsideTheFixedOnes)
 {
     PutTextFile(MarketLayoutFile(), LAYOUT);
