@@ -94,8 +94,8 @@ struct RowCount {
         // A separator can be no byte of a Chinese character, so its bytes are the entries.
         const qsizetype entries = frame.body.count(FIELD_END) + 1;
         const int columns = std::max(frame.ColumnCount(), 1);
-        values += entries;
-        rows += entries / columns;
+        values += std::max<qsizetype>(entries - columns, 0);
+        rows += std::max<qsizetype>(entries / columns - 1, 0);
         if (rows > MAX_REPLY_ROWS || values > MAX_REPLY_VALUES)
             throw Error("应答的行数过多");
     }

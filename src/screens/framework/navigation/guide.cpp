@@ -47,26 +47,29 @@ std::optional<Record> FindOverride(const DataSet* overrides, const QString& node
 struct IncludeBudget {
     qsizetype bytes = MAX_INCLUDED_BYTES;
     qsizetype lines = MAX_INCLUDED_LINES;
+    bool spent = false; ///< Once an include would have gone past it, no other is read.
 };
 
-/// The lines of an included file, named relative to the program's folder. A name that leads out of that folder, a
-/// file that is missing, and one past what the budget has left all add nothing.
+/// The lines of an included file, named relative to the program's folder. A name that leads out of that folder and
+/// a file that is missing add nothing, and so does every include from the first that would go past the budget.
 QStringList ReadInclude(const QString& name, IncludeBudget& budget)
 {
-    const QString folder = QDir::cleanPath(ProgramFolder());
-    const QString path = QDir::cleanPath(folder + u'/' + QString(name).replace(u'\\', u'/'));
-    if (!path.startsWith(folder + u'/'))
+    QString folder = QDir::cleanPath(ProgramFolder());
+    if (!folder.endsWith(u'/'))
+        folder += u'/';
+    const QString path = QDir::cleanPath(folder + QString(name).replace(u'\\', u'/'));
+    if (budget.spent || !path.startsWith(folder))
         return {};
     const QString file = ResolvePath(path);
     const qint64 size = QFileInfo(file).size();
-    if (size > budget.bytes)
+    budget.spent = size > budget.bytes;
+    if (budget.spent)
         return {};
     QStringList lines = SplitLines(ReadTextFile(file).value_or(QString()));
-    if (lines.size() > budget.lines)
-        return {};
     budget.bytes -= size;
     budget.lines -= lines.size();
-    return lines;
+    budget.spent = budget.lines < 0;
+    return budget.spent ? QStringList() : lines;
 }
 
 } // namespace
