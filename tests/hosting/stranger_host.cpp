@@ -355,7 +355,8 @@ private:
                 owed_.erase(owed);
         } else if (waiting_ && packet.GetCode() == wait_.front().GetCode()) {
             // A server that never says that its answer is complete is stopped at the bound.
-            if ((joined_ += packet.GetBodySize()) > TSocketPacket::MAX_ANSWER_LENGTH)
+            joined_ += packet.GetBodySize();
+            if (joined_ > TSocketPacket::MAX_ANSWER_LENGTH)
                 return static_cast<void>(Lose("服务器应答过长,连接断开"));
             wait_.push_back(packet);
             waiting_ = !packet.IsLast() && packet.IsStatusOK();
