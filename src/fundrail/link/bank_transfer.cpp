@@ -81,32 +81,32 @@ void RequireVerdict(const ReplyFrame& frame)
         throw Error("应答不完整");
 }
 
-/// Counts the rows and values of the frames of one reply, names rows apart, as they would be stored.
-struct RowCount {
+/// Raises an `Error` when the rows or values that the reply would store pass their bounds: those of every frame that
+/// succeeded, unless the reply is a data packet, whose pieces are no rows.
+void RequireBoundedRows(const std::vector<ReplyFrame>& frames)
+{
+    if (frames.back().FunctionCode() == SERVER_QUERY_CODE)
+        return;
     qsizetype rows = 0;
     qsizetype values = 0;
-
-    /// Raises an `Error` past either bound. A data packet's pieces are no rows.
-    void Add(const ReplyFrame& frame)
-    {
-        if (frame.FunctionCode() == SERVER_QUERY_CODE)
-            return;
-        // A separator can be no byte of a Chinese character, so its bytes are the entries.
+    for (const ReplyFrame& frame : frames) {
+        if (!frame.Succeeded())
+            continue;
+        // A separator can be no byte of a Chinese character, so its bytes are the entries; each frame has its names.
         const qsizetype entries = frame.body.count(FIELD_END) + 1;
         const int columns = std::max(frame.ColumnCount(), 1);
         values += std::max<qsizetype>(entries - columns, 0);
         rows += std::max<qsizetype>(entries / columns - 1, 0);
-        if (rows > MAX_REPLY_ROWS || values > MAX_REPLY_VALUES)
-            throw Error("应答的行数过多");
     }
-};
+    if (rows > MAX_REPLY_ROWS || values > MAX_REPLY_VALUES)
+        throw Error("应答的行数过多");
+}
 
 /// Reads up to the last frame, or in a reply that is not raw up to the first that fails: all of them by `deadline`,
-/// together at most `MAX_REPLY_LENGTH` bytes and, unless raw, `MAX_REPLY_ROWS` rows.
+/// together at most `MAX_REPLY_LENGTH` bytes, and with rows within their bounds.
 std::vector<ReplyFrame> ReadReply(BankLink& link, QByteArray header, bool raw, QDeadlineTimer deadline)
 {
     std::vector<ReplyFrame> frames;
-    RowCount count;
     for (qsizetype length = 0;;) {
         const BankLink::Payload payload = link.Read(deadline);
         length += PREFIX_LENGTH + payload.bytes.size();
@@ -120,10 +120,10 @@ std::vector<ReplyFrame> ReadReply(BankLink& link, QByteArray header, bool raw, Q
         header = frame.header;
         if (raw)
             frame.CutToDeclaredLength();
-        else
-            count.Add(frame); // Past the bound, whatever it says cannot be read as one answer.
-        if (frame.IsLast() || (!raw && !frame.Succeeded()))
+        if (frame.IsLast() || (!raw && !frame.Succeeded())) {
+            RequireBoundedRows(frames); // Past the bounds, whatever it says cannot be read as one answer.
             return frames;
+        }
     }
 }
 
