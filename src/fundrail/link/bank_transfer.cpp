@@ -81,32 +81,37 @@ void RequireVerdict(const ReplyFrame& frame)
         throw Error("应答不完整");
 }
 
-/// Raises an `Error` when the rows or values that the reply would store pass their bounds: those of every frame that
-/// succeeded, unless the reply is a data packet, whose pieces are no rows.
-void RequireBoundedRows(const std::vector<ReplyFrame>& frames)
-{
-    if (frames.back().FunctionCode() == SERVER_QUERY_CODE)
-        return;
+/// The rows and values that frames of a reply store, names rows apart.
+struct RowCount {
     qsizetype rows = 0;
     qsizetype values = 0;
-    for (const ReplyFrame& frame : frames) {
-        if (!frame.Succeeded())
-            continue;
+
+    void Add(const ReplyFrame& frame)
+    {
         // A separator can be no byte of a Chinese character, so its bytes are the entries; each frame has its names.
         const qsizetype entries = frame.body.count(FIELD_END) + 1;
         const int columns = std::max(frame.ColumnCount(), 1);
         values += std::max<qsizetype>(entries - columns, 0);
         rows += std::max<qsizetype>(entries / columns - 1, 0);
     }
-    if (rows > MAX_REPLY_ROWS || values > MAX_REPLY_VALUES)
-        throw Error("应答的行数过多");
-}
+
+    /// Raises an `Error` past either bound.
+    void Check() const
+    {
+        if (rows > MAX_REPLY_ROWS || values > MAX_REPLY_VALUES)
+            throw Error("应答的行数过多");
+    }
+};
 
 /// Reads up to the last frame, or in a reply that is not raw up to the first that fails: all of them by `deadline`,
-/// together at most `MAX_REPLY_LENGTH` bytes, and with rows within their bounds.
+/// together at most `MAX_REPLY_LENGTH` bytes, and with no more rows to store than their bounds.
 std::vector<ReplyFrame> ReadReply(BankLink& link, QByteArray header, bool raw, QDeadlineTimer deadline)
 {
     std::vector<ReplyFrame> frames;
+    // Past the bounds, whatever the reply says cannot be read as one answer. The pieces of a data packet are counted
+    // once the reply is whole, since they are stored only when its last frame is no piece.
+    RowCount rows;
+    RowCount pieces;
     for (qsizetype length = 0;;) {
         const BankLink::Payload payload = link.Read(deadline);
         length += PREFIX_LENGTH + payload.bytes.size();
@@ -120,8 +125,12 @@ std::vector<ReplyFrame> ReadReply(BankLink& link, QByteArray header, bool raw, Q
         header = frame.header;
         if (raw)
             frame.CutToDeclaredLength();
+        if (frame.Succeeded())
+            (frame.FunctionCode() == SERVER_QUERY_CODE ? pieces : rows).Add(frame);
+        rows.Check();
         if (frame.IsLast() || (!raw && !frame.Succeeded())) {
-            RequireBoundedRows(frames); // Past the bounds, whatever it says cannot be read as one answer.
+            if (frame.FunctionCode() != SERVER_QUERY_CODE)
+                RowCount{rows.rows + pieces.rows, rows.values + pieces.values}.Check();
             return frames;
         }
     }
