@@ -10,15 +10,17 @@
 
 namespace {
 
-/// Whether an element stands below a column. The program writes its columns under the root and nothing under them,
-/// so such a file is none of its layouts; and a deep one would cost in saving what the square of its depth does, since
-/// each level is written indented.
-bool IsDeeperThanALayout(pugi::xml_node root)
+/// Whether an element stands below a column, or below an element beside the root. The program writes its columns under
+/// the root and nothing under them, so such a file is none of its layouts; and a deep one would cost in saving what the
+/// square of its depth does, since each level is written indented.
+bool IsDeeperThanALayout(const pugi::xml_document& document)
 {
-    for (const pugi::xml_node column : root.children()) {
-        for (const pugi::xml_node inner : column.children()) {
-            if (inner.type() == pugi::node_element)
-                return true;
+    for (const pugi::xml_node top : document.children()) {
+        for (const pugi::xml_node column : top.children()) {
+            for (const pugi::xml_node inner : column.children()) {
+                if (inner.type() == pugi::node_element)
+                    return true;
+            }
         }
     }
     return false;
@@ -32,7 +34,7 @@ pugi::xml_node OpenLayout(const QString& file, pugi::xml_document& document)
     if (!LoadXml(file, document))
         throw Error(BadLayoutText(file));
     const pugi::xml_node root = document.child("Market");
-    if (IsDeeperThanALayout(root))
+    if (root && IsDeeperThanALayout(document))
         throw Error(BadLayoutText(file));
     return root;
 }
