@@ -53,6 +53,18 @@ put("guide_files", "includes.Dat", "根,0,1\nEXP ../../../etc/hostname\nEXP ..\\
     + "EXP MSGTree.dat\n" * 200)
 put("guide_files", "messages.log", " LGerror \x012026-03-09 09:00:00\x01拒绝\x01more\nlgInfo\x012024-02-29 15:00:00\x01收市\n")
 
+def bank_frame(body, last):
+    """A plain frame of a transfer's reply with one column."""
+    header = (b"90004".ljust(41) + str(len(body)).encode().ljust(5) + (b"N" if last else b"Y").ljust(5) + b"00000"
+              + b"\x01")
+    payload = header.ljust(100) + body
+    return b"%04d20" % len(payload) + payload
+
+
+# A transfer's reply of empty rows, a byte each, more than a reply may hold.
+put("bank_frames", "empty_rows.bin",
+    b"\0" + bank_frame(b"A\x08" + b"\x08" * 9500, False) * 11 + bank_frame(b"A\x081\x08", True))
+
 put("client_icon", "Client.icon", (DATA / "quillon/Client.icon").read_bytes())
 
 # One note of A4 for a quarter note, and a tenth of a second of a tone at 8 kHz.
