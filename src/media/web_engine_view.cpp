@@ -125,9 +125,10 @@ public:
         Page* page = page_;
         view_->setPage(page);
         view_->setContextMenuPolicy(Qt::NoContextMenu);
-        // A new window opens in place of the page, and one that the rule refuses would leave an empty view.
+        // A new window opens in place of the page, and one that the rule refuses would leave an empty view. So would an
+        // intercepted address, which answers for the trader only from the top frame's own navigation.
         QObject::connect(page, &QWebEnginePage::newWindowRequested, page, [page](QWebEngineNewWindowRequest& request) {
-            if (page->MayLoad(request.requestedUrl()))
+            if (page->MayLoad(request.requestedUrl()) && !page->IsIntercepted(request.requestedUrl()))
                 request.openIn(page);
         });
         if (events.loadFinished)

@@ -224,8 +224,8 @@ TEST(WebView, OnlyTheTopFrameAnswersThroughAnInterceptedAddress)
 {
     const QTemporaryDir folder;
     ASSERT_TRUE(WriteFile(folder.filePath("frame.html"),
-                          "<script>location.href = 'depot://ID=frame'; top.location.href = 'depot://ID=top-by-frame';"
-                          "</script>"));
+                          "<script>window.open('depot://ID=window'); location.href = 'depot://ID=frame';"
+                          "top.location.href = 'depot://ID=top-by-frame';</script>"));
     ASSERT_TRUE(WriteFile(folder.filePath("own_frame.html"), "<script>location.href = 'depot://ID=own';</script>"));
     const WebServer otherSite(folder.path());
     ASSERT_TRUE(WriteFile(folder.filePath("map.html"), QString("<iframe src='%1'></iframe><iframe src='own_frame.html'>"
@@ -248,6 +248,7 @@ TEST(WebView, OnlyTheTopFrameAnswersThroughAnInterceptedAddress)
     }));
     QTest::qWait(300); // Time enough for an address from either frame to arrive, as the top frame's does below.
 
+    EXPECT_EQ(Evaluate(view, "location.href"), site.Address("map.html")) << "the page stays";
     view.RunScript("location.href = 'depot://ID=page'");
     ASSERT_TRUE(WaitFor([&] { return !intercepted.isEmpty(); }));
     EXPECT_EQ(intercepted, QStringList{"depot://ID=page"});
