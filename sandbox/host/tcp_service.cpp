@@ -17,6 +17,7 @@ constexpr char OUTCOME_UNKNOWN[] = ",指令是否已执行未知,请查询后再
 constexpr char DAMAGED[] = "服务器应答数据有误,连接断开";
 constexpr char BROKEN_OFF[] = "服务器应答不完整,连接断开";
 constexpr char FALLEN_BEHIND[] = "服务器应答超时,连接断开";
+constexpr char TOO_LONG[] = "服务器应答过长,连接断开";
 /// A backlog of pushes is worked off in slices, so that the windows keep painting and taking input.
 constexpr std::chrono::milliseconds DELIVERY_SLICE(10);
 /// How long the stream must stay quiet after a packet before that packet is taken, when nothing follows it yet.
@@ -278,6 +279,8 @@ void TcpService::TakePackets()
         // code, which must not reach the request object that registered that code. Nobody's, whatever it is.
         if (!IsExpected(packet.GetCode()) && AnswerIsDue())
             continue;
+        if (IsWaitedFor(packet) && wait_->length + packet.GetDeclaredBodySize() > TSocketPacket::MAX_ANSWER_LENGTH)
+            return Lose(TOO_LONG); // Whatever it was to say, it cannot be read as one answer.
         packet.SetBodyText(rest.sliced(HEADER_LENGTH, end - HEADER_LENGTH).toByteArray());
         Route(std::move(packet));
     }
@@ -296,6 +299,11 @@ bool TcpService::EndsWait(const TSocketPacket& packet) const
     // A late answer under the same code is taken first for the one that is owed.
     return wait_ && !wait_->done && packet.GetCode() == wait_->code && !IsOwed(packet.GetCode())
            && (packet.IsLast() || !packet.IsStatusOK());
+}
+
+bool TcpService::IsWaitedFor(const TSocketPacket& packet) const
+{
+    return wait_ && !wait_->done && packet.GetCode() == wait_->code && !IsOwed(packet.GetCode());
 }
 
 bool TcpService::IsExpected(std::uint16_t code) const
@@ -345,8 +353,9 @@ void TcpService::Route(TSocketPacket packet)
         owed != owedAnswers_.end()) {
         if (packet.IsLast())
             owedAnswers_.erase(owed);
-    } else if (wait_ && !wait_->done && packet.GetCode() == wait_->code) {
+    } else if (IsWaitedFor(packet)) {
         wait_->done = packet.IsLast() || !packet.IsStatusOK();
+        wait_->length += packet.GetBodySize();
         if (wait_->done && !packet.IsLast())
             Owe(wait_->code);
         wait_->packets.push_back(std::move(packet));

@@ -61,6 +61,7 @@ private:
     struct Wait {
         std::uint16_t code;
         std::vector<TSocketPacket> packets;
+        qsizetype length = 0; ///< Of the packets' bodies together.
         bool done = false;
     };
 
@@ -77,6 +78,8 @@ private:
     bool WaitForAnswer(const TSocketPacket& request, TSocketPacket& answer);
     void ReadPackets();
     void TakePackets();
+    /// Whether the packet belongs to the answer that is waited for.
+    bool IsWaitedFor(const TSocketPacket& packet) const;
     bool IsExpected(std::uint16_t code) const;
     bool IsOwed(std::uint16_t code) const;
     void Owe(std::uint16_t code);

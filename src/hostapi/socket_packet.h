@@ -17,6 +17,9 @@ public:
     static constexpr int HEADER_LENGTH = 32;
     /// The most that can travel. In memory a body may be longer, since the host joins the packets of an answer.
     static constexpr int MAX_BODY_LENGTH = 0xFFFF;
+    /// The most that a host joins of one answer's bodies: far above the longest answer that a server sends, and far
+    /// below what the memory holds. A server that never says that its answer is complete is stopped there.
+    static constexpr qsizetype MAX_ANSWER_LENGTH = 16 << 20;
 
     using Header = std::array<char, HEADER_LENGTH>;
     enum HeaderOffset {

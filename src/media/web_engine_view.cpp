@@ -16,7 +16,8 @@
 namespace {
 
 // Qt does not report a scripted navigation to an unknown scheme, so a script in a world of its own listens for it and
-// writes the address to the console behind a mark that the page cannot know.
+// writes the address to the console behind a mark that the page cannot know. It runs in the top frame alone: a frame
+// inside the page may come from anywhere, and its choice is not the page's.
 constexpr char INTERCEPTOR[] = R"(
 navigation.addEventListener('navigate', event => {
     const address = event.destination.url;
@@ -63,7 +64,7 @@ public:
         QWebEngineScript script;
         script.setInjectionPoint(QWebEngineScript::DocumentCreation);
         script.setWorldId(QWebEngineScript::ApplicationWorld);
-        script.setRunsOnSubFrames(true);
+        script.setRunsOnSubFrames(false);
         const QString list = QJsonDocument(QJsonArray::fromStringList(schemes)).toJson(QJsonDocument::Compact);
         script.setSourceCode(QString(INTERCEPTOR).arg(list, mark_));
         scripts().insert(script);
@@ -73,7 +74,7 @@ public:
     void SetOwnFile(const QUrl& file) { ownFile_ = file.adjusted(QUrl::RemoveQuery | QUrl::RemoveFragment); }
 
     /// The one rule for every navigation, redirect and resource of the page: the web, the page's own file, and the
-    /// schemes that the view hears of in place of the page. Anything else, such as "qrc:" with the resources built
+    /// schemes that the view hears of in place of the top frame. Anything else, such as "qrc:" with the resources built
     /// into the program, another "file:" or "about:", is refused. A picture that the page carries in itself ("data:")
     /// is no request and reaches nothing.
     bool MayLoad(const QUrl& url) const
@@ -83,12 +84,21 @@ public:
             return true;
         if (url.isLocalFile())
             return !ownFile_.isEmpty() && url.adjusted(QUrl::RemoveQuery | QUrl::RemoveFragment) == ownFile_;
+        return IsIntercepted(url);
+    }
+
+    bool IsIntercepted(const QUrl& url) const
+    {
+        const QString scheme = url.scheme().toLower();
         return std::any_of(schemes_.begin(), schemes_.end(),
                            [&](const QString& intercepted) { return intercepted.toLower() == scheme; });
     }
 
 protected:
-    bool acceptNavigationRequest(const QUrl& url, NavigationType, bool) override { return MayLoad(url); }
+    bool acceptNavigationRequest(const QUrl& url, NavigationType, bool isMainFrame) override
+    {
+        return MayLoad(url) && (isMainFrame || !IsIntercepted(url));
+    }
 
     void javaScriptConsoleMessage(JavaScriptConsoleMessageLevel, const QString& message, int, const QString&) override
     {
@@ -115,9 +125,10 @@ public:
         Page* page = page_;
         view_->setPage(page);
         view_->setContextMenuPolicy(Qt::NoContextMenu);
-        // A new window opens in place of the page, and one that the rule refuses would leave an empty view.
+        // A new window opens in place of the page, and one that the rule refuses would leave an empty view. So would an
+        // intercepted address, which answers for the trader only from the top frame's own navigation.
         QObject::connect(page, &QWebEnginePage::newWindowRequested, page, [page](QWebEngineNewWindowRequest& request) {
-            if (page->MayLoad(request.requestedUrl()))
+            if (page->MayLoad(request.requestedUrl()) && !page->IsIntercepted(request.requestedUrl()))
                 request.openIn(page);
         });
         if (events.loadFinished)

@@ -35,8 +35,8 @@ public:
     /// when this view has gone.
     void RunScript(const QString& script, std::function<void(const QVariant& result)> done = {});
 
-    /// The page's navigations to these schemes (such as "depot") raise `Intercepted` and go no further. Call it before
-    /// the first page is shown.
+    /// The page's navigations to these schemes (such as "depot") raise `Intercepted` and go no further: those of its
+    /// top frame alone, since a frame inside it may come from another site. Call it before the first page is shown.
     void InterceptSchemes(const QStringList& schemes) { schemes_ = schemes; }
 
 signals:

@@ -33,6 +33,9 @@ put("grid_layouts", "bank.ini", shipped("fundrail/Bank.ini"))
 for name in ["shell", "market_pane", "settings", "transfers"]:
     put("dictionary", name + ".dat", shipped(f"dictionary/{name}.xml").replace('encoding="UTF-8"', 'encoding="GBK"'))
 put("market_layout", "market.xml", shipped("common/Market.xml").replace('encoding="UTF-8"', 'encoding="GBK"'))
+# Nested below a column, which no layout of the program is.
+put("market_layout", "nested.xml", '<?xml version="1.0" encoding="GBK"?>\n<Market><col ID="WareID">'
+    + "<a>" * 300 + "</a>" * 300 + "</col></Market>\n")
 
 put("grid_filter", "nested.json", '{"any": false, "negated": false, "conditions": ['
     '{"field": "NUM", "operator": "between", "values": ["10", "20"]},'
@@ -45,7 +48,22 @@ for name in ["GuideTree.Dat", "RZGuideTree.Dat"]:
 put("guide_files", "MSGTree.dat", shipped("common/MSGTree.dat"))
 put("guide_files", "included.Dat", "根,0,1,0,0,0,1,0,,TVQFrameDownOrder,\n  子,0,2,0,1,1,1,3,GH,TradeChgApply,\n"
                                    "EXP RZGuideTree.Dat\n    孙,0,3,0,2,2,0,4,,,\n")
+# Includes that lead out of the program's folder, and one file named again and again.
+put("guide_files", "includes.Dat", "根,0,1\nEXP ../../../etc/hostname\nEXP ..\\..\\etc\\hostname\n"
+    + "EXP MSGTree.dat\n" * 200)
 put("guide_files", "messages.log", " LGerror \x012026-03-09 09:00:00\x01拒绝\x01more\nlgInfo\x012024-02-29 15:00:00\x01收市\n")
+
+def bank_frame(body, last):
+    """A plain frame of a transfer's reply with one column."""
+    header = (b"90004".ljust(41) + str(len(body)).encode().ljust(5) + (b"N" if last else b"Y").ljust(5) + b"00000"
+              + b"\x01")
+    payload = header.ljust(100) + body
+    return b"%04d20" % len(payload) + payload
+
+
+# A transfer's reply of empty rows, a byte each, more than a reply may hold.
+put("bank_frames", "empty_rows.bin",
+    b"\0" + bank_frame(b"A\x08" + b"\x08" * 9500, False) * 11 + bank_frame(b"A\x081\x08", True))
 
 put("client_icon", "Client.icon", (DATA / "quillon/Client.icon").read_bytes())
 

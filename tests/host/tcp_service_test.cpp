@@ -297,6 +297,22 @@ TEST_F(TcpServiceTest, AnAnswerThatCannotBeRightLosesTheConnectionWithAnUnknownO
     }
 }
 
+// Packets that all say that more follows would be joined until the memory runs out: past its bound the answer cannot
+// be read as one, and the request may have been carried out.
+TEST_F(TcpServiceTest, AnAnswerThatNeverEndsIsStoppedAtItsBoundWithAnUnknownOutcome)
+{
+    Start([](PeerConnection& client) {
+        client.ReadPacket();
+        for (qsizetype sent = 0; sent <= TSocketPacket::MAX_ANSWER_LENGTH; sent += 65535)
+            client.WritePacket(QUERY, QByteArray(65535, 'x'), false);
+    });
+    service.SetAnswerTimeout(10s); // Time enough for the bound to be reached, the longest the wait could last.
+    EXPECT_EQ(Ask(), std::nullopt);
+    EXPECT_TRUE(service.GetLastError().startsWith("服务器应答过长")) << service.GetLastError();
+    EXPECT_EQ(service.GetLastOutcome(), HostOutcome::Unknown);
+    EXPECT_FALSE(service.IsConnected());
+}
+
 TEST_F(TcpServiceTest, ADamagedOrUnfinishedPushLosesTheConnectionWithoutAWait)
 {
     for (const QByteArray& bytes : {Header(4, PUSH, "0000-") + "push", Header(40, PUSH) + "push"}) {

@@ -191,6 +191,7 @@ public:
             return false;
         }
         wait_ = {TSocketPacket(0, request.GetCode())};
+        joined_ = 0;
         waiting_ = true;
         const QDeadlineTimer deadline(STEP_MS);
         while (waiting_ && IsConnected() && !deadline.hasExpired())
@@ -353,6 +354,10 @@ private:
             if (packet.IsLast())
                 owed_.erase(owed);
         } else if (waiting_ && packet.GetCode() == wait_.front().GetCode()) {
+            // A server that never says that its answer is complete is stopped at the bound.
+            joined_ += packet.GetBodySize();
+            if (joined_ > TSocketPacket::MAX_ANSWER_LENGTH)
+                return static_cast<void>(Lose("服务器应答过长,连接断开"));
             wait_.push_back(packet);
             waiting_ = !packet.IsLast() && packet.IsStatusOK();
             if (!waiting_ && !packet.IsLast())
@@ -395,6 +400,7 @@ private:
     QTimer partTimer_;
     std::map<ITCPListener*, Registration> registrations_;
     std::vector<TSocketPacket> wait_{TSocketPacket()};
+    qsizetype joined_ = 0; ///< The length of the bodies in `wait_`.
     bool waiting_ = false;
     struct Owed {
         std::uint16_t code;

@@ -218,4 +218,40 @@ TEST(WebView, APageReachesNothingButTheWebByRedirectScriptOrResource)
     EXPECT_FALSE(Evaluate(view, "location.href").startsWith("qrc:"));
 }
 
+// A frame of another site inside the page does not choose for the trader, whether it goes to the address itself or
+// sends the page there, and nor does a frame of the page's own site: only the top frame answers.
+TEST(WebView, OnlyTheTopFrameAnswersThroughAnInterceptedAddress)
+{
+    const QTemporaryDir folder;
+    ASSERT_TRUE(WriteFile(folder.filePath("frame.html"),
+                          "<script>window.open('depot://ID=window'); location.href = 'depot://ID=frame';"
+                          "top.location.href = 'depot://ID=top-by-frame';</script>"));
+    ASSERT_TRUE(WriteFile(folder.filePath("own_frame.html"), "<script>location.href = 'depot://ID=own';</script>"));
+    const WebServer otherSite(folder.path());
+    ASSERT_TRUE(WriteFile(folder.filePath("map.html"), QString("<iframe src='%1'></iframe><iframe src='own_frame.html'>"
+                                                               "</iframe>")
+                                                           .arg(otherSite.Address("frame.html"))
+                                                           .toUtf8()));
+    const WebServer site(folder.path());
+
+    WebView view;
+    view.InterceptSchemes({"DEPOT"});
+    QStringList intercepted;
+    QObject::connect(&view, &WebView::Intercepted, [&](const QString& address) { intercepted += address; });
+    view.resize(200, 200);
+    view.show();
+    ASSERT_TRUE(view.Navigate(site.Address("map.html")));
+    ASSERT_TRUE(WaitFor([&] { return view.IsLoaded(); }));
+    ASSERT_TRUE(WaitFor([&] {
+        return std::ranges::count(otherSite.Requests(), QByteArray("/frame.html"), &WebRequest::target) == 1
+               && std::ranges::count(site.Requests(), QByteArray("/own_frame.html"), &WebRequest::target) == 1;
+    }));
+    QTest::qWait(300); // Time enough for an address from either frame to arrive, as the top frame's does below.
+
+    EXPECT_EQ(Evaluate(view, "location.href"), site.Address("map.html")) << "the page stays";
+    view.RunScript("location.href = 'depot://ID=page'");
+    ASSERT_TRUE(WaitFor([&] { return !intercepted.isEmpty(); }));
+    EXPECT_EQ(intercepted, QStringList{"depot://ID=page"});
+}
+
 #include "web_view_test.moc"

@@ -33,6 +33,10 @@ constexpr char SERVER_QUERY_CODE[] = "80003";
 /// Far above the longest list or data packet that a server sends, and far below what the memory holds: a server that
 /// never says that its reply is complete is stopped there.
 constexpr qsizetype MAX_REPLY_LENGTH = 16 << 20;
+/// The rows of a reply, and their values, have a bound of their own, since a row can be a single byte: far above the
+/// longest list that a bank sends, and what the grids hold and sort in well under a second.
+constexpr qsizetype MAX_REPLY_ROWS = 100'000;
+constexpr qsizetype MAX_REPLY_VALUES = 1'000'000;
 
 QString GetValueText(const QString& key)
 {
@@ -149,11 +153,37 @@ Reading ReadingOf(const RequestKind& kind, const std::vector<ReplyFrame>& reply)
     return !successNames.isEmpty() && NamesRow(verdict) == successNames ? Reading::Contradictory : Reading::CodesDiffer;
 }
 
+/// The rows and values that frames of a reply store, names rows apart.
+struct RowCount {
+    qsizetype rows = 0;
+    qsizetype values = 0;
+
+    void Add(const ReplyFrame& frame)
+    {
+        // A separator can be no byte of a Chinese character, so its bytes are the entries; each frame has its names.
+        const qsizetype entries = frame.body.count(FIELD_END) + 1;
+        const int columns = std::max(frame.ColumnCount(), 1);
+        values += std::max<qsizetype>(entries - columns, 0);
+        rows += std::max<qsizetype>(entries / columns - 1, 0);
+    }
+
+    /// Raises an `Error` past either bound.
+    void Check() const
+    {
+        if (rows > MAX_REPLY_ROWS || values > MAX_REPLY_VALUES)
+            throw Error("应答的行数过多");
+    }
+};
+
 /// Reads up to the last frame, or in a reply that is not raw up to the first that fails: all of them by `deadline`,
-/// and together at most `MAX_REPLY_LENGTH` bytes.
+/// together at most `MAX_REPLY_LENGTH` bytes, and with no more rows to store than their bounds.
 std::vector<ReplyFrame> ReadReply(BankLink& link, QByteArray header, bool raw, QDeadlineTimer deadline)
 {
     std::vector<ReplyFrame> frames;
+    // Past the bounds, whatever the reply says cannot be read as one answer. The pieces of a data packet are counted
+    // once the reply is whole, since they are stored only when its last frame is no piece.
+    RowCount rows;
+    RowCount pieces;
     for (qsizetype length = 0;;) {
         const BankLink::Payload payload = link.Read(deadline);
         length += PREFIX_LENGTH + payload.bytes.size();
@@ -167,8 +197,14 @@ std::vector<ReplyFrame> ReadReply(BankLink& link, QByteArray header, bool raw, Q
         header = frame.header;
         if (raw)
             frame.CutToDeclaredLength();
-        if (frame.IsLast() || (!raw && !frame.Succeeded()))
+        if (frame.Succeeded())
+            (frame.FunctionCode() == SERVER_QUERY_CODE ? pieces : rows).Add(frame);
+        rows.Check();
+        if (frame.IsLast() || (!raw && !frame.Succeeded())) {
+            if (frame.FunctionCode() != SERVER_QUERY_CODE)
+                RowCount{rows.rows + pieces.rows, rows.values + pieces.values}.Check();
             return frames;
+        }
     }
 }
 

@@ -1,5 +1,6 @@
 #include "tests/fundrail/link/link_test.h"
 
+#include "fundrail/link/frame.h"
 #include "fundrail/link/logs.h"
 #include "platform/files.h"
 #include "platform/format.h"
@@ -20,9 +21,9 @@ namespace {
 constexpr char KEY[] = "Demo-Key";
 constexpr int LAST_FRAME_AT = 46;
 
-QByteArray Payload(const bank::Reply& reply, bool last = true)
+QByteArray Payload(const bank::Reply& reply, bool last = true, const QString& code = "90004")
 {
-    QByteArray payload = bank::Payloads("90004", reply).constFirst();
+    QByteArray payload = bank::Payloads(code, reply).constFirst();
     payload[LAST_FRAME_AT] = last ? 'N' : 'Y';
     return payload;
 }
@@ -402,19 +403,30 @@ TEST_F(LinkTest, StalledOrUnfinishedReplyFailsAtItsDeadlineAndIsNotSentAgain)
     EXPECT_EQ(Bank().Requests("90004").size(), std::size(scripts));
 }
 
-TEST_F(LinkTest, ReplyThatNeverEndsOrComesTooSlowlyFails)
+// A reply past its bounds cannot be read as one answer, so a transfer's outcome is unknown, never a refusal.
+TEST_F(LinkTest, ReplyThatNeverEndsComesTooSlowlyOrHasTooManyRowsFails)
 {
     constexpr qsizetype LIMIT = 16 << 20;
     const QByteArray more = Frame(FrameType::Scrambled, Payload({{"A"}, {{QString(9000, u'x')}}}, false), KEY);
     const QByteArray last = Frame(FrameType::Scrambled, Payload({{"A"}, {{"1"}}}), KEY);
+    // Rows of empty values, a byte each: 16 MiB of them would be 16 million rows.
+    const auto emptyRows = [](int columns, int rows, const QString& code = "90004") {
+        const QByteArray payload = Payload({QStringList(columns, "A"), {}}, false, code);
+        return Frame(FrameType::Scrambled, payload + QByteArray(qsizetype(columns) * rows, FIELD_END), KEY);
+    };
     const struct {
         QString readTimeOut;
+        QByteArray more;
         int frames;
         int pause;
         QString reason;
     } cases[]{
-        {"60000", int(2 * LIMIT / more.size()), 0, "应答过长"},
-        {"500", 20, 100, "等待服务器超时"}, // Each frame in time, but not the whole reply.
+        {"60000", more, int(2 * LIMIT / more.size()), 0, "应答过长"},
+        {"500", more, 20, 100, "等待服务器超时"}, // Each frame in time, but not the whole reply.
+        {"60000", emptyRows(1, 9'000), 13, 0, "应答的行数过多"},
+        {"60000", emptyRows(250, 36), 113, 0, "应答的行数过多"}, // 4,032 rows, but a million values.
+        // The rows are stored all the same when a frame says that it is a piece of a data packet.
+        {"60000", emptyRows(1, 9'000, "80003"), 13, 0, "应答的行数过多"},
     };
     for (const auto& test : cases) {
         SetBankIni("system", "ReadTimeOut", test.readTimeOut);
@@ -427,7 +439,7 @@ TEST_F(LinkTest, ReplyThatNeverEndsOrComesTooSlowlyFails)
                 return client.Write(last);
             ++transfers;
             for (int frame = 1; frame <= test.frames; ++frame) {
-                client.Write(frame < test.frames ? more : last);
+                client.Write(frame < test.frames ? test.more : last);
                 QThread::msleep(test.pause);
             }
         });
@@ -439,6 +451,18 @@ TEST_F(LinkTest, ReplyThatNeverEndsOrComesTooSlowlyFails)
         EXPECT_THAT(TakeNotices(), ElementsAre(Begins("2 入金结果未知")));
         EXPECT_EQ(transfers, 1);
     }
+}
+
+// A signing reply is read as bytes, and its rows are stored as well: they are bounded as any reply's are.
+TEST_F(LinkTest, SigningReplyOfTooManyRowsHasAnUnknownOutcome)
+{
+    ASSERT_TRUE(LogInToBank());
+    Bank().AddScript("50003", {.reply = bank::Reply{{"Result"}, QList<QStringList>(120'000, {""})}});
+    TTraderSign signing;
+    Prepare(signing);
+    EXPECT_TRUE(signing.Execute(FieldValues(), [](const QString&) { return true; })->IsUnknown());
+    EXPECT_THAT(TakeLogged(), ElementsAre(Mentions("应答的行数过多")));
+    EXPECT_EQ(signing.Rows().RowCount(), 0);
 }
 
 TEST_F(LinkTest, ReplyFrameThatIsAlsoAKeyCountsAsBoth)

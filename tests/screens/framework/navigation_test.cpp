@@ -6,6 +6,9 @@
 #include "screens/framework/navigation/order_tree_frame.h"
 #include "screens/framework/query/today_query_frame.h"
 
+#include <QDir>
+#include <QTemporaryDir>
+
 using testing::ElementsAre;
 
 namespace {
@@ -140,6 +143,29 @@ TEST_F(NavigationTest, GuideLinesGiveDepthVisibilityAndIncludes)
 
     tree->SetGuideFile("Missing.Dat");
     EXPECT_EQ(Outline().size(), 5);
+}
+
+// An include names a file of the program's folder and no other, and the same file named again and again, each time
+// thousands of lines, adds no more than a bound in all.
+TEST_F(NavigationTest, IncludesStayInTheProgramFolderAndAreBoundedInAll)
+{
+    const QTemporaryDir elsewhere;
+    PutTextFile(elsewhere.filePath("Outside.txt"), "外面,0,9\n");
+    const QString outside = QDir(ProgramFolder()).relativeFilePath(elsewhere.filePath("Outside.txt"));
+    ASSERT_TRUE(outside.startsWith("../"));
+    PutTextFile(ProgramFolder() + "Inside.txt", "里面,0,8\n");
+    Build("EXP " + outside + "\nEXP " + QString(outside).replace(u'/', u'\\') + "\nEXP Sub/../Inside.txt\n");
+    EXPECT_THAT(Outline(), ElementsAre("里面"));
+
+    QString many;
+    for (int line = 0; line < 3'000; ++line)
+        many += QString("项%1,0,%2\n").arg(line).arg(100 + line);
+    PutTextFile(ProgramFolder() + "Many.txt", many);
+    Build("首,0,1\n" + QString("EXP Many.txt\n").repeated(100));
+    const QStringList outline = Outline();
+    EXPECT_EQ(outline.first(), "首");
+    EXPECT_EQ(outline.mid(1, 3'000), outline.mid(3'001, 3'000)) << "a file that fits is included whole";
+    EXPECT_LT(outline.size(), 100 * 3'000 / 4);
 }
 
 TEST_F(NavigationTest, RightsAndOverridesChooseTheNodes)

@@ -10,6 +10,22 @@
 
 namespace {
 
+/// Whether an element stands below a column, or below an element beside the root. The program writes its columns under
+/// the root and nothing under them, so such a file is none of its layouts; and a deep one would cost in saving what the
+/// square of its depth does, since each level is written indented.
+bool IsDeeperThanALayout(const pugi::xml_document& document)
+{
+    for (const pugi::xml_node top : document.children()) {
+        for (const pugi::xml_node column : top.children()) {
+            for (const pugi::xml_node inner : column.children()) {
+                if (inner.type() == pugi::node_element)
+                    return true;
+            }
+        }
+    }
+    return false;
+}
+
 /// The root element, or a null node.
 pugi::xml_node OpenLayout(const QString& file, pugi::xml_document& document)
 {
@@ -17,7 +33,10 @@ pugi::xml_node OpenLayout(const QString& file, pugi::xml_document& document)
         return {};
     if (!LoadXml(file, document))
         throw Error(BadLayoutText(file));
-    return document.child("Market");
+    const pugi::xml_node root = document.child("Market");
+    if (root && IsDeeperThanALayout(document))
+        throw Error(BadLayoutText(file));
+    return root;
 }
 
 std::vector<pugi::xml_node> ElementsOf(pugi::xml_node root)

@@ -5,10 +5,17 @@
 #include "platform/files.h"
 #include "platform/text.h"
 
+#include <QDir>
+#include <QFileInfo>
+
 namespace {
 
 constexpr int INDENT = 2;
 constexpr int INCLUDE_NAME_AT = 4;
+/// What the includes of one guide add in all. Far above any guide that an installation brings (a few hundred lines),
+/// and far below what costs: the same file named again and again would otherwise be read and built each time.
+constexpr qsizetype MAX_INCLUDED_BYTES = 1 << 20;
+constexpr qsizetype MAX_INCLUDED_LINES = 20'000;
 
 enum GuideField { CAPTION, VALUE_1, NODE_ID, VALUE_3, IMAGE, SELECTED_IMAGE, VISIBLE, KIND, RIGHTS, CLASS_NAME, PARAM };
 
@@ -36,6 +43,35 @@ std::optional<Record> FindOverride(const DataSet* overrides, const QString& node
     return std::nullopt;
 }
 
+/// What is left of the includes' bound in all.
+struct IncludeBudget {
+    qsizetype bytes = MAX_INCLUDED_BYTES;
+    qsizetype lines = MAX_INCLUDED_LINES;
+    bool spent = false; ///< Once an include would have gone past it, no other is read.
+};
+
+/// The lines of an included file, named relative to the program's folder. A name that leads out of that folder and
+/// a file that is missing add nothing, and so does every include from the first that would go past the budget.
+QStringList ReadInclude(const QString& name, IncludeBudget& budget)
+{
+    QString folder = QDir::cleanPath(ProgramFolder());
+    if (!folder.endsWith(u'/'))
+        folder += u'/';
+    const QString path = QDir::cleanPath(folder + QString(name).replace(u'\\', u'/'));
+    if (budget.spent || !path.startsWith(folder))
+        return {};
+    const QString file = ResolvePath(path);
+    const qint64 size = QFileInfo(file).size();
+    budget.spent = size > budget.bytes;
+    if (budget.spent)
+        return {};
+    QStringList lines = SplitLines(ReadTextFile(file).value_or(QString()));
+    budget.bytes -= size;
+    budget.lines -= lines.size();
+    budget.spent = budget.lines < 0;
+    return budget.spent ? QStringList() : lines;
+}
+
 } // namespace
 
 struct TInitGuideBase::Build {
@@ -54,10 +90,10 @@ void TInitGuideBase::LoadGuide(const QString& fileName)
     if (!text)
         return;
     lines_.clear();
+    IncludeBudget budget;
     for (const QString& line : SplitLines(*text)) {
         if (StartsWithText(Trim(line), "EXP")) {
-            const QString included = ProgramFolder() + Trim(Trim(line).mid(INCLUDE_NAME_AT));
-            lines_ += SplitLines(ReadTextFile(included).value_or(QString()));
+            lines_ += ReadInclude(Trim(Trim(line).mid(INCLUDE_NAME_AT)), budget);
         } else {
             lines_ += line;
         }

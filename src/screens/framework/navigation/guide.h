@@ -35,7 +35,8 @@ class TInitGuideBase {
 public:
     TInitGuideBase();
 
-    /// Replaces the lines, with every "EXP" line expanded. A missing file changes nothing.
+    /// Replaces the lines, with every "EXP" line expanded by the file that it names in the program's folder, within a
+    /// bound for all of them. A missing guide file changes nothing.
     void LoadGuide(const QString& fileName);
     bool HasLines() const { return !lines_.isEmpty(); }
 

@@ -176,6 +176,23 @@ TEST_F(QuoteList, ADamagedLayoutIsReportedAndTheRestIsSetUp)
     EXPECT_EQ(LayoutText(), "<Market><col");
 }
 
+// Nested below its columns, or in an element beside its root, a layout is none that the program writes: saved again,
+// each level would be written indented, 10,000 levels in 200 MB.
+TEST_F(QuoteList, ALayoutNestedBelowItsColumnsIsReportedAndNeverSaved)
+{
+    const QString deep = QString("<a>").repeated(10'000) + QString("</a>").repeated(10'000);
+    const QString belowAColumn = "<Market><col ID=\"WareID\">" + deep + "</col></Market>";
+    PutTextFile(MarketLayoutFile(), belowAColumn);
+    Start();
+    EXPECT_THAT(BoxTexts(), ElementsAre("配置文件[" + MarketLayoutFile() + "]格式不正确!"));
+    for (const QString& nested : {belowAColumn, "<Market><col ID=\"WareID\"/></Market><b>" + deep + "</b>"}) {
+        PutTextFile(MarketLayoutFile(), nested);
+        EXPECT_THROW(grid->LoadLayout(MarketLayoutFile()), Error);
+        EXPECT_THROW(grid->SaveLayout(MarketLayoutFile()), Error);
+        EXPECT_EQ(LayoutText(), nested);
+    }
+}
+
 TEST_F(QuoteList, TheSettingsDialogMovesAndShowsColumnsOutsideTheFixedOnes)
 {
     PutTextFile(MarketLayoutFile(), LAYOUT);
