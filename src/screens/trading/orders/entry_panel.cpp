@@ -105,6 +105,7 @@ void TVQFrameCommand::FollowFunds()
     if (wareId.isEmpty() || Figures().answer.IsEmpty() || !input_.Load(wareId, cmbDB_->GetValue()))
         return;
     ShowAvailable(Figures().answer.Text(MaxNumField(GetSide())));
+    emit OnFiguresFollowed(wareId);
 }
 
 void TVQFrameCommand::BindWareBoxes()
