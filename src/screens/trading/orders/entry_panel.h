@@ -93,6 +93,7 @@ private:
     void FillWareLists();
     void WareTyped();
     void ChooseWare();
+    void ForgetWare();
     void ChooseByHotKey(const KeyStroke& key);
     void LoadWare(const QString& wareId);
     void ShowAvailable(const QString& fallback);

@@ -235,6 +235,37 @@ TEST_F(OrderEntry, AnUnknownOutcomeIsAlwaysShownAndTheSameOrderAsksBeforeItGoesA
     }
 }
 
+TEST_F(OrderEntry, ACodeThatNoLongerNamesAWareLeavesNoPriceOrQuantityOfIt)
+{
+    OpenOn({});
+    TQ7ComboBox* code = screen->FrameCommand->cmbWareID;
+    auto* name = Child<TQ7ComboBox>(screen, "cmbWareName");
+    const auto loadTea = [&] {
+        Type(screen, "cmbWareID", "TEA01");
+        Type(screen, "edtNum", "10");
+        ASSERT_THAT((QStringList{Price(), Quantity(), Available()}), ElementsAre("102.02", "10", "9523"));
+    };
+
+    // Enter goes on from the code to the name, where a figure meant for the price names no ware.
+    loadTea();
+    code->setFocus();
+    QTest::keyClick(code, Qt::Key_Return);
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(name->hasFocus());
+    QTest::keyClicks(name, "1");
+    EXPECT_EQ(name->GetText(), "1");
+    EXPECT_THAT((QStringList{code->GetText(), Price(), Quantity(), Available()}), ElementsAre("", "", "", "0"));
+    ClickLater(screen);
+    EXPECT_THAT(std::exchange(boxes, {}), ElementsAre(ShownBox{BoxKind::Error, MessageText("m2003")}));
+
+    // The same when the code itself is typed to no ware; typed back, the ware's price comes back too.
+    loadTea();
+    Type(screen, "cmbWareID", "TEA9");
+    EXPECT_THAT((QStringList{Price(), Quantity(), Available()}), ElementsAre("", "", "0"));
+    loadTea();
+    EXPECT_THAT(Sent(LIMIT_ORDER), IsEmpty());
+}
+
 TEST_F(OrderEntry, AFailedQueryLeavesNothingOfThePreviousWare)
 {
     OpenOn("TEA01");
