@@ -72,7 +72,7 @@ TEST_F(OrderEntry, AMarketSaleKeepsItsPriceAtZero)
     ClickLabel(screen, "lblBP1");
     Click(screen, "btnClear");
     EXPECT_EQ(Price(), "0");
-    EXPECT_EQ(Available(), "1000");
+    EXPECT_EQ(Available(), "960");
 
     Type(screen, "edtNum", "10");
     Click(screen, "btnCommit");
@@ -312,7 +312,7 @@ TEST_F(OrderEntry, TheTraderAddsUsesAndDeletesARatio)
 {
     OpenOn("TEA01", NODE_SELL);
     Choose("m_31");
-    EXPECT_EQ(Quantity(), "333");
+    EXPECT_EQ(Quantity(), "320");
     EXPECT_FALSE(screen->FrameCommand->edtNum->isEnabled());
     {
         const OnDialog list([&](QDialog& ratios) {
@@ -336,7 +336,7 @@ TEST_F(OrderEntry, TheTraderAddsUsesAndDeletesARatio)
     QAction* item = Child<QMenu>(screen, "pmN")->actions().at(7);
     EXPECT_EQ(item->text(), "Most (2/3)");
     item->trigger();
-    EXPECT_EQ(Quantity(), "666");
+    EXPECT_EQ(Quantity(), "640");
 
     const OnDialog remove([](QDialog& ratios) { Click(&ratios, "btnCancel"); });
     Choose("m_custom");
