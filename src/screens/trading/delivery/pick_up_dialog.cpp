@@ -291,13 +291,6 @@ void ApplyForPickUp(TFrameCxDBGridBase& list, const GridRow& row)
     const QPointer opener = &list;
     const Currency maximum = row.Amount("ENABLEPICKNUM");
     const auto dialog = CreateForm<TfrmVQPickUpDialog>(row.Text("WAREID"), row.Text("WARENAME"), maximum);
-    if (dialog->ShowModal() != mrOk || !opener)
-        return;
-    const Currency applied = dialog->Quantity();
-    opener->SetRowValue(row, "ENABLEPICKNUM", (maximum - applied).ToString());
-    // The exchange holds the applied goods back from sale as well, so the row reads as its next answer would.
-    if (row.Has("FROZENNUM"))
-        opener->SetRowValue(row, "FROZENNUM", (row.Amount("FROZENNUM") + applied).ToString());
-    if (row.Has("WAREREMAIN"))
-        opener->SetRowValue(row, "WAREREMAIN", (row.Amount("WAREREMAIN") - applied).ToString());
+    if (dialog->ShowModal() == mrOk && opener)
+        opener->SetRowValue(row, "ENABLEPICKNUM", (maximum - dialog->Quantity()).ToString());
 }

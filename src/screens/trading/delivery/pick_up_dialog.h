@@ -69,6 +69,5 @@ private:
     ChoicePage specificationPage_;
 };
 
-/// Shows the dialog for a row with WAREID, WARENAME and ENABLEPICKNUM, and lowers the last by what was applied for;
-/// FROZENNUM and WAREREMAIN follow where the row has them.
+/// Shows the dialog for a row with WAREID, WARENAME and ENABLEPICKNUM, and lowers the last by what was applied for.
 void ApplyForPickUp(TFrameCxDBGridBase& list, const GridRow& row);

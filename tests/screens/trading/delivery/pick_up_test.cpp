@@ -103,7 +103,7 @@ TEST_F(PickUp, FetchingInPersonTakesTheDepotFromTheMapAndShowsInTheNextQuery)
     EXPECT_EQ(Pickable(), "917");
 }
 
-TEST_F(PickUp, AnApplicationHoldsItsGoodsBackAndTheRowReadsAsTheNextQueryAndTheHoldings)
+TEST_F(PickUp, AnApplicationHoldsItsGoodsBackAndTheNextQueryReadsAsTheHoldings)
 {
     const auto row = [this] {
         const GridDriver grid(screen);
@@ -125,12 +125,13 @@ TEST_F(PickUp, AnApplicationHoldsItsGoodsBackAndTheRowReadsAsTheNextQueryAndTheH
         EnterPassword(dialog, "a", "a");
         Click(&dialog, "btnOk");
     });
-    EXPECT_THAT(row(), ElementsAre("1000", "50", "950"));
-    EXPECT_EQ(row(), holding());
+    // The row's maximum goes down at once; the rest is the exchange's, as its next answer gives it.
+    EXPECT_EQ(row().at(2), "950");
     screen->Page->setCurrentIndex(1);
     screen->Page->setCurrentIndex(0);
     EXPECT_EQ(Script().Requests(exchange::QUERY_PICKABLE).size(), 2u);
     EXPECT_THAT(row(), ElementsAre("1000", "50", "950"));
+    EXPECT_EQ(row(), holding());
 }
 
 TEST_F(PickUp, BorrowingByMailTakesTheCountFromThePageAndTheDepotByArea)
