@@ -56,10 +56,11 @@ void SeedCustomer(Books& books, const Section& seed)
                                                                seed.Money("MarketBalance"), seed.Text("WebLogin")});
 }
 
-/// One transfer on each of the days up to today; every third is out.
+/// One transfer on each of the days before today; every third is out. Today's are the trader's own, which the market's
+/// books count as well.
 void SeedHistory(Books& books, const Section& seed)
 {
-    for (int daysAgo = seed.Text("PastTransfers").toInt() - 1; daysAgo >= 0; --daysAgo) {
+    for (int daysAgo = seed.Text("PastTransfers").toInt(); daysAgo >= 1; --daysAgo) {
         const bool in = daysAgo % 3 != 1;
         books.Run("INSERT INTO Transfers VALUES (NULL, ?, ?, ?, ?, ?, ?, ?, 0, ?)",
                   {seed.Text("Trader"), seed.Text("Bank"), seed.Id(), Today().addDays(-daysAgo).toString("yyyyMMdd"),

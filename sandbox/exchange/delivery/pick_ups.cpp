@@ -8,6 +8,8 @@
 
 #include <QCryptographicHash>
 
+#include <string_view>
+
 namespace exchange {
 namespace {
 
@@ -16,7 +18,8 @@ enum PickType { IN_PERSON, BY_MAIL };
 constexpr char16_t COUNT_MARK = 0x02;
 constexpr char16_t END_MARK = 0x03;
 
-/// STATUS: A applied for, B on its way, C out of the depot.
+/// STATUS: A applied for, whose goods are frozen in the holdings; B on its way and C out of the depot, whose goods have
+/// left them.
 constexpr char TABLES[] = R"(
     CREATE TABLE pick_ups(waterid INTEGER PRIMARY KEY AUTOINCREMENT, trader TEXT, fdate TEXT, time TEXT, wareid TEXT,
                           depotid TEXT, picknum INTEGER, picktype INTEGER, pickflag TEXT, status TEXT DEFAULT 'A',
@@ -118,7 +121,10 @@ DataSet Apply(Venue& venue, const Call& call)
         throw Refusal("提货方式不正确");
     RequireDepot(venue, fields.Required("DEPOTID"), ware);
 
-    const Currency cost = venue.accounts.TakeGoods(call.trader.id, ware.id, quantity);
+    // The goods stay the trader's, held back from sale and from further pick-ups, until they leave the depot.
+    const Holding holding = venue.accounts.HoldingOf(call.trader.id, ware.id);
+    venue.accounts.FreezeGoods(call.trader.id, ware.id, quantity);
+    const Currency cost = Share(holding.cost, quantity, holding.quantity);
     const std::int64_t number = venue.books.Insert(
         "INSERT INTO pick_ups(trader, fdate, time, wareid, depotid, picknum, picktype, pickflag, goodsmoney$, memo) "
         "VALUES(?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
@@ -155,8 +161,9 @@ QString Change(Venue& venue, const Call& call)
     return "已修改";
 }
 
-/// Their goods and money left the account before its opening figures.
-void SeedApplications(Books& books, const QString& trader)
+/// The goods and money of those on their way or out left the account before its opening figures; those of the one
+/// applied for today are still frozen in it.
+void SeedApplications(Venue& venue, const QString& trader)
 {
     struct Seed {
         int daysAgo;
@@ -173,7 +180,10 @@ void SeedApplications(Books& books, const QString& trader)
                          "PICKPWD=" + trader, "RECV_NAME=张明", "RECV_TEL=13800000001",
                          "RECV_ADDRESS=上海市市辖区浦东新区 示范路88号12层"});
 
+    Books& books = venue.books;
     for (const Seed& seed : SEEDS) {
+        if (std::string_view(seed.status) == "A")
+            venue.accounts.FreezeGoods(trader, seed.ware, QUANTITY);
         const std::int64_t number = books.Insert(
             "INSERT INTO pick_ups(trader, fdate, time, wareid, depotid, picknum, picktype, pickflag, status, "
             "goodsmoney$) VALUES(?, ?, '09:45:00', ?, 'D01', ?, ?, 'P', ?, ?)",
@@ -197,7 +207,7 @@ void OpenPickUps(Venue& venue)
 {
     venue.books.Define(TABLES);
     for (const Trader& trader : EstablishedTraders(venue.settings))
-        SeedApplications(venue.books, trader.id);
+        SeedApplications(venue, trader.id);
 
     venue.commands[PICK_APPLY] = Apply;
     venue.commands[QUERY_PICKABLE] = TraderQuery(R"(

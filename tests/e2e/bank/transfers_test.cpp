@@ -1,12 +1,17 @@
 #include "tests/fundrail/support/bank_test.h"
 
 #include "platform/code_page.h"
+#include "platform/environment.h"
+#include "sandbox/bank/bank_server.h"
+#include "sandbox/exchange/venue.h"
 
 #include <QAction>
 #include <QComboBox>
+#include <QSqlRecord>
 #include <QTextEdit>
 #include <QWindow>
 
+using testing::ElementsAre;
 using testing::IsEmpty;
 
 namespace {
@@ -127,6 +132,33 @@ TEST_F(BankTransfers, BooksFollowEveryOutcome)
         ExpectMoved(1002);
     });
     EXPECT_EQ(Bank().Requests("90004").size(), 5);
+}
+
+TEST_F(BankTransfers, TheBanksTransfersOfTodayAreWhatTheMarketCountsForToday)
+{
+    const auto books = [this] {
+        QStringList figures;
+        Bank().Run([&](bank::BankServer& server) {
+            const QSqlRecord today =
+                server.books
+                    .Run("SELECT TOTAL(ChangeMoney) AS money, MAX(TradeTime) AS last FROM Transfers "
+                         "WHERE CustBankAcctNo = ? AND TradeDate = ? AND TradeType = 1",
+                         {ACCOUNT, Today().toString("yyyyMMdd")})
+                    .constFirst();
+            figures << (Currency(today.value("money").toLongLong()) / 100).ToString();
+            const QString last = today.value("last").toString();
+            figures << (last.isEmpty() || QTime::fromString(last, "HHmmss") <= Now().time() ? "not later" : last);
+        });
+        figures << sandbox->Exchange()
+                       .Run([](exchange::Venue& venue) {
+                           return venue.accounts.Total(TRADER, exchange::Subject::Deposit);
+                       })
+                       .ToString();
+        return figures;
+    };
+    EXPECT_THAT(books(), ElementsAre("0", "not later", "0"));
+    OpenFunds([&](QWidget* form) { EXPECT_EQ(Transfer(form, true, "1234.56"), "入金成功!"); });
+    EXPECT_THAT(books(), ElementsAre("1234.56", "not later", "1234.56"));
 }
 
 TEST_F(BankTransfers, AmountConfirmedIsTheAmountSent)

@@ -42,7 +42,7 @@ TEST_F(Delivery, AnApplicationFromTheHoldingsIsListedAndTheLibraryLoadsAgainAfte
         const GridDriver holdings(SelectNode(HOLDINGS_NODE));
         const OnDialog application(FillApplication);
         holdings.ClickCell(holdings.FindRow("WAREID", "TEA01"), "OPT");
-        EXPECT_EQ(holdings.Cell(holdings.FindRow("WAREID", "TEA01"), "ENABLEPICKNUM"), "980");
+        EXPECT_EQ(holdings.Cell(holdings.FindRow("WAREID", "TEA01"), "ENABLEPICKNUM"), "940");
     }
     CloseWindow();
     Start();

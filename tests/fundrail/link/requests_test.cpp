@@ -128,8 +128,8 @@ TEST_F(LinkTest, LongReplyIsJoinedAndAnEmptyOneReplacesIt)
     Prepare(history);
     ASSERT_TRUE(history.Execute({{"CustTradeID", "100001"}, {"CustMoneyPwd", FUNDS_PASSWORD}}));
     ASSERT_EQ(history.Rows().RowCount(), 24);
-    EXPECT_EQ(history.Rows().At(0).Text("ChangeMoney"), "1250.50");
-    EXPECT_EQ(history.Rows().At(23).Text("TradeDate"), Today().addDays(-23).toString(Qt::ISODate));
+    EXPECT_EQ(history.Rows().At(0).Text("ChangeMoney"), "10004.00");
+    EXPECT_EQ(history.Rows().At(23).Text("TradeDate"), Today().addDays(-24).toString(Qt::ISODate));
 
     Bank().AddScript("90002", {.reply = bank::Reply{}});
     EXPECT_TRUE(history.Execute({}));

@@ -9,6 +9,7 @@
 
 #include <QColorDialog>
 #include <QComboBox>
+#include <QDateEdit>
 #include <QDialogButtonBox>
 #include <QFontDialog>
 #include <QLineEdit>
@@ -373,7 +374,7 @@ TEST_F(FundsTest, HistoryIsFilteredAndTellsATransfersState)
         OpenPage(form, "出入金");
         Bank().AddScript("90015", {.reply = bank::Reply{{"BankWaterID", "WaterState"}, {{"B7", "9"}}}});
         DoubleClickRow(form, "DBMoreGrid", 1);
-        EXPECT_EQ(Sent("90015", {"CompWaterID", "TradeType"}), "20|0");
+        EXPECT_EQ(Sent("90015", {"CompWaterID", "TradeType"}), "21|0");
         EXPECT_EQ(Bank().Requests("90015").value(0).bankId, "001");
         EXPECT_THAT(TakeBoxes(), ElementsAre("银行流水号：B7 \n\n流水状态  ：未知"));
     });
@@ -402,6 +403,12 @@ TEST_F(FundsTest, EveryPageFillsItsGrid)
         EXPECT_EQ(use("查询银行监管余额", "supervised", {}, "btnOk3", "DBMoneyGrid"), 1);
         EXPECT_EQ(use("查银行资金余额", "card", {{"txtMoneyPass5", "888888"}}, "btnOK5", "DBCardMoneyGrid"), 1);
         EXPECT_EQ(use("查询市场资金", "market", {{"txtMoneyPass7", "888888"}}, "BitBtn1", "DBMarketGrid"), 1);
+        // Today's transfers are only those that the trader makes.
+        OpenPage(form, "非登录打印明细查询");
+        for (QDateEdit* date : form->findChildren<QDateEdit*>("txtDate1")) {
+            if (date->isVisible())
+                date->setDate(Today().addDays(-1));
+        }
         EXPECT_EQ(use("非登录打印明细查询", "print", {}, "btnOK7", "DBUnLoginPrintGrid"), 1);
         EXPECT_EQ(use("入金登记申请", "application",
                       {{"txtMoneyPass8", "888888"},

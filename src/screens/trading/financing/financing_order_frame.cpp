@@ -55,6 +55,8 @@ void TRZFrameDownOrder::InitFrame()
     TVQFrameDownOrder::InitFrame();
     connect(FrameCommand, &TVQFrameCommand::OnWareLoaded, this, &TRZFrameDownOrder::ShowAvailable);
     connect(FrameCommand, &TVQFrameCommand::OnPriceChanged, this, &TRZFrameDownOrder::ShowAvailable);
+    // The exchange's own figure, from the answer that a change of money or holdings asks for again.
+    connect(FrameCommand, &TVQFrameCommand::OnFiguresFollowed, this, &TRZFrameDownOrder::ShowAvailable);
 }
 
 void TRZFrameDownOrder::ApplyNode(int node)

@@ -105,6 +105,7 @@ void TVQFrameCommand::FollowFunds()
     if (wareId.isEmpty() || Figures().answer.IsEmpty() || !input_.Load(wareId, cmbDB_->GetValue()))
         return;
     ShowAvailable(Figures().answer.Text(MaxNumField(GetSide())));
+    emit OnFiguresFollowed(wareId);
 }
 
 void TVQFrameCommand::BindWareBoxes()
@@ -114,7 +115,11 @@ void TVQFrameCommand::BindWareBoxes()
     connect(cmbWareName_, &TQ7ComboBox::OnChange, this, [this] {
         // By position, since two wares may share a name.
         cmbWareID->SetItemIndex(cmbWareName_->GetItemIndex());
-        if (!GetWareID().isEmpty())
+        // A text that names nothing leaves the code empty, and the price and quantity with it; what is being typed
+        // in the name box stays.
+        if (GetWareID().isEmpty())
+            ForgetWare();
+        else
             WareTyped();
     });
     for (TQ7ComboBox* box : {cmbWareID, cmbWareName_}) {
@@ -197,9 +202,15 @@ void TVQFrameCommand::ChooseWare()
     }
     loadedWare_.clear();
     if (wareId.isEmpty())
-        return;
+        return ForgetWare();
     input_.Choose(wareId);
     LoadWare(wareId);
+}
+
+void TVQFrameCommand::ForgetWare()
+{
+    input_.ForgetWare();
+    lbgOldNum->SetValue("0");
 }
 
 void TVQFrameCommand::ChooseByHotKey(const KeyStroke& key)

@@ -52,7 +52,8 @@ public:
     void AfterOrder(const Order& order);
 
     /// Asks for the ware's figures again and works out the available quantity from them, leaving price and quantity
-    /// as they are: for when money or holdings have changed by a fill or a transfer.
+    /// as they are: for when money or holdings have changed by a fill or a transfer. An owner that shows a figure of
+    /// the answer in its place takes it again on `OnFiguresFollowed`.
     void FollowFunds();
 
     bool ShowsFocus() const { return showsFocus_; }
@@ -75,6 +76,7 @@ signals:
     void OnWareSelected(const QString& wareId); ///< Before its figures are asked for.
     void OnWareLoaded(const QString& wareId);
     void OnPriceChanged(const QString& wareId);
+    void OnFiguresFollowed(const QString& wareId); ///< The figures of the same ware, asked for again.
     void OnEnter();
 
 protected:
@@ -91,6 +93,7 @@ private:
     void FillWareLists();
     void WareTyped();
     void ChooseWare();
+    void ForgetWare();
     void ChooseByHotKey(const KeyStroke& key);
     void LoadWare(const QString& wareId);
     void ShowAvailable(const QString& fallback);

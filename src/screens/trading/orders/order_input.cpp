@@ -101,6 +101,17 @@ bool OrderInput::Load(const QString& wareId, const QString& guarantee)
     return answered;
 }
 
+void OrderInput::ForgetWare()
+{
+    if (chosenWare_.isEmpty() && figuresWare_.isEmpty())
+        return;
+    chosenWare_.clear();
+    figuresWare_.clear();
+    figures_ = {};
+    SetPrice(QString());
+    quantity_->Clear();
+}
+
 void OrderInput::SetAtMarket(bool atMarket)
 {
     atMarket_ = atMarket;

@@ -21,6 +21,9 @@ public:
     /// Asks for the ware's figures. When that fails, nothing is left of another ware's figures, price and quantity.
     bool Load(const QString& wareId, const QString& guarantee);
 
+    /// The code no longer names a ware: nothing is left of the last one's figures, price and quantity.
+    void ForgetWare();
+
     const WareFigures& Figures() const { return figures_; }
     void ForgetFigures() { figures_ = {}; }
 

@@ -93,14 +93,45 @@ TEST_F(PickUp, FetchingInPersonTakesTheDepotFromTheMapAndShowsInTheNextQuery)
                                       "PICKPWD=secret|PICKFLAG=P|"));
     EXPECT_THAT(BoxTexts(), ElementsAre("确定要提交提货申请吗?", "提货申请已提交!"));
     EXPECT_THAT(LogTexts(LogKind::Order), ElementsAre("提货申请已提交!"));
-    EXPECT_EQ(Pickable(), "957");
+    EXPECT_EQ(Pickable(), "917");
     EXPECT_EQ(Script().Requests(exchange::QUERY_PICKABLE).size(), 1u);
 
     screen->Page->setCurrentIndex(1);
     EXPECT_EQ(GridDriver(screen).Cell(0, "DEPOTNAME"), "杭州西湖茶叶仓");
     SaveScreen(screen, "delivery_pick_applications");
     screen->Page->setCurrentIndex(0);
-    EXPECT_EQ(Pickable(), "957");
+    EXPECT_EQ(Pickable(), "917");
+}
+
+TEST_F(PickUp, AnApplicationHoldsItsGoodsBackAndTheNextQueryReadsAsTheHoldings)
+{
+    const auto row = [this] {
+        const GridDriver grid(screen);
+        const int tea = grid.FindRow("WAREID", "TEA01");
+        return QStringList{grid.Cell(tea, "HOLDNUM"), grid.Cell(tea, "FROZENNUM"), grid.Cell(tea, "ENABLEPICKNUM")};
+    };
+    const auto holding = [this] {
+        const exchange::Holding held =
+            Exchange().Run([](exchange::Venue& venue) { return venue.accounts.HoldingOf("100001", "TEA01"); });
+        return QStringList{QString::number(held.quantity), QString::number(held.frozen), QString::number(held.Free())};
+    };
+    // The sample application of 40 waits at its depot.
+    EXPECT_THAT(row(), ElementsAre("1000", "40", "960"));
+    EXPECT_EQ(row(), holding());
+
+    RememberDepot("D01", "上海浦东中心仓");
+    OpenWare(screen, "TEA01", [](QDialog& dialog) {
+        EnterCounts(dialog, {"10"});
+        EnterPassword(dialog, "a", "a");
+        Click(&dialog, "btnOk");
+    });
+    // The row's maximum goes down at once; the rest is the exchange's, as its next answer gives it.
+    EXPECT_EQ(row().at(2), "950");
+    screen->Page->setCurrentIndex(1);
+    screen->Page->setCurrentIndex(0);
+    EXPECT_EQ(Script().Requests(exchange::QUERY_PICKABLE).size(), 2u);
+    EXPECT_THAT(row(), ElementsAre("1000", "50", "950"));
+    EXPECT_EQ(row(), holding());
 }
 
 TEST_F(PickUp, BorrowingByMailTakesTheCountFromThePageAndTheDepotByArea)
@@ -155,7 +186,7 @@ TEST_F(PickUp, FaultsADeclinedQuestionAndARefusalKeepTheDialogAndChangeNothing)
                 ElementsAre("请至少为一种规格输入数量!", "两次输入的提货密码不一致!", "确定要提交提货申请吗?",
                             "确定要提交提货申请吗?", "提货申请失败,原因:仓库盘点中"));
     EXPECT_EQ(Bodies().size(), 1);
-    EXPECT_EQ(Pickable(), "1000");
+    EXPECT_EQ(Pickable(), "960");
 }
 
 TEST_F(PickUp, AnApplicationWhoseAnswerIsLostIsToldAndAsksBeforeItGoesOutAgain)

@@ -1,6 +1,7 @@
 #include "tests/screens/trading/orders/order_screen_test.h"
 
 #include "core/params/texts.h"
+#include "core/requests/packet_codes.h"
 #include "sandbox/exchange/financing/financing.h"
 #include "screens/trading/financing/financing_order_frame.h"
 #include "screens/trading/financing/financing_orders.h"
@@ -66,6 +67,45 @@ TEST_F(FinancingOrders, TheAvailableRowShowsTheExchangesFigureAndARefusalChanges
     screen->ReloadFrame(NODE_BUY_ON_LOAN);
     Enter(screen, "TEA02", "270", "1");
     EXPECT_EQ(Available(screen), "0");
+}
+
+TEST_F(FinancingOrders, AChangeOfMoneyOrAnOrderReportReadsTheExchangesFigureAgain)
+{
+    const struct {
+        FinancingNode node;
+        QString ware, shown, afterRepayment;
+    } cases[] = {
+        {NODE_BUY_TO_RETURN, "TEA02", "30", "20"},
+        {NODE_SELL_TO_REPAY, "TEA01", "300", "290"},
+        {NODE_REPAY_CASH, "TEA01", "14950.00", "13950.00"},
+    };
+    for (const auto& repay : cases) {
+        SCOPED_TRACE(repay.node);
+        auto* screen =
+            repay.node == NODE_REPAY_CASH ? Open<TRZFrameReturnMoney>(repay.node) : Open<TRZFrameDownOrder>(repay.node);
+        Type(screen, "cmbWareID", repay.ware);
+        ASSERT_EQ(Available(screen), repay.shown);
+        for (const int code : {NOTIFY_MONEY_CHANGED, PUSH_ORDER_REPORT, PUSH_ORDER_REPORT_EX}) {
+            SendNotification(OrderEntryWindow, code, QString());
+            EXPECT_EQ(Available(screen), repay.shown) << code;
+        }
+
+        // The contracts shrink at the exchange, as a repayment through another screen makes them.
+        const qsizetype asked = Sent(exchange::FINANCING_WARE).size();
+        Exchange().Run([&](exchange::Venue& venue) {
+            venue.books.Execute("UPDATE financed SET num = num - 10, loan$ = loan$ - 10000000 WHERE wareid = ? "
+                                "AND contno = (SELECT MIN(contno) FROM financed WHERE wareid = ?)",
+                                {repay.ware, repay.ware});
+        });
+        SendNotification(OrderEntryWindow, NOTIFY_MONEY_CHANGED, QString());
+        EXPECT_GT(Sent(exchange::FINANCING_WARE).size(), asked);
+        EXPECT_EQ(Available(screen), repay.afterRepayment);
+        Exchange().Run([&](exchange::Venue& venue) {
+            venue.books.Execute("UPDATE financed SET num = num + 10, loan$ = loan$ + 10000000 WHERE wareid = ? "
+                                "AND contno = (SELECT MIN(contno) FROM financed WHERE wareid = ?)",
+                                {repay.ware, repay.ware});
+        });
+    }
 }
 
 TEST_F(FinancingOrders, OnlyFinancedWaresAreOfferedEvenAfterTheOwnListChanges)

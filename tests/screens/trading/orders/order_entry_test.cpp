@@ -72,7 +72,7 @@ TEST_F(OrderEntry, AMarketSaleKeepsItsPriceAtZero)
     ClickLabel(screen, "lblBP1");
     Click(screen, "btnClear");
     EXPECT_EQ(Price(), "0");
-    EXPECT_EQ(Available(), "1000");
+    EXPECT_EQ(Available(), "960");
 
     Type(screen, "edtNum", "10");
     Click(screen, "btnCommit");
@@ -235,6 +235,37 @@ TEST_F(OrderEntry, AnUnknownOutcomeIsAlwaysShownAndTheSameOrderAsksBeforeItGoesA
     }
 }
 
+TEST_F(OrderEntry, ACodeThatNoLongerNamesAWareLeavesNoPriceOrQuantityOfIt)
+{
+    OpenOn({});
+    TQ7ComboBox* code = screen->FrameCommand->cmbWareID;
+    auto* name = Child<TQ7ComboBox>(screen, "cmbWareName");
+    const auto loadTea = [&] {
+        Type(screen, "cmbWareID", "TEA01");
+        Type(screen, "edtNum", "10");
+        ASSERT_THAT((QStringList{Price(), Quantity(), Available()}), ElementsAre("102.02", "10", "9523"));
+    };
+
+    // Enter goes on from the code to the name, where a figure meant for the price names no ware.
+    loadTea();
+    code->setFocus();
+    QTest::keyClick(code, Qt::Key_Return);
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(name->hasFocus());
+    QTest::keyClicks(name, "1");
+    EXPECT_EQ(name->GetText(), "1");
+    EXPECT_THAT((QStringList{code->GetText(), Price(), Quantity(), Available()}), ElementsAre("", "", "", "0"));
+    ClickLater(screen);
+    EXPECT_THAT(std::exchange(boxes, {}), ElementsAre(ShownBox{BoxKind::Error, MessageText("m2003")}));
+
+    // The same when the code itself is typed to no ware; typed back, the ware's price comes back too.
+    loadTea();
+    Type(screen, "cmbWareID", "TEA9");
+    EXPECT_THAT((QStringList{Price(), Quantity(), Available()}), ElementsAre("", "", "0"));
+    loadTea();
+    EXPECT_THAT(Sent(LIMIT_ORDER), IsEmpty());
+}
+
 TEST_F(OrderEntry, AFailedQueryLeavesNothingOfThePreviousWare)
 {
     OpenOn("TEA01");
@@ -281,7 +312,7 @@ TEST_F(OrderEntry, TheTraderAddsUsesAndDeletesARatio)
 {
     OpenOn("TEA01", NODE_SELL);
     Choose("m_31");
-    EXPECT_EQ(Quantity(), "333");
+    EXPECT_EQ(Quantity(), "320");
     EXPECT_FALSE(screen->FrameCommand->edtNum->isEnabled());
     {
         const OnDialog list([&](QDialog& ratios) {
@@ -305,7 +336,7 @@ TEST_F(OrderEntry, TheTraderAddsUsesAndDeletesARatio)
     QAction* item = Child<QMenu>(screen, "pmN")->actions().at(7);
     EXPECT_EQ(item->text(), "Most (2/3)");
     item->trigger();
-    EXPECT_EQ(Quantity(), "666");
+    EXPECT_EQ(Quantity(), "640");
 
     const OnDialog remove([](QDialog& ratios) { Click(&ratios, "btnCancel"); });
     Choose("m_custom");

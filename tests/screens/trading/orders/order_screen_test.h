@@ -9,7 +9,8 @@
 #include <QTabWidget>
 
 /// TEA01 is offered from 102.02 (500) and bid for from 101.98 (600), between the limits 90 and 110. The trader holds
-/// 1000 of it, and has the open orders 100001 and 100002 (buys of TEA03 and FRT01) and 100003 (a sale of TEA02).
+/// 1000 of it, 40 of which wait at a depot to be picked up, and has the open orders 100001 and 100002 (buys of TEA03
+/// and FRT01) and 100003 (a sale of TEA02).
 class OrderScreenTest : public ScreenTest {
 public:
     OrderScreenTest() { panel->resize(1120, 290); }

@@ -36,7 +36,7 @@ TEST_F(ParkedOrders, AParkedOrderIsKeptOnDiskAndNotSent)
     Type(screen, "edtNum", "300");
     Click(screen, "btnCommit");
     EXPECT_THAT(BoxTexts(), ElementsAre(MessageText("m2072"), MessageText("m2078")));
-    EXPECT_EQ(screen->FrameCommand->lbgOldNum->GetValue(), "700");
+    EXPECT_EQ(screen->FrameCommand->lbgOldNum->GetValue(), "660");
     EXPECT_EQ(GridDriver(screen).Cell(0, "STATUS"), "未发送");
     EXPECT_THAT(Sent(LIMIT_ORDER), IsEmpty());
 

@@ -193,15 +193,15 @@ TEST_F(Batch, AnApplicationByHandKeepsItsDecimalsAndTakesNoSeparator)
         ChooseWare(&dialog, "TEA01");
         EXPECT_EQ(Complaint(&dialog), "过户价格必须大于0! edtPrice");
         Type(&dialog, "edtPrice", "101.25");
-        Type(&dialog, "edtNum", "1001");
+        Type(&dialog, "edtNum", "961");
         EXPECT_EQ(Complaint(&dialog), "过户数量不能大于持有总量! edtNum");
-        Type(&dialog, "edtNum", "1000");
+        Type(&dialog, "edtNum", "960");
         SaveScreen(&dialog, "transfer_add_dialog");
         Click(&dialog, "btnOk");
     });
     Click(screen, "btnAdd");
     const QString line = ReadTextFile(GetGHSendData().FileName()).value_or("");
-    EXPECT_THAT(line.toStdString(), testing::MatchesRegex(R"(0\|[0-9]{14}1\|TEA01\|普洱熟茶\|F0002\|101\.25\|1000\|A\|)"
+    EXPECT_THAT(line.toStdString(), testing::MatchesRegex(R"(0\|[0-9]{14}1\|TEA01\|普洱熟茶\|F0002\|101\.25\|960\|A\|)"
                                                           R"([0-9]{8}\|[0-9]{6}\|\|..)"));
     EXPECT_EQ(GridDriver(screen).RowCount(), 1);
 }
