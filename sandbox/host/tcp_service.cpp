@@ -190,6 +190,11 @@ bool TcpService::WaitForAnswer(const TSocketPacket& request, TSocketPacket& answ
         Owe(wait.code);
         return Fail(QString("等待服务器应答超时") + OUTCOME_UNKNOWN);
     }
+    return TakeAnswer(wait, answer);
+}
+
+bool TcpService::TakeAnswer(const Wait& wait, TSocketPacket& answer)
+{
     if (!wait.packets.back().IsStatusOK()) {
         // Packets of a success ("more follows"), and then a refusal: an answer that says both is neither.
         if (wait.packets.size() > 1) {

@@ -2,9 +2,9 @@
 //
 // Each run arms the fault proxy, sends one order, one cancel or one batch of parked orders, logs in afresh, and then
 // holds what the trader was told against the exchange's books. An order that was not plainly accepted is pressed once
-// more, and the second-press runs have the trader press once more after an outcome that cannot be known, by each road. Without FAULT_SWEEP=all a run is made at the header's
-// field boundaries and at every seventh byte; with it, at every byte. Each test prints its figures on a line that
-// starts with "sweep", which scripts/fault_sweep.sh adds up.
+// more, and the second-press runs have the trader press once more after an outcome that cannot be known, by each road.
+// Without FAULT_SWEEP=all a run is made at the header's field boundaries and at every seventh byte; with it, at every
+// byte. Each test prints its figures on a line that starts with "sweep", which scripts/fault_sweep.sh adds up.
 
 #include "tests/support/testing.h"
 
