@@ -272,6 +272,11 @@ TEST_F(Batch, ALostAnswerStopsTheBatchAndItsRowAsksBeforeItGoesAgain)
     Script().Forget();
     onBox = [](const ShownBox& box) { return !box.text.contains("交易所可能已经收到"); };
     SendAll();
+    const auto asked = std::ranges::find_if(boxes, [&](const ShownBox& box) {
+        return box.kind == BoxKind::Question && box.text.contains("过户申请" + key);
+    });
+    ASSERT_NE(asked, boxes.end());
+    EXPECT_EQ(asked->answer, DefaultAnswer::No); // Enter answers it no.
     EXPECT_THAT(Sent(exchange::APPLY_FOR_TRANSFER), ElementsAre("WAREID=WIN01 TOFIRM=F0002 PRICE=1300 NUM=5000",
                                                                 "WAREID=TEA02 TOFIRM=200001 PRICE=270.25 NUM=20"));
     EXPECT_THAT(Stored(), ElementsAre("TEA01 C", "WIN01 B"));
