@@ -125,7 +125,8 @@ bool MaySendAgain(const SentRequest& request)
     // Read into values before the question, whose event loop may change the memory.
     const QString caption = earlier->request.caption;
     const QString time = LostAt(earlier->time, TParams::GetServerTime());
-    const QString checkIn = request.checkIn;
+    // Where the earlier one shows: it may have gone by another screen's road, such as a batch.
+    const QString checkIn = earlier->request.checkIn.isEmpty() ? request.checkIn : earlier->request.checkIn;
     return ConfirmSendAgain(MessageText("m2152", caption, time, checkIn));
 }
 

@@ -74,7 +74,8 @@ private:
 UnknownOutcomes& GetUnknownOutcomes();
 
 /// True unless the outcome of the same request is still unknown and the trader, asked with its caption and the time
-/// its outcome was lost (with the date when that was not today), says no. No is the question's default answer.
+/// its outcome was lost (with the date when that was not today) and where it shows, says no. No is the question's
+/// default answer.
 [[nodiscard]] bool MaySendAgain(const SentRequest& request);
 
 /// Asks a question before a request whose outcome was lost goes out again, with No as its default answer: order entry

@@ -290,6 +290,8 @@ TEST_F(Batch, AnApplicationLostInTheBatchAsksInTheSingleTransferBeforeItGoesAgai
     RefuseSecondSends();
     ApplyAlone();
     EXPECT_TRUE(AskedBeforeSendingAgain("过户申请(转入交易商:F0002,商品代码:TEA01,数量:10)"));
+    // Where the earlier application shows, not where this screen would show its own.
+    EXPECT_TRUE(boxes.last().text.contains("请先在“已发送”中核对")) << boxes.last().text;
     EXPECT_THAT(Called("151005"), IsEmpty());
 }
 
@@ -306,7 +308,8 @@ TEST_F(Batch, AnApplicationLostAloneAsksInTheBatchBeforeItGoesAgain)
     ASSERT_FALSE(shown.isEmpty());
     EXPECT_TRUE(std::ranges::any_of(shown, [](const ShownBox& box) {
         return box.answer == DefaultAnswer::No
-               && box.text.startsWith("过户申请(转入交易商:F0002,商品代码:TEA01,数量:10)于");
+               && box.text.startsWith("过户申请(转入交易商:F0002,商品代码:TEA01,数量:10)于")
+               && box.text.contains("请先在“待审核”中核对");
     })) << BoxTexts().join('|').toStdString();
     // No keeps the row as it was, and the batch goes on.
     EXPECT_THAT(Sent(exchange::APPLY_FOR_TRANSFER), ElementsAre("WAREID=WIN01 TOFIRM=F0002 PRICE=1300 NUM=5000",
