@@ -49,7 +49,7 @@ public:
         clock_.tickCount = [this] { return ticks_.load(); };
         SetLibraryFile(sandbox_.Files().LibraryFile(MODULE_NAME));
         HostApp = &sandbox_.Host();
-        sandbox_.Host().SetBoxHandler([](BoxKind, const QString& text) -> bool { throw Error(text); });
+        sandbox_.Host().SetBoxHandler([](BoxKind, const QString& text, DefaultAnswer) -> bool { throw Error(text); });
         const exchange::Trader trader = sandbox_.Exchange().Run([&](exchange::Venue& venue) {
             const exchange::Trader& second = venue.settings.traders.at(1);
             for (int count = 0; count < openOrders; ++count)

@@ -10,7 +10,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-bool ShowMessageBox(BoxKind kind, const QString& text)
+bool ShowMessageBox(BoxKind kind, const QString& text, DefaultAnswer answer)
 {
     constexpr std::pair<QMessageBox::Icon, const char*> looks[] = {{QMessageBox::Information, "提示"},
                                                                    {QMessageBox::Warning, "警告"},
@@ -21,13 +21,20 @@ bool ShowMessageBox(BoxKind kind, const QString& text)
     // On the heap, because the window below may be destroyed while the box is open.
     const QPointer<QMessageBox> box = new OwnedMessageBox(icon, title, text, BoxOwner());
     box->setTextFormat(Qt::PlainText);
-    box->addButton(QMessageBox::Yes)->setText(kind == BoxKind::Question ? "是(&Y)" : "确定");
-    if (kind == BoxKind::Question)
-        box->addButton(QMessageBox::No)->setText("否(&N)");
-    box->setDefaultButton(QMessageBox::Yes);
-    const bool yes = box->exec() == QMessageBox::Yes;
+    QPushButton* yes = box->addButton(QMessageBox::Yes);
+    yes->setText(kind == BoxKind::Question ? "是(&Y)" : "确定");
+    box->setDefaultButton(yes);
+    box->setEscapeButton(yes);
+    if (kind == BoxKind::Question) {
+        QPushButton* no = box->addButton(QMessageBox::No);
+        no->setText("否(&N)");
+        box->setEscapeButton(no);
+        if (answer == DefaultAnswer::No)
+            box->setDefaultButton(no);
+    }
+    const bool answeredYes = box->exec() == QMessageBox::Yes;
     delete box;
-    return yes;
+    return answeredYes;
 }
 
 LoginDialog::LoginDialog(HostApplication& host, QWidget* parent)

@@ -183,9 +183,10 @@ void HostApplication::SetHostValue(const QString& name, const QString& value)
     }
 }
 
-int HostApplication::Ask(const QString& text, int)
+int HostApplication::Ask(const QString& text, int flags)
 {
-    return ShowBox(BoxKind::Question, text) ? ANSWER_YES : ANSWER_NO;
+    const DefaultAnswer answer = (flags & ASK_DEFAULT_NO) != 0 ? DefaultAnswer::No : DefaultAnswer::Yes;
+    return ShowBox(BoxKind::Question, text, answer) ? ANSWER_YES : ANSWER_NO;
 }
 
 void HostApplication::Notify(const QString& text, NoticeKind kind)
@@ -208,9 +209,9 @@ QString HostApplication::GetCountDate() const
     return Today().toString("yyyyMMdd");
 }
 
-bool HostApplication::ShowBox(BoxKind kind, const QString& text)
+bool HostApplication::ShowBox(BoxKind kind, const QString& text, DefaultAnswer answer)
 {
-    return boxHandler_ && boxHandler_(kind, PlainText(text));
+    return boxHandler_ && boxHandler_(kind, PlainText(text), answer);
 }
 
 void HostApplication::Report(ReportKind kind, const QString& text)

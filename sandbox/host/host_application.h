@@ -12,6 +12,9 @@
 
 enum class BoxKind { Information, Warning, Error, Question };
 
+/// The answer that Enter gives in a box; Escape and the close box answer No to a question whatever it is.
+enum class DefaultAnswer { Yes, No };
+
 /// What a module tells the user without waiting for an answer.
 enum class ReportKind { Notice, Failure, Tip, Progress, ProgressClosed, RowProgress, GridError, Command, Announcement };
 
@@ -39,7 +42,7 @@ class HostApplication : public QObject, public IHostApplication {
 
 public:
     /// Shows a modal box; true is "yes".
-    using BoxHandler = std::function<bool(BoxKind kind, const QString& text)>;
+    using BoxHandler = std::function<bool(BoxKind kind, const QString& text, DefaultAnswer answer)>;
     using Service = std::function<bool(const QString& text, TDataInfo& info)>;
 
     static constexpr std::uint16_t LOGIN_COMMAND = 0x0001;
@@ -112,7 +115,7 @@ signals:
     void FullScreenRequested(bool fullScreen);
 
 private:
-    bool ShowBox(BoxKind kind, const QString& text);
+    bool ShowBox(BoxKind kind, const QString& text, DefaultAnswer answer = DefaultAnswer::Yes);
     void Report(ReportKind kind, const QString& text);
 
     Installation installation_;

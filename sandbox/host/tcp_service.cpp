@@ -16,6 +16,7 @@ constexpr char DISCONNECTED[] = "服务器连接断开";
 constexpr char OUTCOME_UNKNOWN[] = ",指令是否已执行未知,请查询后再操作";
 constexpr char DAMAGED[] = "服务器应答数据有误,连接断开";
 constexpr char BROKEN_OFF[] = "服务器应答不完整,连接断开";
+constexpr char CONTRADICTORY[] = "服务器应答自相矛盾(先成功后失败)";
 constexpr char FALLEN_BEHIND[] = "服务器应答超时,连接断开";
 constexpr char TOO_LONG[] = "服务器应答过长,连接断开";
 /// A backlog of pushes is worked off in slices, so that the windows keep painting and taking input.
@@ -190,8 +191,19 @@ bool TcpService::WaitForAnswer(const TSocketPacket& request, TSocketPacket& answ
         Owe(wait.code);
         return Fail(QString("等待服务器应答超时") + OUTCOME_UNKNOWN);
     }
-    if (!wait.packets.back().IsStatusOK())
+    return TakeAnswer(wait, answer);
+}
+
+bool TcpService::TakeAnswer(const Wait& wait, TSocketPacket& answer)
+{
+    if (!wait.packets.back().IsStatusOK()) {
+        // Packets of a success ("more follows"), and then a refusal: an answer that says both is neither.
+        if (wait.packets.size() > 1) {
+            lastOutcome_ = HostOutcome::Unknown;
+            return Fail(QString(CONTRADICTORY) + OUTCOME_UNKNOWN);
+        }
         return Fail(FromCodePage(wait.packets.back().GetBodyText()));
+    }
 
     QByteArray body;
     for (const TSocketPacket& packet : wait.packets)

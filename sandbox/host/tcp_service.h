@@ -76,6 +76,8 @@ private:
     bool Fail(const QString& reason);
     bool Write(const TSocketPacket& packet);
     bool WaitForAnswer(const TSocketPacket& request, TSocketPacket& answer);
+    /// A whole answer: true with it in `answer` when it says yes.
+    bool TakeAnswer(const Wait& wait, TSocketPacket& answer);
     void ReadPackets();
     void TakePackets();
     /// Whether the packet belongs to the answer that is waited for.

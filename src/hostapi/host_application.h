@@ -60,6 +60,10 @@ enum class NoticeKind { Information = 0, RequestFailed = 1 };
 class IHostApplication {
 public:
     static constexpr int ANSWER_YES = 1;
+    /// A flag of `Ask`: No is the default answer, so that Enter, Escape and the close box all answer No. Set on every
+    /// question before the same request goes out again; a host of the earlier contract, which was always given 0, keeps
+    /// its own default button.
+    static constexpr int ASK_DEFAULT_NO = 0x0100;
 
     /// The module object lives until its library is unloaded.
     virtual void RegisterModule(ITradeModule* module) = 0;
@@ -78,6 +82,7 @@ public:
     virtual void ShowInfo(const QString& text) = 0;
     virtual void ShowWarning(const QString& text) = 0;
     virtual void ShowError(const QString& text) = 0;
+    /// `ANSWER_YES` for yes. `flags` is 0 or `ASK_DEFAULT_NO`.
     virtual int Ask(const QString& text, int flags = 0) = 0;
 
     // These take no focus and do not run the event loop.

@@ -404,6 +404,38 @@ TEST_F(Requests, AnUnknownOutcomeIsTheHostsValueOrElseItsWords)
     }
 }
 
+TEST_F(Requests, AnAnswerThatSaysBothYesAndNoIsAnUnknownOutcome)
+{
+    using exchange::LIMIT_ORDER;
+    const QByteArray success = "SERIALNO\x06"
+                               "1001";
+    const QByteArray refusal = ToCodePage(u"资金不足");
+    struct Case {
+        const char* what;
+        std::vector<exchange::Packet> answer;
+    };
+    const Case cases[] = {
+        {"a refusal's status over a success's body", {{.code = LIMIT_ORDER, .body = success, .refused = true}}},
+        {"over a success's names alone", {{.code = LIMIT_ORDER, .body = "SERIALNO\x01", .refused = true}}},
+        {"a success's first packet, and then a refusal",
+         {{.code = LIMIT_ORDER, .body = success, .last = false},
+          {.code = LIMIT_ORDER, .body = refusal, .refused = true}}},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.what);
+        Script().AnswerNext(LIMIT_ORDER, test.answer);
+        const RequestResult result = operation.Execute("PL_XJ_DownOrder", BuyOrder());
+        EXPECT_EQ(result.Outcome(), RequestOutcome::Unknown);
+        EXPECT_TRUE(result.Reason().endsWith("指令是否已执行未知,请查询后再操作")) << result.Reason();
+        EXPECT_FALSE(result.Reason().contains(u'\x01') || result.Reason().contains(u'\x06'));
+        EXPECT_TRUE(Host().Trade().IsConnected());
+    }
+
+    // A refusal alone is still one, after the rest of the contradictory answer was dropped.
+    Script().AnswerNext(LIMIT_ORDER, {{.code = LIMIT_ORDER, .body = refusal, .refused = true}});
+    EXPECT_EQ(operation.Execute("PL_XJ_DownOrder", BuyOrder()), RequestResult(RequestOutcome::Refused, "资金不足"));
+}
+
 TEST_F(Requests, ThePasswordReachesNoFileAndNoNotice)
 {
     const QString password = "Zq7-never-stored";

@@ -69,6 +69,7 @@ TEST_F(UnknownOutcomesTest, AnUnknownOutcomeIsAWarningInTheLogAndTheSameRequestA
         ASSERT_EQ(asked.size(), 1);
         EXPECT_EQ(asked[0], "委托(商品代码:TEA01)于10:15:30仍没有收到结果,交易所可能已经办理。\n\n"
                             "请先在“当日委托”中核对。确定要再次发送吗?");
+        EXPECT_EQ(boxes.last().answer, DefaultAnswer::No); // Enter answers it no.
     }
     onBox = [](const ShownBox& box) { return box.kind == BoxKind::Question; };
     EXPECT_TRUE(MaySendAgain(ORDER));
@@ -81,6 +82,18 @@ TEST_F(UnknownOutcomesTest, AnUnknownOutcomeIsAWarningInTheLogAndTheSameRequestA
     EXPECT_THAT(Questions(cancel), IsEmpty());
     GetParams().User.TraderID = "100002";
     EXPECT_THAT(Questions(ORDER), IsEmpty());
+}
+
+TEST_F(UnknownOutcomesTest, AQuestionOnAnotherDayGivesTheDate)
+{
+    SetNow({{2026, 3, 2}, {23, 59, 30}});
+    ReportUnknownOutcome(ORDER, LogKind::Order, "委托结果未知");
+    AdvanceTime(std::chrono::seconds(29));
+    ASSERT_THAT(Questions(ORDER), testing::SizeIs(1));
+    EXPECT_TRUE(boxes.last().text.startsWith("委托(商品代码:TEA01)于23:59:30仍没有")) << boxes.last().text;
+    AdvanceTime(std::chrono::seconds(2));
+    ASSERT_THAT(Questions(ORDER), testing::SizeIs(1));
+    EXPECT_TRUE(boxes.last().text.startsWith("委托(商品代码:TEA01)于2026-03-02 23:59:30仍没有")) << boxes.last().text;
 }
 
 TEST_F(UnknownOutcomesTest, TheMemoryOutlivesALoginAndEndsWithTheSession)

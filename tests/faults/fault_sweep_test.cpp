@@ -1,10 +1,10 @@
 // The trade connection damaged on purpose, byte by byte, between the host and the exchange.
 //
 // Each run arms the fault proxy, sends one order, one cancel or one batch of parked orders, logs in afresh, and then
-// holds what the trader was told against the exchange's books. The second-press runs have the trader press once more
-// after an outcome that cannot be known, by each road. Without FAULT_SWEEP=all a run is made at the header's
-// field boundaries and at every seventh byte; with it, at every byte. Each test prints its figures on a line that
-// starts with "sweep", which scripts/fault_sweep.sh adds up.
+// holds what the trader was told against the exchange's books. An order that was not plainly accepted is pressed once
+// more, and the second-press runs have the trader press once more after an outcome that cannot be known, by each road.
+// Without FAULT_SWEEP=all a run is made at the header's field boundaries and at every seventh byte; with it, at every
+// byte. Each test prints its figures on a line that starts with "sweep", which scripts/fault_sweep.sh adds up.
 
 #include "tests/support/testing.h"
 
@@ -20,6 +20,7 @@
 #include "platform/environment.h"
 #include "sandbox/exchange/books/books.h"
 #include "sandbox/exchange/contracts/commands.h"
+#include "sandbox/host/dialogs.h"
 #include "screens/framework/base/frame_base.h"
 #include "screens/trading/contracts/buy_back.h"
 #include "screens/trading/orders/order_routine.h"
@@ -256,32 +257,95 @@ protected:
     Figures figures;
 };
 
-const FieldList ORDER{{"WAREID", "TEA01"}, {"BUYORSAL", "B"}, {"BAILTYPE", "0"},
-                      {"PRICE", "100"},    {"NUM", "2"},      {"FLAT", "A"}};
-
 /// An order that rests: TEA01 is offered from 102.02.
+const Order ORDER{.wareId = "TEA01", .price = "100", .quantity = "2"};
+
+/// The trader presses the order's button: the order goes through the order panel's routine, which asks before the
+/// same order goes again, confirms it, sends it and tells the result. Its boxes are answered yes, but the question
+/// before a second send no: by the test, or on every other press by Enter in the real box.
 class OrderSweep : public FaultSweep, public testing::WithParamInterface<const char*> {
 protected:
-    static RequestResult SendOrder(QString* serial = nullptr)
+    OrderSweep()
     {
-        TOperationDataGeneral request;
-        RequestResult result = request.Execute("PL_XJ_DownOrder", ORDER);
-        if (serial)
-            *serial = request.GetString("SERIALNO");
-        return result;
+        onBox = [this](const ShownBox& box) {
+            if (box.kind == BoxKind::Warning && box.text.startsWith(UNKNOWN_START))
+                unknownReason_ = box.text.section("\n\n", 0, 0).mid(QString(UNKNOWN_START).size());
+            if (!box.text.contains("确定要再次发送吗"))
+                return true;
+            ++questions_;
+            if (!byEnter_)
+                return false;
+            const OnDialog enter([this](QDialog& shown) {
+                ++pressedEnter_;
+                QTest::keyClick(&shown, Qt::Key_Return);
+            });
+            return ShowMessageBox(box.kind, box.text, box.answer);
+        };
     }
+
+    ~OrderSweep() override { onBox = {}; }
+
+    /// What the trader was told of one press: accepted with the serial number, refused, unknown, or unsent when the
+    /// trader said no to a question.
+    RequestResult Press(QString* serial = nullptr)
+    {
+        OrderTicket ticket = SpotTicket(ORDER);
+        RequestResult told = RequestResult::Unsent({});
+        ticket.successText = [&, text = ticket.successText](const FieldList& answer) {
+            told = RequestResult::Accepted();
+            if (serial)
+                *serial = answer.Text("SERIALNO");
+            return text(answer);
+        };
+        ticket.failureText = [&, text = ticket.failureText](const QString& reason) {
+            told = RequestResult::Refused(reason);
+            return text(reason);
+        };
+        if (PlaceOrder(ticket) == OrderOutcome::Unknown)
+            told = RequestResult::Unknown(unknownReason_);
+        return told;
+    }
+
+    /// Each run starts with a session that has lost nothing: the runs before it sent the same order.
+    static void ForgetLostOrders()
+    {
+        FreeSessionData();
+        LoadSessionData();
+    }
+
+    static std::vector<qint64> BookedSince(const Books& before, const Books& after)
+    {
+        std::vector<qint64> booked;
+        std::ranges::set_difference(after.openOrders, before.openOrders, std::back_inserter(booked));
+        return booked;
+    }
+
+    static constexpr char UNKNOWN_START[] = "委托结果未知:";
+    QString unknownReason_;
+    bool byEnter_ = false;
+    int questions_ = 0;
+    int pressedEnter_ = 0;
 };
 
 TEST_P(OrderSweep, AnOrderIsNeverAFalseSuccessNorSentTwiceAndTheBooksAgree)
 {
-    const auto [requestLength, answerLength] = Measure([] { return SendOrder(); });
+    const auto [requestLength, answerLength] = Measure([this] { return Press(); });
+    struct {
+        int runs = 0;
+        std::size_t bookings = 0;
+        int questions = 0;
+        int unasked = 0; ///< Second bookings without a question, after a first press not told as accepted.
+        int byEnter = 0;
+    } second;
     for (const Plan& plan : Plans(requestLength, answerLength, GetParam())) {
         SCOPED_TRACE(plan.name);
+        ForgetLostOrders();
         QString serial;
-        const Run run = Under(plan.plan, [&] { return SendOrder(&serial); });
-        std::vector<qint64> booked;
-        std::ranges::set_difference(run.after.openOrders, run.before.openOrders, std::back_inserter(booked));
+        const int questionsBefore = questions_;
+        const Run run = Under(plan.plan, [&] { return Press(&serial); });
+        std::vector<qint64> booked = BookedSince(run.before, run.after);
         const std::size_t sends = Script().Requests(exchange::LIMIT_ORDER).size();
+        EXPECT_EQ(questions_, questionsBefore); // The first press of a run asks nothing.
 
         const bool damaged = run.success && !booked.empty() && serial != QString::number(booked[0]);
         figures.damagedSuccesses += damaged;
@@ -291,11 +355,42 @@ TEST_P(OrderSweep, AnOrderIsNeverAFalseSuccessNorSentTwiceAndTheBooksAgree)
         Check(plan, run, !booked.empty(), sends);
         EXPECT_LE(booked.size(), 1u);
 
+        // The trader presses again after every first press that was not a plain success, with the session's memory
+        // as the first press left it.
+        if (!run.success || damaged) {
+            byEnter_ = second.runs % 2 == 1;
+            const int entered = pressedEnter_;
+            const int asked = questions_;
+            const RequestResult again = Press();
+            const Books now = ExchangeBooks();
+            const std::vector<qint64> rebooked = BookedSince(run.after, now);
+            const bool question = questions_ > asked;
+            ++second.runs;
+            second.bookings += booked.size() + rebooked.size();
+            second.questions += question;
+            second.byEnter += pressedEnter_ > entered;
+            // Told accepted, the trader orders again on purpose; otherwise the order the exchange may have goes out
+            // again only when the trader says so, which here is never.
+            const bool unasked = !run.success && !booked.empty() && !rebooked.empty() && !question;
+            second.unasked += unasked;
+            EXPECT_FALSE(unasked) << again.Reason();
+            if (run.result.IsUnknown()) {
+                EXPECT_TRUE(question);
+                EXPECT_TRUE(rebooked.empty());
+                EXPECT_TRUE(again.IsUnsent()) << again.Reason();
+            }
+            EXPECT_EQ(pressedEnter_ - entered, byEnter_ && question ? 1 : 0);
+            booked.insert(booked.end(), rebooked.begin(), rebooked.end());
+        }
+
         // The next run starts from the same books.
         for (const qint64 order : booked)
             Exchange().Run([order](exchange::Venue& venue) { venue.orders.Cancel(order); });
     }
     figures.Print(std::string("order ") + GetParam());
+    std::cout << "press trade order " << GetParam() << ": runs " << second.runs << ", bookings " << second.bookings
+              << ", questions " << second.questions << ", second bookings without a question " << second.unasked
+              << ", answered by Enter " << second.byEnter << '\n';
 }
 
 INSTANTIATE_TEST_SUITE_P(Faults, OrderSweep, testing::Values("cut", "flip", "late"));

@@ -9,6 +9,7 @@
 #include <QAction>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QProcess>
 #include <QShortcut>
 
@@ -168,6 +169,36 @@ TEST_F(HostTest, InputEndsTheIdleTimeAndAPauseOrALoginBeginsIt)
         input();
         EXPECT_EQ(states.value(0, -1), 0);
         EXPECT_TRUE(WaitFor([&] { return states.endsWith(1); }));
+    }
+}
+
+TEST_F(HostTest, EnterAnswersAQuestionAsItsFlagsSayAndEscapeOrTheCloseBoxNo)
+{
+    struct Case {
+        const char* what;
+        int flags;
+        std::function<void(QMessageBox&)> press;
+        bool yes;
+    };
+    const auto enter = [](QMessageBox& box) { QTest::keyClick(&box, Qt::Key_Return); };
+    const Case cases[] = {
+        {"Enter", 0, enter, true},
+        {"Enter, No the default", IHostApplication::ASK_DEFAULT_NO, enter, false},
+        {"Escape", 0, [](QMessageBox& box) { QTest::keyClick(&box, Qt::Key_Escape); }, false},
+        {"the close box", 0, [](QMessageBox& box) { box.close(); }, false},
+    };
+    Host().SetBoxHandler(ShowMessageBox);
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.what);
+        int pressed = 0;
+        QTimer look;
+        QObject::connect(&look, &QTimer::timeout, &look, [&] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()); box && !pressed++)
+                test.press(*box);
+        });
+        look.start(20);
+        EXPECT_EQ(Host().Ask("确定要再次发送吗?", test.flags) == IHostApplication::ANSWER_YES, test.yes);
+        EXPECT_EQ(pressed, 1);
     }
 }
 

@@ -210,6 +210,11 @@ public:
         }
         if (!wait_.back().IsStatusOK()) {
             lastError_ = FromCodePage(wait_.back().GetBodyText());
+            // Packets of a success, and then a refusal: an answer that says both cannot be read as a refusal.
+            if (wait_.size() > 2) {
+                outcome_ = HostOutcome::Unknown;
+                lastError_ = "应答自相矛盾";
+            }
             return false;
         }
         QByteArray body;
@@ -530,11 +535,12 @@ public:
     void ShowInfo(const QString& text) override { boxes += text; }
     void ShowWarning(const QString& text) override { boxes += text; }
     void ShowError(const QString& text) override { boxes += text; }
-    int Ask(const QString& text, int) override
+    int Ask(const QString& text, int flags) override
     {
         boxes += text;
-        // The question before a request goes out a second time is answered no.
-        return text.contains("确定要再次发送吗") ? 0 : ANSWER_YES;
+        // Nobody is at the keyboard: each question takes the answer that Enter would give. The question before a
+        // request goes out a second time makes that No.
+        return (flags & ASK_DEFAULT_NO) != 0 ? 0 : ANSWER_YES;
     }
     void Notify(const QString& text, NoticeKind) override { qInfo("notice: %s", qUtf8Printable(text)); }
     void ShowProgress(const QString&, int) override {}

@@ -20,9 +20,9 @@ SandboxTest::SandboxTest()
     sandbox = std::make_unique<Sandbox>(folder_.path());
     // A test starts with the books open, before it moves the clock or changes the folder.
     Exchange().Run([](exchange::Venue&) {});
-    Host().SetBoxHandler([this](BoxKind kind, const QString& text) {
-        boxes.append({kind, text});
-        return !onBox || onBox({kind, text});
+    Host().SetBoxHandler([this](BoxKind kind, const QString& text, DefaultAnswer answer) {
+        boxes.append({kind, text, answer});
+        return !onBox || onBox({kind, text, answer});
     });
     QObject::connect(&Host(), &HostApplication::Reported, &Host(), [this](ReportKind kind, const QString& text) {
         reports.append({kind, text});

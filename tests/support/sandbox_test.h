@@ -12,6 +12,7 @@
 struct ShownBox {
     BoxKind kind;
     QString text;
+    DefaultAnswer answer = DefaultAnswer::Yes; ///< What Enter would have answered.
 
     bool operator==(const ShownBox&) const = default;
 };

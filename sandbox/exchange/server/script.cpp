@@ -65,6 +65,14 @@ void Script::AnswerNext(std::uint16_t code, const QByteArray& body)
     Plan(code, [=](Connection& connection, Serve) { connection.Send(code, body); });
 }
 
+void Script::AnswerNext(std::uint16_t code, const std::vector<Packet>& packets)
+{
+    Plan(code, [=](Connection& connection, Serve) {
+        for (const Packet& packet : packets)
+            connection.Send(packet);
+    });
+}
+
 void Script::CutBeforeNext(std::uint16_t code)
 {
     Plan(code, [](Connection& connection, Serve) { connection.Cut(); });

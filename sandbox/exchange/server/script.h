@@ -32,6 +32,7 @@ public:
     void RefuseNext(std::uint16_t code, const QString& reason);
     void RefuseNext(const QString& name, const QString& reason);
     void AnswerNext(std::uint16_t code, const QByteArray& body);
+    void AnswerNext(std::uint16_t code, const std::vector<Packet>& packets); ///< As they are, one after another.
     void CutBeforeNext(std::uint16_t code);
     void DamageNext(std::uint16_t code); ///< A frame that breaks off in its body, and then the connection ends.
 

@@ -2,6 +2,7 @@
 
 #include "core/host/host_link.h"
 #include "core/messages/module_messages.h"
+#include "core/text/field_list.h"
 #include "platform/code_page.h"
 #include "platform/error.h"
 #include "platform/text.h"
@@ -141,9 +142,21 @@ void TDataBase::NoteFailure()
         if (const auto* outcomes = dynamic_cast<const ITCPServiceOutcome*>(service_))
             outcome = OutcomeOfHost(outcomes->GetLastOutcome());
         // A failure that calls itself done has lost what the server answered.
-        last_ = {outcome == RequestOutcome::Accepted ? RequestOutcome::Unknown : outcome,
-                 IsBlank(reason) ? UNKNOWN_ERROR : reason};
+        if (outcome == RequestOutcome::Accepted)
+            outcome = RequestOutcome::Unknown;
+        // A refusal's reason is a plain text. One that is an answer's table is a success's body under a failure
+        // status: the status or the body was changed on the way, and the server may have carried the request out.
+        if (outcome == RequestOutcome::Refused && IsAnswerTable(reason)) {
+            outcome = RequestOutcome::Unknown;
+            reason = CONTRADICTORY_ANSWER;
+        }
+        last_ = {outcome, IsBlank(reason) ? UNKNOWN_ERROR : reason};
     });
+}
+
+bool IsAnswerTable(const QString& reason)
+{
+    return reason.contains(RECORD_SEPARATOR) || reason.contains(FIELD_SEPARATOR);
 }
 
 RequestOutcome OutcomeOfHost(HostOutcome outcome)

@@ -14,6 +14,14 @@ inline constexpr char UNKNOWN_ERROR[] = "未知错误";
 /// What a host's reason says when it cannot know whether the server carried a request out.
 inline constexpr char OUTCOME_UNKNOWN_MARK[] = "指令是否已执行未知";
 
+/// The reason of a refusal that carried a success's answer, which is an unknown outcome.
+inline constexpr char CONTRADICTORY_ANSWER[] =
+    "服务器应答自相矛盾(失败的状态下是成功的应答),指令是否已执行未知,请查询后再操作";
+
+/// Whether a refusal's reason is an answer's records and fields, which only a success carries: a refusal's reason is
+/// a plain text.
+bool IsAnswerTable(const QString& reason);
+
 /// A host's value as the module's own; a value that it does not know is an unknown outcome.
 RequestOutcome OutcomeOfHost(HostOutcome outcome);
 

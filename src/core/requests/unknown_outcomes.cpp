@@ -1,6 +1,7 @@
 #include "core/requests/unknown_outcomes.h"
 
 #include "core/host/host_link.h"
+#include "core/params/params.h"
 #include "core/params/texts.h"
 #include "core/session/session.h"
 #include "core/settings/self_params.h"
@@ -41,6 +42,12 @@ bool Same(const UnknownOutcomes::Entry& entry, const SentRequest& request)
 {
     return entry.trader == GetParams().User.TraderID && SameText(entry.request.function, request.function)
            && SameFields(entry.request.fields, request.fields);
+}
+
+/// The memory outlasts midnight, so a time of another day says its date.
+QString LostAt(const QDateTime& time, const QDateTime& now)
+{
+    return time.toString(time.date() == now.date() ? "hh:mm:ss" : "yyyy-MM-dd hh:mm:ss");
 }
 
 bool Connected()
@@ -117,19 +124,34 @@ bool MaySendAgain(const SentRequest& request)
         return true;
     // Read into values before the question, whose event loop may change the memory.
     const QString caption = earlier->request.caption;
-    const QString time = earlier->time.toString("hh:mm:ss");
-    const QString checkIn = request.checkIn;
-    return Confirm(MessageText("m2152", caption, time, checkIn));
+    const QString time = LostAt(earlier->time, TParams::GetServerTime());
+    // Where the earlier one shows: it may have gone by another screen's road, such as a batch.
+    const QString checkIn = earlier->request.checkIn.isEmpty() ? request.checkIn : earlier->request.checkIn;
+    return ConfirmSendAgain(MessageText("m2152", caption, time, checkIn));
+}
+
+bool ConfirmSendAgain(const QString& question)
+{
+    return TMessBoxClass::Ask(question, IHostApplication::ASK_DEFAULT_NO) == IHostApplication::ANSWER_YES;
 }
 
 void ReportUnknownOutcome(const SentRequest& request, LogKind log, const QString& text, CatchUp catchUp, LogRule rule)
 {
-    GetUnknownOutcomes().Remember(request);
+    ReportUnknownOutcomes({request}, log, text, std::move(catchUp), rule);
+}
+
+void ReportUnknownOutcomes(const std::vector<SentRequest>& requests, LogKind log, const QString& text, CatchUp catchUp,
+                           LogRule rule)
+{
+    if (requests.empty())
+        return;
+    for (const SentRequest& request : requests)
+        GetUnknownOutcomes().Remember(request);
     if (rule == LogRule::Always)
         GetSelfParams().LogsTactic.WriteError(text, log);
     else
         LogWorkError(log, text);
     PlaySound(SoundKind::Warning);
-    ShowWarning(text + "<BR><BR>" + MessageText("m2153", request.checkIn));
+    ShowWarning(text + "<BR><BR>" + MessageText("m2153", requests.front().checkIn));
     GetUnknownOutcomes().Schedule(std::move(catchUp));
 }

@@ -74,8 +74,13 @@ private:
 UnknownOutcomes& GetUnknownOutcomes();
 
 /// True unless the outcome of the same request is still unknown and the trader, asked with its caption and the time
-/// its outcome was lost, says no.
+/// its outcome was lost (with the date when that was not today) and where it shows, says no. No is the question's
+/// default answer.
 [[nodiscard]] bool MaySendAgain(const SentRequest& request);
+
+/// Asks a question before a request whose outcome was lost goes out again, with No as its default answer: order entry
+/// is driven by Enter. True is yes.
+[[nodiscard]] bool ConfirmSendAgain(const QString& question);
 
 /// Whether a line goes to the work log only while its switch is on, as most do, or always.
 enum class LogRule { BySwitch, Always };
@@ -85,3 +90,7 @@ enum class LogRule { BySwitch, Always };
 /// failure, and catches up.
 void ReportUnknownOutcome(const SentRequest& request, LogKind log, const QString& text, CatchUp catchUp = {},
                           LogRule rule = LogRule::BySwitch);
+
+/// The same for a batch: every request is remembered, and one box tells `text` and where to look for the first.
+void ReportUnknownOutcomes(const std::vector<SentRequest>& requests, LogKind log, const QString& text,
+                           CatchUp catchUp = {}, LogRule rule = LogRule::BySwitch);

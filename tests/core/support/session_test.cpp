@@ -48,6 +48,8 @@ testing::AssertionResult ModuleTest::AskedBeforeSendingAgain(const QString& capt
     if (box.kind != BoxKind::Question || !box.text.startsWith(caption) || !box.text.contains("仍没有收到结果")
         || !box.text.contains("确定要再次发送吗"))
         return testing::AssertionFailure() << box.text.toStdString();
+    if (box.answer != DefaultAnswer::No)
+        return testing::AssertionFailure() << "Enter would answer yes: " << box.text.toStdString();
     return testing::AssertionSuccess();
 }
 

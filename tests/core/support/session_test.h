@@ -34,7 +34,7 @@ public:
     /// From now on the question before a second send is answered no, and every other box yes.
     void RefuseSecondSends();
     /// Whether the last box is the question before a second send, naming the earlier request by a caption that begins
-    /// with `caption`.
+    /// with `caption`, with No as the answer that Enter gives.
     testing::AssertionResult AskedBeforeSendingAgain(const QString& caption) const;
 };
 

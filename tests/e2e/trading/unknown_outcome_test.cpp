@@ -17,14 +17,14 @@ namespace {
 class UnknownOutcome : public ClientTest {
 public:
     /// The host shows each box as it does; each is pictured with the screen behind it, under the name of its turn, and
-    /// answered: the usual confirmation yes, the question before a second send no.
+    /// answered: the usual confirmation yes, the question before a second send with Enter, as order entry is driven.
     void ShowBoxes(const QStringList& names)
     {
-        Host().SetBoxHandler([this, names](BoxKind kind, const QString& text) {
+        Host().SetBoxHandler([this, names](BoxKind kind, const QString& text, DefaultAnswer answer) {
             const bool again = text.contains("确定要再次发送吗");
             if (kind == BoxKind::Question && !again)
                 return true;
-            shown << ShownBox{kind, text};
+            shown << ShownBox{kind, text, answer};
             const QString name = names.value(static_cast<int>(shown.size()) - 1);
             QTimer::singleShot(300, QCoreApplication::instance(), [name, again] {
                 auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
@@ -35,9 +35,12 @@ public:
                     // Under a window manager, where the box finds its own place.
                     QGuiApplication::primaryScreen()->grabWindow(0).save(SourceFile("build/screens/" + name + ".png"));
                 }
-                box->button(again ? QMessageBox::No : QMessageBox::Yes)->click();
+                if (again)
+                    QTest::keyClick(box, Qt::Key_Return);
+                else
+                    box->button(QMessageBox::Yes)->click();
             });
-            return ShowMessageBox(kind, text);
+            return ShowMessageBox(kind, text, answer);
         });
     }
 
@@ -60,13 +63,17 @@ TEST_F(UnknownOutcome, AnOrderWhoseAnswerIsLostIsAWarningAndTheSecondPressAsksFi
     EXPECT_EQ(shown[0].kind, BoxKind::Warning);
     EXPECT_TRUE(shown[0].text.startsWith("委托结果未知:")) << shown[0].text;
 
+    // The next day, with the window left open: the question gives the date, and Enter answers it No.
     LogIn();
     Settle();
-    AdvanceTime(std::chrono::seconds(1));
+    const QDateTime lost = Host().GetServerTime();
+    AdvanceTime(std::chrono::hours(24));
     Click(Screen(), "btnCommit");
     Settle();
     ASSERT_THAT(shown, SizeIs(2));
     EXPECT_EQ(shown[1].kind, BoxKind::Question);
+    EXPECT_EQ(shown[1].answer, DefaultAnswer::No);
+    EXPECT_TRUE(shown[1].text.contains(lost.toString("yyyy-MM-dd "))) << shown[1].text;
     EXPECT_THAT(Script().Requests(LIMIT_ORDER), SizeIs(1));
 }
 

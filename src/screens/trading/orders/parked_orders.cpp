@@ -54,8 +54,9 @@ void NoteResult(const QString& key, const OrderResult& result, const QString& me
 bool MaySendRow(const QString& key, const FieldList& row)
 {
     if (row.Text("STATUS") == OUTCOME_UNKNOWN)
-        return Confirm(MessageText("m2150", key, row.Text("WAREID"), SideWord(SideOfCode(row.Text("BUYORSAL"))),
-                                   row.Text("PRICE"), row.Text("NUM")));
+        return ConfirmSendAgain(MessageText("m2150", key, row.Text("WAREID"),
+                                            SideWord(SideOfCode(row.Text("BUYORSAL"))), row.Text("PRICE"),
+                                            row.Text("NUM")));
     return MaySendAgain(SentOrder(ParkedTicket(row)));
 }
 

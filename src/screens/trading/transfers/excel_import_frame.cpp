@@ -3,6 +3,7 @@
 #include "core/host/host_link.h"
 #include "core/host/module_files.h"
 #include "core/params/texts.h"
+#include "core/params/words.h"
 #include "core/session/session.h"
 #include "core/settings/self_params.h"
 #include "platform/error.h"
@@ -12,6 +13,7 @@
 #include "screens/framework/dialogs/work_logs_form.h"
 #include "screens/trading/transfers/batch_dialogs.h"
 #include "screens/trading/transfers/hint_panel.h"
+#include "screens/trading/transfers/send_table.h"
 #include "screens/trading/transfers/transfer_import.h"
 
 #include <QFile>
@@ -153,10 +155,11 @@ void TVQFrameExcelImport::SendChecked()
 
     // A table that cannot be saved ends the batch.
     QStringList lines;
+    LostRows lost;
     const auto sendRows = [&] {
         const QuerySuspension suspension(*this);
         for (std::size_t index = 0; index < rows.size(); ++index) {
-            const BatchStep step = SendRow(rows[index], lines);
+            const BatchStep step = SendRow(rows[index], lines, lost);
             if (step == BatchStep::GoOn)
                 continue;
             if (const std::size_t left = rows.size() - index - (step == BatchStep::StopAfter); left > 0)
@@ -165,6 +168,9 @@ void TVQFrameExcelImport::SendChecked()
         }
     };
     RunBatch(sendRows, ShowError);
+    // Told in one box whatever the settings say of the lines, remembered for either screen, and the lists catch up.
+    if (!lost.requests.empty())
+        ReportUnknownOutcomes(lost.requests, LogKind::Order, ValueText("v2094", lost.lines.join("<BR>")));
     if (IsShortcutOn(Shortcut::OrderOpenWorkLogsFlag))
         ShowWorkLogs(lines);
 }
@@ -182,23 +188,34 @@ void TVQFrameExcelImport::SaveTemplate()
         ShowError(ValueText("v0001", btnDown->text(), exists ? "文件已存在" : source.errorString()));
 }
 
-TVQFrameExcelImport::BatchStep TVQFrameExcelImport::SendRow(const GridRow& row, QStringList& lines)
+TVQFrameExcelImport::BatchStep TVQFrameExcelImport::SendRow(const GridRow& row, QStringList& lines, LostRows& lost)
 {
     const QString key = row.Text("WATERID");
     if (!GetGHSendData().Exists(key))
         return BatchStep::GoOn;
-    if (IsOutcomeUnknown(key)) {
-        const FieldList stored = GetGHSendData().GetRow(key);
-        if (!Confirm(MessageText("m2151", key, stored.Text("WAREID"), stored.Text("BFIRMID"), stored.Text("PRICE"),
-                                 stored.Text("NUM"))))
-            return BatchStep::GoOn;
-    }
+    // Read before the question, whose event loop may let the table change.
+    const FieldList stored = GetGHSendData().GetRow(key);
+    const QString wareId = stored.Text("WAREID");
+    const QString receiver = stored.Text("BFIRMID");
+    const QString price = stored.Text("PRICE");
+    const QString quantity = stored.Text("NUM");
+    const SentRequest sent = SentTransfer(receiver, wareId, quantity, ReplaceWords("已发送"));
+    // The row's own mark outlives the session; the memory also knows an application sent by the single screen.
+    const bool again = IsOutcomeUnknown(key)
+                           ? ConfirmSendAgain(MessageText("m2151", key, wareId, receiver, price, quantity))
+                           : MaySendAgain(sent);
+    if (!again)
+        return BatchStep::GoOn;
     ShowProgress(key);
     const SendResult result = SendApplication(key);
     // Nothing went out: this row and those after it stay as they were.
     if (result.request.IsUnsent())
         return BatchStep::StopBefore;
     Report(lines, Format("%s : %s", key, result.text));
+    if (result.request.IsUnknown()) {
+        lost.requests.push_back(sent);
+        lost.lines << ValueText("v2095", key, wareId, receiver, price, quantity, result.text);
+    }
 
     const auto follow = qScopeGuard([&] { FollowTable(row); });
     RecordResult(key, result);

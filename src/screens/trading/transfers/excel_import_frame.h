@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/requests/unknown_outcomes.h"
 #include "screens/framework/query/module_query_base.h"
 
 /// The send table on the screen: the trader adds applications by hand or from a workbook, and sends the checked ones.
@@ -24,10 +25,16 @@ private:
     void SendChecked();
     void SaveTemplate();
 
-    /// Adds the row's result to `lines`, also when it raises because that result cannot be saved.
-    /// Whether the batch goes on; it stops when the connection is down, or an answer was lost.
+    /// The applications of a batch whose answers were lost, and a line that names each.
+    struct LostRows {
+        std::vector<SentRequest> requests;
+        QStringList lines;
+    };
+
+    /// Adds the row's result to `lines`, and to `lost` when its answer was lost, also when it raises because that
+    /// result cannot be saved. Whether the batch goes on; it stops when the connection is down, or an answer was lost.
     enum class BatchStep { GoOn, StopBefore, StopAfter };
-    BatchStep SendRow(const GridRow& row, QStringList& lines);
+    BatchStep SendRow(const GridRow& row, QStringList& lines, LostRows& lost);
 
     /// Makes the grid's row follow the table's, and keeps its check mark.
     void FollowTable(const GridRow& row);

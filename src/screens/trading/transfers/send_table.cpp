@@ -66,6 +66,16 @@ void AddApplications(const std::vector<TransferApplication>& applications)
     table.AddRows(rows);
 }
 
+SentRequest SentTransfer(const QString& receiver, const QString& wareId, const QString& quantity,
+                         const QString& checkIn)
+{
+    // One name for both roads: the business function and the trade command file the same kind of application.
+    return {.function = "非交易过户",
+            .fields = {{"BFIRMID", Trim(receiver)}, {"WAREID", Trim(wareId)}, {"NUM", Trim(quantity)}},
+            .caption = MessageText("m2216", Trim(receiver), Trim(wareId), Trim(quantity)),
+            .checkIn = checkIn};
+}
+
 bool IsOutcomeUnknown(const QString& key)
 {
     return GetGHSendData().GetRow(key).Text("STATUS") == OUTCOME_UNKNOWN;

@@ -4,6 +4,7 @@
 // in memory alone.
 
 #include "core/requests/data_base.h"
+#include "core/requests/unknown_outcomes.h"
 
 #include <QString>
 
@@ -35,6 +36,12 @@ struct SendResult {
 
     bool IsAccepted() const { return request.IsAccepted(); }
 };
+
+/// How the session's memory of lost outcomes knows an ownership transfer, whether it was filed alone or in a batch: to
+/// the same receiver, of the same ware and quantity, it is the same application. `checkIn` is where the screen that
+/// sends it shows what became of it.
+SentRequest SentTransfer(const QString& receiver, const QString& wareId, const QString& quantity,
+                         const QString& checkIn);
 
 /// Whether the application of that key went out once without an answer, so that the exchange may have it.
 bool IsOutcomeUnknown(const QString& key);

@@ -5,6 +5,7 @@
 #include "core/requests/unknown_outcomes.h"
 #include "core/settings/self_params.h"
 #include "platform/text.h"
+#include "screens/trading/transfers/send_table.h"
 
 namespace {
 
@@ -54,11 +55,8 @@ bool TfrmVQTradeChangeDialog::Commit()
         return false;
 
     FieldList fields{{"BFIRMID", Receiver()}, {"WAREID", WareID()}, {"NUM", Quantity()}};
-    // A fresh code does not make it another application.
-    const SentRequest sent{.function = APPLY_FOR_TRANSFER,
-                           .fields = fields,
-                           .caption = MessageText("m2216", Receiver(), WareID(), Quantity()),
-                           .checkIn = ReplaceWords("待审核")};
+    // A fresh code does not make it another application, nor does the batch's road.
+    const SentRequest sent = SentTransfer(Receiver(), WareID(), Quantity(), ReplaceWords("待审核"));
     if (withCode)
         fields.Add("SMSCODE", code);
     if (!MaySendAgain(sent) || !Confirm(MessageText("m2090", Receiver(), WareID(), Quantity())))

@@ -121,6 +121,7 @@ TEST_F(ParkedOrders, ALostConnectionStopsTheBatchAndTheRowInFlightAsksBeforeItGo
     onBox = [&](const ShownBox& box) { return !box.text.contains(keys[1]); };
     SendParkedOrders(keys.mid(1));
     EXPECT_TRUE(boxes.last().text.contains("交易所可能已经收到"));
+    EXPECT_EQ(boxes.last().answer, DefaultAnswer::No); // Enter answers it no.
     EXPECT_THAT(Sent(LIMIT_ORDER), ElementsAre("WAREID=TEA01 BUYORSAL=B BAILTYPE=0 PRICE=101 NUM=2"));
     onBox = {};
     SendParkedOrders(keys.mid(1, 1));

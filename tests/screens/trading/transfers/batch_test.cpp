@@ -56,6 +56,36 @@ protected:
         return rows;
     }
 
+    /// Sends all rows; the answer to the first is lost.
+    void SendAllLosingTheFirst()
+    {
+        const QObject watcher;
+        QObject::connect(&Host(), &HostApplication::Reported, &watcher, [&](ReportKind kind) {
+            if (kind == ReportKind::Progress && Script().Requests(exchange::APPLY_FOR_TRANSFER).empty())
+                Script().CutAfterNext(exchange::APPLY_FOR_TRANSFER);
+        });
+        SendAll();
+    }
+
+    /// Files TEA01, 10 to F0002 in the single transfer's dialog, with a fresh code from the phone, and comes back.
+    void ApplyAlone()
+    {
+        QWidget* alone = Open<TVQFrameTradeChange>();
+        const OnDialog dialog([&](QDialog& box) {
+            Type(&box, "edtFirmID", "F0002");
+            ChooseWare(&box, "TEA01");
+            Type(&box, "edtNum", "10");
+            Type(&box, "edtPass", "123456");
+            Click(&box, "btnCode");
+            Type(&box, "edtCode", Reports(ReportKind::Notice).constLast().right(6));
+            Click(&box, "btnOk");
+            if (box.isVisible())
+                box.reject();
+        });
+        Click(alone, "btnAdd");
+        screen = Open<TVQFrameTradeChangeApply>();
+    }
+
     QWidget* screen = Open<TVQFrameTradeChangeApply>();
 };
 
@@ -249,15 +279,18 @@ TEST_F(Batch, ARowIsSavedAsSentBeforeItsAnswerAndItsResultBeforeTheNextRow)
 TEST_F(Batch, ALostAnswerStopsTheBatchAndItsRowAsksBeforeItGoesAgain)
 {
     Import();
-    {
-        const QObject watcher;
-        QObject::connect(&Host(), &HostApplication::Reported, &watcher, [&](ReportKind kind) {
-            if (kind == ReportKind::Progress && Script().Requests(exchange::APPLY_FOR_TRANSFER).empty())
-                Script().CutAfterNext(exchange::APPLY_FOR_TRANSFER);
-        });
-        SendAll();
-    }
+    const qsizetype before = boxes.size();
+    SendAllLosingTheFirst();
     EXPECT_THAT(Sent(exchange::APPLY_FOR_TRANSFER), ElementsAre("WAREID=TEA01 TOFIRM=F0002 PRICE=101.5 NUM=10"));
+    // Told in one warning box that names the row and where to look, whatever the settings say of the lines.
+    const QList<ShownBox> shown = boxes.mid(before);
+    ASSERT_EQ(std::ranges::count(shown, BoxKind::Warning, &ShownBox::kind), 1);
+    EXPECT_TRUE(ShowsUnknownOutcome("以下过户申请发送后没有收到结果"));
+    const QString key = GetGHSendData().Rows().front().Text("WATERID");
+    EXPECT_TRUE(LogTexts(LogKind::Order).constLast().contains(key)) << LogTexts(LogKind::Order).join('|');
+    EXPECT_TRUE(boxes.last().text.contains(key + "(商品代码:TEA01,转入交易商:F0002,价格:101.5,数量:10)"))
+        << boxes.last().text;
+    EXPECT_TRUE(boxes.last().text.contains("“已发送”")) << boxes.last().text;
     EXPECT_THAT(Stored(), ElementsAre("TEA01 C", "WIN01 A", "TEA02 A"));
     EXPECT_EQ(Reports(ReportKind::Notice).constLast(), "批量发送已停止,其余2笔未发送");
     EXPECT_EQ(GridDriver(screen).Cell(0, "STATUS"), "结果未知");
@@ -268,9 +301,49 @@ TEST_F(Batch, ALostAnswerStopsTheBatchAndItsRowAsksBeforeItGoesAgain)
     Script().Forget();
     onBox = [](const ShownBox& box) { return !box.text.contains("交易所可能已经收到"); };
     SendAll();
+    const auto asked = std::ranges::find_if(boxes, [&](const ShownBox& box) {
+        return box.kind == BoxKind::Question && box.text.contains("过户申请" + key);
+    });
+    ASSERT_NE(asked, boxes.end());
+    EXPECT_EQ(asked->answer, DefaultAnswer::No); // Enter answers it no.
     EXPECT_THAT(Sent(exchange::APPLY_FOR_TRANSFER), ElementsAre("WAREID=WIN01 TOFIRM=F0002 PRICE=1300 NUM=5000",
                                                                 "WAREID=TEA02 TOFIRM=200001 PRICE=270.25 NUM=20"));
     EXPECT_THAT(Stored(), ElementsAre("TEA01 C", "WIN01 B"));
+}
+
+TEST_F(Batch, AnApplicationLostInTheBatchAsksInTheSingleTransferBeforeItGoesAgain)
+{
+    Import();
+    SendAllLosingTheFirst();
+    LogIn();
+    RefuseSecondSends();
+    ApplyAlone();
+    EXPECT_TRUE(AskedBeforeSendingAgain("过户申请(转入交易商:F0002,商品代码:TEA01,数量:10)"));
+    // Where the earlier application shows, not where this screen would show its own.
+    EXPECT_TRUE(boxes.last().text.contains("请先在“已发送”中核对")) << boxes.last().text;
+    EXPECT_THAT(Called("151005"), IsEmpty());
+}
+
+TEST_F(Batch, AnApplicationLostAloneAsksInTheBatchBeforeItGoesAgain)
+{
+    Script().LoseAnswerOfNext("151005", true);
+    ApplyAlone();
+    ASSERT_THAT(Called("151005"), testing::SizeIs(1));
+    Import();
+    RefuseSecondSends();
+    const qsizetype before = boxes.size();
+    SendAll();
+    const QList<ShownBox> shown = boxes.mid(before);
+    ASSERT_FALSE(shown.isEmpty());
+    EXPECT_TRUE(std::ranges::any_of(shown, [](const ShownBox& box) {
+        return box.answer == DefaultAnswer::No
+               && box.text.startsWith("过户申请(转入交易商:F0002,商品代码:TEA01,数量:10)于")
+               && box.text.contains("请先在“待审核”中核对");
+    })) << BoxTexts().join('|').toStdString();
+    // No keeps the row as it was, and the batch goes on.
+    EXPECT_THAT(Sent(exchange::APPLY_FOR_TRANSFER), ElementsAre("WAREID=WIN01 TOFIRM=F0002 PRICE=1300 NUM=5000",
+                                                                "WAREID=TEA02 TOFIRM=200001 PRICE=270.25 NUM=20"));
+    EXPECT_THAT(Stored(), ElementsAre("TEA01 A", "WIN01 B"));
 }
 
 TEST_F(Batch, ALateAnswerStopsTheBatchOnAConnectionThatStaysOpen)
