@@ -47,6 +47,7 @@ private:
     void ShowReport(ReportKind kind, const QString& text);
     void SetFullScreen(bool fullScreen);
     void UpdateState();
+    void PlaceLogin();
 
     HostApplication& host_;
     InputRelay input_;
@@ -54,6 +55,9 @@ private:
     std::unique_ptr<BankLibrary> bank_;
     QPointer<QWidget> mainForm_;
     QPointer<QWidget> messageForm_;
+    /// The open login dialog, and where it was last put over this window.
+    QPointer<QWidget> login_;
+    QPoint loginPlacedAt_;
 
     NoticeBoard* notices_;
     QLabel* welcome_ = nullptr;
