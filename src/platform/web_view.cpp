@@ -124,13 +124,16 @@ WebEngineView* WebView::BeginLoading(const QString& address)
     if (const QString refusal =
             WebEngineRefusal(geteuid() == 0, QProcessEnvironment::systemEnvironment(), QCoreApplication::arguments());
         !refusal.isEmpty()) {
+        refuse(refusal);
+        // Told once the caller's work is done, since the host may close every window while the box is open.
         if (!refusalShown_) {
             refusalShown_ = true;
-            OwnedMessageBox box(QMessageBox::Warning, "系统提示", refusal, BoxOwner());
-            box.addButton(QMessageBox::Ok);
-            box.exec();
+            QTimer::singleShot(0, this, [refusal] {
+                OwnedMessageBox box(QMessageBox::Warning, "系统提示", refusal, BoxOwner());
+                box.addButton(QMessageBox::Ok);
+                box.exec();
+            });
         }
-        refuse(refusal);
         return nullptr;
     }
     MediaModule* media = Media();

@@ -118,27 +118,30 @@ TEST(WebView, TheEngineIsNotStartedWhereItWouldEndTheProgram)
 
     // As root and without the switch, the engine would end this program, so the page says why it shows nothing.
     if (qEnvironmentVariableIsSet("WEB_VIEW_AS_ROOT")) {
-        QString told;
-        QTimer::singleShot(100, [&] {
+        QStringList told;
+        QTimer answer;
+        QObject::connect(&answer, &QTimer::timeout, [&] {
             if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-                told = box->text();
+                told += box->text();
                 SaveScreen(box, "web_view_as_root_box");
                 box->done(0);
             }
         });
+        answer.start(50);
         WebView view;
         view.show();
         std::optional<bool> loaded;
         QObject::connect(&view, &WebView::LoadFinished, [&](bool ok) { loaded = ok; });
         ASSERT_TRUE(view.Navigate("http://127.0.0.1:9/"));
-        EXPECT_TRUE(told.contains("QTWEBENGINE_DISABLE_SANDBOX=1")) << told.toStdString();
-        ASSERT_TRUE(WaitFor([&] { return loaded.has_value(); }));
+        ASSERT_TRUE(WaitFor([&] { return loaded.has_value() && !told.isEmpty(); }));
         EXPECT_FALSE(*loaded);
+        EXPECT_TRUE(told.value(0).contains("QTWEBENGINE_DISABLE_SANDBOX=1")) << told.value(0);
         const auto* notice = view.findChild<QLabel*>();
         ASSERT_TRUE(notice);
-        EXPECT_EQ(notice->text(), told);
+        EXPECT_EQ(notice->text(), told.value(0));
         ASSERT_TRUE(view.Navigate("http://127.0.0.1:9/"));
-        EXPECT_FALSE(QApplication::activeModalWidget()) << "told once a page";
+        QTest::qWait(300);
+        EXPECT_EQ(told.size(), 1) << "told once a page";
         return;
     }
     if (geteuid() != 0)
