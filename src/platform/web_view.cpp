@@ -128,10 +128,14 @@ WebEngineView* WebView::BeginLoading(const QString& address)
         // Told once the caller's work is done, since the host may close every window while the box is open.
         if (!refusalShown_) {
             refusalShown_ = true;
-            QTimer::singleShot(0, this, [refusal] {
-                OwnedMessageBox box(QMessageBox::Warning, "系统提示", refusal, BoxOwner());
-                box.addButton(QMessageBox::Ok);
-                box.exec();
+            QTimer::singleShot(0, this, [this, refusal] {
+                // Over the page's own window where that has opened, which would otherwise stand above the box. On the
+                // heap, because that window may be deleted while the box is open.
+                const QPointer<QMessageBox> box = new OwnedMessageBox(
+                    QMessageBox::Warning, "系统提示", refusal, BoxOwner(window()->isVisible() ? window() : nullptr));
+                box->addButton(QMessageBox::Ok);
+                box->exec();
+                delete box;
             });
         }
         return nullptr;
