@@ -120,7 +120,7 @@ TEST(WebView, TheEngineIsNotStartedWhereItWouldEndTheProgram)
     if (qEnvironmentVariableIsSet("WEB_VIEW_AS_ROOT")) {
         QStringList told;
         QTimer answer;
-        QObject::connect(&answer, &QTimer::timeout, [&] {
+        QObject::connect(&answer, &QTimer::timeout, &answer, [&] {
             if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
                 told += box->text();
                 SaveScreen(box, "web_view_as_root_box");
