@@ -101,7 +101,8 @@ void OwnedMessageBox::FitAndPlace()
         titleFont.setBold(true);
         const int titleWidth = QFontMetrics(titleFont).horizontalAdvance(windowTitle()) + TITLE_BAR_ROOM;
         const QRect room = Room(owner_ ? owner_->screen() : screen());
-        const int widest = room.isEmpty() ? QWIDGETSIZE_MAX : room.width() - FrameExtent(owner_).width();
+        const int widest =
+            room.isEmpty() ? QWIDGETSIZE_MAX : std::max(room.width() - FrameExtent(owner_).width(), titleWidth);
 
         label->setWordWrap(false);
         boxLayout->activate();
