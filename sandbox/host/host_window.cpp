@@ -105,12 +105,18 @@ void HostWindow::ShowLogin()
 
 void HostWindow::PlaceLogin()
 {
-    // At the start the dialog opens while the window manager is still giving this window its size, and would stay
-    // centred over the size before. It follows until the trader moves it.
+    // At the start the dialog opens while the window manager is still giving this window its size and its place, and
+    // would stay centred over where it stood before. It follows until the trader moves it.
     if (!login_ || !login_->isVisible() || login_->pos() != loginPlacedAt_)
         return;
     login_->move(PlaceOver(login_->frameGeometry().size(), this));
     loginPlacedAt_ = login_->pos();
+}
+
+void HostWindow::moveEvent(QMoveEvent* event)
+{
+    QMainWindow::moveEvent(event);
+    PlaceLogin();
 }
 
 void HostWindow::closeEvent(QCloseEvent* event)

@@ -131,7 +131,7 @@ TEST_F(HostTest, TheLoginDialogShowsARefusalAndALogoutForgetsTheTrader)
     EXPECT_TRUE(Host().IsLoggedOff() && record.data.isEmpty() && Host().GetHostValue("Trade.Password").isEmpty());
 }
 
-TEST_F(HostTest, TheLoginDialogStaysCentredWhileTheWindowTakesItsSizeUntilTheTraderMovesIt)
+TEST_F(HostTest, TheLoginDialogStaysCentredWhileTheWindowTakesItsPlaceAndSizeUntilTheTraderMovesIt)
 {
     HostWindow& main = OpenWindow();
     main.setGeometry(0, 0, 500, 400);
@@ -142,7 +142,9 @@ TEST_F(HostTest, TheLoginDialogStaysCentredWhileTheWindowTakesItsSizeUntilTheTra
         return (dialog->frameGeometry().center() - main.frameGeometry().center()).manhattanLength();
     };
 
-    // As a window manager maximises the window just after the start.
+    // As a window manager places the window, and as it maximises it, just after the start.
+    main.move(200, 150);
+    EXPECT_LE(offCentre(), 4);
     main.setGeometry(QGuiApplication::primaryScreen()->availableGeometry());
     EXPECT_LE(offCentre(), 4);
 
