@@ -118,6 +118,7 @@ TEST(WebView, TheEngineIsNotStartedWhereItWouldEndTheProgram)
 
     // As root and without the switch, the engine would end this program, so the page says why it shows nothing.
     if (qEnvironmentVariableIsSet("WEB_VIEW_AS_ROOT")) {
+        qunsetenv("QTWEBENGINE_DISABLE_SANDBOX"); // Which the tests' own start sets for root.
         QStringList told;
         QTimer answer;
         QObject::connect(&answer, &QTimer::timeout, &answer, [&] {
@@ -148,7 +149,6 @@ TEST(WebView, TheEngineIsNotStartedWhereItWouldEndTheProgram)
         GTEST_SKIP() << "the engine starts for a user who is not root";
     QProcess run;
     QProcessEnvironment environmentOfRun = QProcessEnvironment::systemEnvironment();
-    environmentOfRun.remove("QTWEBENGINE_DISABLE_SANDBOX");
     environmentOfRun.remove("QTWEBENGINE_CHROMIUM_FLAGS");
     environmentOfRun.insert("WEB_VIEW_AS_ROOT", "1");
     run.setProcessEnvironment(environmentOfRun);
