@@ -1,6 +1,7 @@
 #include "sandbox/host/host_window.h"
 
 #include "platform/application.h"
+#include "platform/box_placement.h"
 #include "platform/error.h"
 #include "platform/font.h"
 #include "platform/format.h"
@@ -98,6 +99,24 @@ void HostWindow::ShowLogin()
     auto* dialog = new LoginDialog(host_, this);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     dialog->open();
+    login_ = dialog;
+    loginPlacedAt_ = dialog->pos();
+}
+
+void HostWindow::PlaceLogin()
+{
+    // At the start the dialog opens while the window manager is still giving this window its size and its place, and
+    // would stay centred over where it stood before. It follows until the trader moves it.
+    if (!login_ || !login_->isVisible() || login_->pos() != loginPlacedAt_)
+        return;
+    login_->move(PlaceOver(login_->frameGeometry().size(), this));
+    loginPlacedAt_ = login_->pos();
+}
+
+void HostWindow::moveEvent(QMoveEvent* event)
+{
+    QMainWindow::moveEvent(event);
+    PlaceLogin();
 }
 
 void HostWindow::closeEvent(QCloseEvent* event)
@@ -110,6 +129,7 @@ void HostWindow::resizeEvent(QResizeEvent* event)
 {
     QMainWindow::resizeEvent(event);
     notices_->Place();
+    PlaceLogin();
     if (mainForm_)
         host_.Module()->NotifyLayoutChanged();
 }

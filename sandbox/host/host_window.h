@@ -35,6 +35,7 @@ signals:
 protected:
     void closeEvent(QCloseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
 
 private:
     void BuildMenus();
@@ -47,6 +48,7 @@ private:
     void ShowReport(ReportKind kind, const QString& text);
     void SetFullScreen(bool fullScreen);
     void UpdateState();
+    void PlaceLogin();
 
     HostApplication& host_;
     InputRelay input_;
@@ -54,6 +56,9 @@ private:
     std::unique_ptr<BankLibrary> bank_;
     QPointer<QWidget> mainForm_;
     QPointer<QWidget> messageForm_;
+    /// The open login dialog, and where it was last put over this window.
+    QPointer<QWidget> login_;
+    QPoint loginPlacedAt_;
 
     NoticeBoard* notices_;
     QLabel* welcome_ = nullptr;

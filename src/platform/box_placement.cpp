@@ -1,6 +1,8 @@
 #include "platform/box_placement.h"
 
 #include <QApplication>
+#include <QLabel>
+#include <QLayout>
 #include <QScreen>
 
 namespace {
@@ -24,6 +26,16 @@ QSize FrameExtent(const QWidget* owner)
     return widest;
 }
 
+/// Where windows may stand on `screen`. A window manager can report its work area as empty, or leave a stale one, and
+/// Qt keeps what it last read for the rest of the run; the whole screen stands in for a work area that holds nothing.
+QRect Room(const QScreen* screen)
+{
+    if (!screen)
+        return {};
+    const QRect available = screen->availableGeometry();
+    return available.isEmpty() ? screen->geometry() : available;
+}
+
 } // namespace
 
 QWidget* BoxOwner(QWidget* named)
@@ -40,8 +52,7 @@ QWidget* BoxOwner(QWidget* named)
 QPoint PlaceOver(const QSize& frameSize, const QWidget* owner)
 {
     const QWidget* window = owner ? owner->window() : nullptr;
-    const QScreen* screen = window ? window->screen() : QGuiApplication::primaryScreen();
-    const QRect room = screen ? screen->availableGeometry() : QRect();
+    const QRect room = Room(window ? window->screen() : QGuiApplication::primaryScreen());
     // Its frame as Qt last heard of it from the window manager. A window's position within its own frame can still
     // read as the screen's corner just after the window manager placed it, and centring on that puts a box there.
     const QPoint centre = window && window->isVisible() ? window->frameGeometry().center() : room.center();
@@ -81,11 +92,32 @@ bool OwnedMessageBox::event(QEvent* event)
 
 void OwnedMessageBox::FitAndPlace()
 {
-    QFont titleFont = font();
-    titleFont.setBold(true);
-    if (const int titleWidth = QFontMetrics(titleFont).horizontalAdvance(windowTitle()) + TITLE_BAR_ROOM;
-        width() < titleWidth)
-        setFixedWidth(titleWidth);
+    // Qt's own width for a box comes from its screen's work area, and is a sliver where that reads as empty. A box is
+    // as wide as its longest line and its title need, up to the screen, where the text wraps.
+    auto* label = findChild<QLabel*>("qt_msgbox_label");
+    QLayout* boxLayout = layout();
+    if (label && boxLayout) {
+        QFont titleFont = font();
+        titleFont.setBold(true);
+        const int titleWidth = QFontMetrics(titleFont).horizontalAdvance(windowTitle()) + TITLE_BAR_ROOM;
+        const QRect room = Room(owner_ ? owner_->screen() : screen());
+        const int widest =
+            room.isEmpty() ? QWIDGETSIZE_MAX : std::max(room.width() - FrameExtent(owner_).width(), titleWidth);
+
+        label->setWordWrap(false);
+        boxLayout->activate();
+        int fitted = std::max(boxLayout->totalMinimumSize().width(), titleWidth);
+        if (fitted > widest) {
+            label->setWordWrap(true);
+            boxLayout->activate();
+            fitted = widest;
+        }
+        const int height = boxLayout->hasHeightForWidth() ? boxLayout->totalHeightForWidth(fitted)
+                                                          : boxLayout->totalMinimumSize().height();
+        setFixedSize(fitted, height);
+        // The label's wrapping asks for a layout again, which would come back here without end.
+        QCoreApplication::removePostedEvents(this, QEvent::LayoutRequest);
+    }
     if (size() != placedSize_) {
         placedSize_ = size();
         move(PlaceOver(size() + FrameExtent(owner_), owner_));

@@ -12,7 +12,8 @@ QWidget* BoxOwner(QWidget* named = nullptr);
 QPoint PlaceOver(const QSize& frameSize, const QWidget* owner);
 
 /// A message box that opens centred over the window that asked for it (`BoxOwner` of its parent), on that window's
-/// screen, and wide enough for a window manager's title bar to show its title.
+/// screen, as wide as its longest line needs up to the screen's width (where the text wraps), and wide enough for a
+/// window manager's title bar to show its title.
 class OwnedMessageBox : public QMessageBox {
 public:
     OwnedMessageBox(Icon icon, const QString& title, const QString& text, QWidget* parent);

@@ -6,7 +6,12 @@
 #include <functional>
 #include <memory>
 
+class QProcessEnvironment;
 class WebEngineView;
+
+/// Why the web engine cannot start in a process with these settings, or nothing. Run as root, it will not start its own
+/// sandbox and ends the whole process instead, unless its sandbox has been switched off.
+QString WebEngineRefusal(bool asRoot, const QProcessEnvironment& environment, const QStringList& arguments);
 
 /// A web page. The engine is heavy, so it is loaded and started by the first page shown.
 class WebView : public QWidget {
@@ -54,4 +59,5 @@ private:
     QStringList schemes_;
     QString address_;
     bool loaded_ = false;
+    bool refusalShown_ = false;
 };

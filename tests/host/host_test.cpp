@@ -3,10 +3,12 @@
 #include "platform/code_page.h"
 #include "platform/format.h"
 #include "sandbox/host/dialogs.h"
+#include "sandbox/host/host_window.h"
 #include "tests/support/sandbox_test.h"
 #include "tests/support/scripted_peer.h"
 
 #include <QAction>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -128,6 +130,30 @@ TEST_F(HostTest, TheLoginDialogShowsARefusalAndALogoutForgetsTheTrader)
     Host().SetHostValue("Trade.TraderID", "");
     Host().GetHostData("Trade.LoginRet", record);
     EXPECT_TRUE(Host().IsLoggedOff() && record.data.isEmpty() && Host().GetHostValue("Trade.Password").isEmpty());
+}
+
+TEST_F(HostTest, TheLoginDialogStaysCentredWhileTheWindowTakesItsPlaceAndSizeUntilTheTraderMovesIt)
+{
+    HostWindow& main = OpenWindow();
+    main.setGeometry(0, 0, 500, 400);
+    main.ShowLogin();
+    auto* dialog = main.findChild<LoginDialog*>();
+    ASSERT_TRUE(dialog && dialog->isVisible());
+    const auto offCentre = [&] {
+        return (dialog->frameGeometry().center() - main.frameGeometry().center()).manhattanLength();
+    };
+
+    // As a window manager places the window, and as it maximises it, just after the start.
+    main.move(200, 150);
+    EXPECT_LE(offCentre(), 4);
+    main.setGeometry(QGuiApplication::primaryScreen()->availableGeometry());
+    EXPECT_LE(offCentre(), 4);
+
+    dialog->move(dialog->pos() + QPoint(30, 20));
+    const QPoint moved = dialog->pos();
+    main.setGeometry(0, 0, 500, 400);
+    EXPECT_EQ(dialog->pos(), moved);
+    dialog->close();
 }
 
 TEST_F(HostTest, EachKeyIsRelayedOnceAndNoneUnderAModalWindow)

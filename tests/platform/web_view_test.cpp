@@ -4,11 +4,17 @@
 #include "tests/support/scripted_peer.h"
 #include "tests/support/testing.h"
 
+#include <QApplication>
 #include <QDesktopServices>
 #include <QLabel>
+#include <QMessageBox>
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
+
+#include <unistd.h>
 
 TEST(WebView, PostsItsBytesRunsScriptsAndHandsOutInterceptedAddresses)
 {
@@ -75,6 +81,79 @@ TEST(WebView, WithoutItsModuleAPageSaysSoAndFailsToLoad)
     environment.insert("WEB_VIEW_WITHOUT_MODULE", "1");
     run.setProcessEnvironment(environment);
     run.start(program, {"--gtest_filter=WebView.WithoutItsModuleAPageSaysSoAndFailsToLoad"});
+    ASSERT_TRUE(run.waitForFinished(60000));
+    EXPECT_EQ(run.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(run.exitCode(), 0) << run.readAll().toStdString();
+}
+
+TEST(WebView, TheEngineIsNotStartedWhereItWouldEndTheProgram)
+{
+    const auto environment = [](const QString& name, const QString& value) {
+        QProcessEnvironment values;
+        if (!name.isEmpty())
+            values.insert(name, value);
+        return values;
+    };
+    struct Case {
+        bool asRoot;
+        QProcessEnvironment environment;
+        QStringList arguments;
+        bool refused;
+    };
+    const Case cases[] = {
+        {false, {}, {"host"}, false},
+        {true, {}, {"host"}, true},
+        {true, environment("QTWEBENGINE_DISABLE_SANDBOX", "1"), {"host"}, false},
+        {true, environment("QTWEBENGINE_CHROMIUM_FLAGS", "--lang=zh --no-sandbox"), {"host"}, false},
+        {true, environment("QTWEBENGINE_CHROMIUM_FLAGS", "--no-sandboxes"), {"host"}, true},
+        {true, {}, {"host", "--webEngineArgs", "--no-sandbox"}, false},
+        {true, {}, {"host", "--no-sandbox"}, true}, // The engine does not read it there.
+    };
+    for (const auto& [asRoot, values, arguments, refused] : cases) {
+        const QString refusal = WebEngineRefusal(asRoot, values, arguments);
+        EXPECT_EQ(!refusal.isEmpty(), refused) << arguments.join(' ').toStdString();
+        if (refused)
+            EXPECT_TRUE(refusal.contains("QTWEBENGINE_DISABLE_SANDBOX=1")) << refusal;
+    }
+
+    // As root and without the switch, the engine would end this program, so the page says why it shows nothing.
+    if (qEnvironmentVariableIsSet("WEB_VIEW_AS_ROOT")) {
+        qunsetenv("QTWEBENGINE_DISABLE_SANDBOX"); // Which the tests' own start sets for root.
+        QStringList told;
+        QTimer answer;
+        QObject::connect(&answer, &QTimer::timeout, &answer, [&] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                told += box->text();
+                SaveScreen(box, "web_view_as_root_box");
+                box->done(0);
+            }
+        });
+        answer.start(50);
+        WebView view;
+        view.show();
+        std::optional<bool> loaded;
+        QObject::connect(&view, &WebView::LoadFinished, [&](bool ok) { loaded = ok; });
+        ASSERT_TRUE(view.Navigate("http://127.0.0.1:9/"));
+        ASSERT_TRUE(WaitFor([&] { return loaded.has_value() && !told.isEmpty(); }));
+        EXPECT_FALSE(*loaded);
+        EXPECT_TRUE(told.value(0).contains("QTWEBENGINE_DISABLE_SANDBOX=1")) << told.value(0);
+        const auto* notice = view.findChild<QLabel*>();
+        ASSERT_TRUE(notice);
+        EXPECT_EQ(notice->text(), told.value(0));
+        ASSERT_TRUE(view.Navigate("http://127.0.0.1:9/"));
+        QTest::qWait(300);
+        EXPECT_EQ(told.size(), 1) << "told once a page";
+        return;
+    }
+    if (geteuid() != 0)
+        GTEST_SKIP() << "the engine starts for a user who is not root";
+    QProcess run;
+    QProcessEnvironment environmentOfRun = QProcessEnvironment::systemEnvironment();
+    environmentOfRun.remove("QTWEBENGINE_CHROMIUM_FLAGS");
+    environmentOfRun.insert("WEB_VIEW_AS_ROOT", "1");
+    run.setProcessEnvironment(environmentOfRun);
+    run.start(QCoreApplication::applicationFilePath(),
+              {"--gtest_filter=WebView.TheEngineIsNotStartedWhereItWouldEndTheProgram"});
     ASSERT_TRUE(run.waitForFinished(60000));
     EXPECT_EQ(run.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(run.exitCode(), 0) << run.readAll().toStdString();

@@ -48,6 +48,10 @@ int main(int argc, char** argv)
         qputenv(variable, QFile::encodeName(home.path()));
     qputenv("QT_QPA_PLATFORM", qEnvironmentVariable("TEST_QPA_PLATFORM", "offscreen").toUtf8());
     qputenv("QTWEBENGINE_CHROMIUM_FLAGS", "--disable-gpu --disable-background-networking");
+    // As root the web engine starts only with its sandbox switched off; otherwise each page would wait on a box that
+    // says so, also where the tests are run without test.sh.
+    if (geteuid() == 0)
+        qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
 
     PrepareApplication();
     const QApplication application(argc, argv);

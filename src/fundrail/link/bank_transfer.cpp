@@ -413,9 +413,10 @@ void TBankTransfer::ReportServer(const QString& key, ReportLevel level)
 void TBankTransfer::Report(const QString& text, ReportLevel level, const QString& unknownText)
 {
     if (reportOn) {
-        // Until a login has connected, the link knows no user: the block names the one the request is for.
+        // The block names who is logged in, whoever a request is filled for. Until a login has connected, the link
+        // knows no user, and the block names the one the request is for.
         const QString& linkUser = BankLink::Instance().LoginInfo().user;
-        const QString block = ReportBlock(displayName_, IsBlank(paras.user) ? linkUser : paras.user, text);
+        const QString block = ReportBlock(displayName_, IsBlank(linkUser) ? paras.user : linkUser, text);
         WriteProtocolLog(paras.user, block);
         SendWindowMessage(ownerWindow, {.number = WM_BANK_LOG, .p2 = int(level), .text = block});
     }

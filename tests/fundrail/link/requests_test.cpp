@@ -9,6 +9,7 @@
 
 #include <QDeadlineTimer>
 #include <QDir>
+#include <QRegularExpression>
 
 using namespace fundrail;
 using bank::Frame;
@@ -490,6 +491,17 @@ TEST_F(LinkTest, AServerThatCannotBeReachedIsNamedAndTheBlockNamesTheUserGiven)
     const QStringList block = SplitLines(owner.messages.value(0).text);
     EXPECT_THAT(block, testing::Contains("用户：300001"));
     EXPECT_THAT(block, testing::Contains(Begins("内容：" + tried)));
+}
+
+TEST_F(LinkTest, TheBlockNamesTheLoggedInUserWhoeverTheRequestIsFor)
+{
+    ASSERT_TRUE(LogInToBank());
+    TFundrail transfer;
+    Prepare(transfer);
+    transfer.paras.user = " T01 ";
+    EXPECT_TRUE(SendAnyway(transfer, Direction::In, Order("1")));
+    const QStringList block = SplitLines(owner.messages.value(0).text);
+    EXPECT_EQ(block.filter(QRegularExpression("^用户：")), QStringList("用户：" + QString(TRADER)));
 }
 
 TEST_F(LinkTest, ReportsAreLoggedInBlocksWithoutPasswords)

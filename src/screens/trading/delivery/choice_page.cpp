@@ -1,5 +1,6 @@
 #include "screens/trading/delivery/choice_page.h"
 
+#include "platform/box_placement.h"
 #include "platform/text.h"
 #include "screens/framework/dialogs/map_form.h"
 
@@ -32,7 +33,8 @@ void ChoicePage::Open(const QString& address)
         map_->SetUp(edit_->window());
         QObject::connect(map_, &TfrmMap::OnNavigate, map_, std::bind_front(&ChoicePage::Navigated, this));
     }
-    map_->PlaceBelow(edit_);
+    // A page is far larger than the edit that it fills: it stands over the window that asked, as a box does.
+    map_->move(PlaceOver(map_->frameGeometry().size(), edit_->window()));
     if (!map_->Navigate(address))
         return;
     map_->show();

@@ -7,7 +7,10 @@
 #include "tests/screens/support/level_picker_driver.h"
 #include "tests/screens/trading/delivery/delivery_test.h"
 
+#include <QGuiApplication>
+#include <QScreen>
 #include <QTableWidget>
+#include <qpa/qwindowsysteminterface.h>
 
 namespace {
 
@@ -72,6 +75,30 @@ TEST_F(PickUp, AMapAddressThatIsNoWebAddressIsRefused)
         Click(&dialog, "btnCancel");
     });
     EXPECT_THAT(BoxTexts(), ElementsAre("网页地址[javascript:alert(1)]无效,只能打开http或https地址!"));
+}
+
+TEST_F(PickUp, TheMapOpensOverTheWindowThatAsked)
+{
+    // On a desktop's screen there is room for the page below the button, where it stood and reached the bottom edge.
+    QScreen* display = QGuiApplication::primaryScreen();
+    const QRect usual = display->geometry();
+    const auto resizeScreen = [display](const QRect& geometry) {
+        QWindowSystemInterface::handleScreenGeometryChange(display, geometry, geometry);
+        QWindowSystemInterface::flushWindowSystemEvents();
+    };
+    resizeScreen({0, 0, 1920, 1080});
+    OpenWare(screen, "TEA01", [](QDialog& dialog) {
+        dialog.move(200, 150);
+        Click(&dialog, "btnMap");
+        QWidget* page = dialog.findChildren<WebView*>("WB").constLast()->window();
+        EXPECT_FALSE(page->isHidden());
+        // Centres of frames of even and odd sizes differ by the pixel that rounding gives each.
+        EXPECT_LE((page->frameGeometry().center() - dialog.frameGeometry().center()).manhattanLength(), 4)
+            << page->frameGeometry().center().y() << " " << dialog.frameGeometry().center().y();
+        page->close();
+        Click(&dialog, "btnCancel");
+    });
+    resizeScreen(usual);
 }
 
 TEST_F(PickUp, FetchingInPersonTakesTheDepotFromTheMapAndShowsInTheNextQuery)
