@@ -96,6 +96,7 @@ void OwnedMessageBox::FitAndPlace()
     // as wide as its longest line and its title need, up to the screen, where the text wraps.
     auto* label = findChild<QLabel*>("qt_msgbox_label");
     QLayout* boxLayout = layout();
+    QSize fittedSize = size();
     if (label && boxLayout) {
         QFont titleFont = font();
         titleFont.setBold(true);
@@ -114,12 +115,15 @@ void OwnedMessageBox::FitAndPlace()
         }
         const int height = boxLayout->hasHeightForWidth() ? boxLayout->totalHeightForWidth(fitted)
                                                           : boxLayout->totalMinimumSize().height();
-        setFixedSize(fitted, height);
+        fittedSize = QSize(fitted, height);
+        setFixedSize(fittedSize);
         // The label's wrapping asks for a layout again, which would come back here without end.
         QCoreApplication::removePostedEvents(this, QEvent::LayoutRequest);
     }
-    if (size() != placedSize_) {
-        placedSize_ = size();
-        move(PlaceOver(size() + FrameExtent(owner_), owner_));
+    // A window manager takes a shown window's new size in its own time, so `size()` can still be the old one here:
+    // the box is placed for the size it has just been given.
+    if (fittedSize != placedSize_) {
+        placedSize_ = fittedSize;
+        move(PlaceOver(fittedSize + FrameExtent(owner_), owner_));
     }
 }
