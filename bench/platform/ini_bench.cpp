@@ -2,6 +2,7 @@
 // library's settings are looked at for every caption, text and column.
 
 #include "bench/support/figure.h"
+#include "bench/support/reading.h"
 #include "platform/error.h"
 #include "platform/files.h"
 #include "platform/ini_file.h"
@@ -17,26 +18,6 @@ namespace {
 
 constexpr char READ_ONE[] = "INI_BENCH_READ";
 constexpr char READ_FIGURES[] = "ini: a file of one 100 MB line";
-
-double KilobytesOf(const char* field)
-{
-    const QByteArray status = ReadFile("/proc/self/status").value();
-    return status.sliced(status.indexOf(field)).simplified().split(' ').at(1).toDouble();
-}
-
-QString Written(const QString& name, const QByteArray& bytes)
-{
-    static const QTemporaryDir folder;
-    QString path = folder.filePath(name);
-    if (!WriteFile(path, bytes))
-        throw Error("cannot write " + path);
-    return path;
-}
-
-struct Reading {
-    double seconds = 0;
-    double megabytes = 0; ///< The most that the process held while reading, above what it held before.
-};
 
 /// The file read in a process of its own, so that the peak is that of the reading.
 Reading ReadApart()

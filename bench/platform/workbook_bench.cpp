@@ -1,6 +1,7 @@
 // Workbooks that unpack to far more than a trader's list, refused, beside the largest list that the import takes.
 
 #include "bench/support/figure.h"
+#include "bench/support/reading.h"
 #include "core/host/host_link.h"
 #include "core/session/session.h"
 #include "platform/compound_file.h"
@@ -27,18 +28,6 @@ namespace {
 
 constexpr qsizetype BOMB_BYTES = 127 << 20;
 constexpr int RELATIONSHIPS = 10;
-
-double KilobytesOf(const char* field)
-{
-    const QByteArray status = ReadFile("/proc/self/status").value();
-    return status.sliced(status.indexOf(field)).simplified().split(' ').at(1).toDouble();
-}
-
-struct Reading {
-    double seconds = 0;
-    double megabytes = 0; ///< The most that the process held while reading, above what it held before.
-    QString outcome;
-};
 
 constexpr char READ_ONE[] = "WORKBOOK_BENCH_READ";
 constexpr char IMPORT_ONE[] = "WORKBOOK_BENCH_IMPORT";
@@ -106,15 +95,6 @@ Reading ReadApart(const QString& path, bool imported = false)
     if (fields.size() != 3)
         throw Error("the reading process said nothing");
     return {fields[0].toDouble(), fields[1].toDouble(), fields[2]};
-}
-
-QString Written(const QString& name, const QByteArray& bytes)
-{
-    static const QTemporaryDir folder;
-    QString path = folder.filePath(name);
-    if (!WriteFile(path, bytes))
-        throw Error("cannot write " + path);
-    return path;
 }
 
 QString WrittenXls(const QString& name, const std::vector<SheetRow>& rows)

@@ -3,6 +3,7 @@
 // its bound, in a process of its own, so that its peak memory is its own.
 
 #include "bench/support/figure.h"
+#include "bench/support/reading.h"
 #include "fundrail/link/bank_link.h"
 #include "fundrail/link/requests.h"
 #include "fundrail/link/unknown_requests.h"
@@ -31,18 +32,6 @@
 namespace {
 
 constexpr char RUN_ONE[] = "HOSTILE_INPUT_BENCH_RUN";
-
-double KilobytesOf(const char* field)
-{
-    const QByteArray status = ReadFile("/proc/self/status").value();
-    return status.sliced(status.indexOf(field)).simplified().split(' ').at(1).toDouble();
-}
-
-struct Reading {
-    double seconds = 0;
-    double megabytes = 0; ///< The most that the process held while reading, above what it held before.
-    QString outcome;
-};
 
 /// A reader's input, made before the clock starts, and the reading itself, which answers what became of it.
 struct Case {
